@@ -1,0 +1,39 @@
+pragma Singleton
+import QtQuick
+
+// Every colour, font and size of the application. Panel units scale with the window against a
+// 2560 x 1440 reference, so that the screen reads the same from 1280 x 720 to 2560 x 1440.
+QtObject {
+    id: style
+
+    // Set by the window: the shorter ratio of the window to the reference size.
+    property real scale: 0.5
+
+    function px(units) { return Math.round(units * style.scale) }
+
+    readonly property color background: "#0A1018"
+    readonly property color surface: "#141E2B"
+    readonly property color raised: "#22324A"
+    readonly property color text: "#EAF0F6"
+    readonly property color muted: "#8FA1B6"
+    readonly property color accent: "#2FB8C6"
+
+    readonly property color alarmHigh: "#E5484D"
+    readonly property color alarmMedium: "#F2C230"
+    readonly property color alarmLow: "#2FB8C6"
+
+    readonly property color pressureCurve: "#F2C94C"
+    readonly property color flowCurve: "#5DD39E"
+    readonly property color volumeCurve: "#7FB2F0"
+
+    readonly property string fontFamily: "Inter"
+    readonly property int fontSmall: px(28)
+    readonly property int fontBody: px(36)
+    readonly property int fontTitle: px(52)
+    readonly property int fontValue: px(110)
+
+    readonly property int radius: px(16)
+    readonly property int spacing: px(20)
+    // Smallest side of anything that takes a tap: about 9 mm on a 10-inch tablet.
+    readonly property int touchTarget: px(112)
+}
