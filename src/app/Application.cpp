@@ -8,6 +8,7 @@
 #include "SceneManager.h"
 #include "SceneManagerHost.h"
 #include "SettingsStore.h"
+#include "TimerClock.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -16,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QVariantAnimation>
 #include <utility>
 
 namespace pneumora {
@@ -34,11 +36,14 @@ struct Application::Run {
     SceneManagerHost host;
     platform::ContentLoader content;
     std::unique_ptr<QQuickWindow> window;
+    std::unique_ptr<TimerClock> timerClock;
 };
 
 namespace {
 
-QString orDefault(const QString& path, const QString& fallback) { return path.isEmpty() ? fallback : path; }
+QString orDefault(const QString& path, const QString& fallback) {
+    return path.isEmpty() ? fallback : path;
+}
 
 } // namespace
 
@@ -47,8 +52,9 @@ Application::Run::Run(const ApplicationOptions& options)
     , dataFolder(orDefault(options.dataFolder, platform::DataFolder::defaultPath()))
     , scenes(engine, loop, runScope)
     , host(scenes)
-    , content(platform::ContentFolder(orDefault(options.contentFolder, platform::ContentFolder::defaultPath())),
-              &engine, &host) {
+    , content(
+          platform::ContentFolder(orDefault(options.contentFolder, platform::ContentFolder::defaultPath())),
+          &engine, &host) {
     engine.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
     runScope.addInstance(settings);
     runScope.addInstance(dataFolder);
@@ -62,6 +68,7 @@ Application::Run::~Run() {
     // Scenes go first, with their hooks, while everything they may use still exists.
     scenes.unloadAllNow();
     runScope.clear();
+    timerClock.reset();
     loop.uninstallAnimationDriver();
     window.reset();
 }
@@ -78,13 +85,18 @@ Application::Application(ApplicationOptions options, QObject* parent)
     }
 }
 
-Application::~Application() { stop(); }
+Application::~Application() {
+    stop();
+}
 
 bool Application::start() {
     if (run_) {
         return true;
     }
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The threaded render loop drives QML animations from its own driver on the display's rhythm; the
+    // basic loop leaves them to the frame loop's clock, which tests set and step.
+    qputenv("QSG_RENDER_LOOP", "basic");
     run_ = std::make_unique<Run>(options_);
     connect(&run_->scenes, &platform::SceneManager::quitRequested, this, &Application::quitRequested);
     if (!openWindow() || !loadFirstScene()) {
@@ -93,13 +105,24 @@ bool Application::start() {
     }
     run_->window->show();
     run_->loop.installAnimationDriver();
+    run_->timerClock = std::make_unique<TimerClock>();
+    {
+        auto* keep = new QVariantAnimation(run_->window.get());
+        keep->setStartValue(0.0);
+        keep->setEndValue(1.0);
+        keep->setDuration(1000);
+        keep->setLoopCount(-1);
+        keep->start();
+    }
     if (options_.realTime) {
         run_->loop.startRealTime();
     }
     return true;
 }
 
-void Application::stop() { run_.reset(); }
+void Application::stop() {
+    run_.reset();
+}
 
 bool Application::openWindow() {
     QQmlComponent component(&run_->engine, QUrl(QStringLiteral("qrc:/Pneumora/App/Main.qml")));
@@ -128,13 +151,29 @@ bool Application::loadFirstScene() {
     return true;
 }
 
-platform::FrameLoop& Application::frameLoop() const { return run_->loop; }
-platform::Injector& Application::runScope() const { return run_->runScope; }
-platform::SceneManager& Application::scenes() const { return run_->scenes; }
-platform::ContentLoader& Application::content() const { return run_->content; }
-platform::SettingsStore& Application::settings() const { return run_->settings; }
-platform::DataFolder& Application::dataFolder() const { return run_->dataFolder; }
-QQmlEngine& Application::engine() const { return run_->engine; }
-QQuickWindow& Application::window() const { return *run_->window; }
+platform::FrameLoop& Application::frameLoop() const {
+    return run_->loop;
+}
+platform::Injector& Application::runScope() const {
+    return run_->runScope;
+}
+platform::SceneManager& Application::scenes() const {
+    return run_->scenes;
+}
+platform::ContentLoader& Application::content() const {
+    return run_->content;
+}
+platform::SettingsStore& Application::settings() const {
+    return run_->settings;
+}
+platform::DataFolder& Application::dataFolder() const {
+    return run_->dataFolder;
+}
+QQmlEngine& Application::engine() const {
+    return run_->engine;
+}
+QQuickWindow& Application::window() const {
+    return *run_->window;
+}
 
 } // namespace pneumora

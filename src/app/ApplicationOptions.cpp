@@ -8,7 +8,7 @@ namespace {
 
 struct PathOption {
     QString name;
-    QString ApplicationOptions::* field;
+    QString ApplicationOptions::*field;
 };
 
 const std::array<PathOption, 3>& pathOptions() {

@@ -1,0 +1,63 @@
+#include "AppDriver.h"
+#include "SettingsStore.h"
+
+#include <QFile>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The application opens on its first scene, runs, stops and starts again in the same process.
+TEST(StartJourney, OpensOnTheFirstSceneAndStartsAgainAfterStopping) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    EXPECT_EQ(driver.text(QStringLiteral("ProductName")), QStringLiteral("Pneumora"));
+    QQuickItem* name = driver.item(QStringLiteral("ProductName"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isVisible());
+
+    driver.stepSeconds(2.0);
+    const QImage shot(driver.saveScreenshot(QStringLiteral("first-scene")));
+    ASSERT_FALSE(shot.isNull());
+    // The product name is drawn: some pixel where it stands is light on the dark background.
+    const QRect area = name->mapRectToScene(name->boundingRect()).toRect();
+    bool drawn = false;
+    for (int y = area.top(); y <= area.bottom() && !drawn; ++y) {
+        for (int x = area.left(); x <= area.right() && !drawn; ++x) {
+            drawn = shot.pixelColor(x, y).lightness() > 160;
+        }
+    }
+    EXPECT_TRUE(drawn) << "no light pixel in " << area.x() << "," << area.y() << " " << area.width() << "x"
+                       << area.height();
+    driver.stop();
+    EXPECT_FALSE(driver.isRunning());
+
+    ASSERT_TRUE(driver.start());
+    EXPECT_EQ(driver.text(QStringLiteral("ProductName")), QStringLiteral("Pneumora"));
+    driver.stepFrames(10);
+}
+
+TEST(StartJourney, IgnoresUnknownArguments) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start(
+        {QStringLiteral("--no-such-option"), QStringLiteral("stray"), QStringLiteral("--settings-file")}));
+    EXPECT_EQ(driver.text(QStringLiteral("ProductName")), QStringLiteral("Pneumora"));
+}
+
+TEST(StartJourney, ACorruptSettingsFileIsReportedAndTheApplicationStartsWithDefaults) {
+    support::AppDriver driver;
+    {
+        QFile file(driver.settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"SbtPeep\": 5,,,");
+    }
+    // The driver fails the test on this warning unless it is announced.
+    driver.warnings().expect(QStringLiteral("is not a JSON object"));
+    ASSERT_TRUE(driver.start());
+    EXPECT_FALSE(driver.application().settings().has(QStringLiteral("SbtPeep")));
+    EXPECT_EQ(driver.text(QStringLiteral("ProductName")), QStringLiteral("Pneumora"));
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "AppDriver.h"
+
+#include "FrameLoop.h"
+#include "ItemAtPoint.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace support {
+namespace {
+
+// Depth first over the item tree, hidden items included, then over QObject children for items that are
+// not part of the visual tree yet.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    if (root->objectName() == objectName) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, objectName)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool isInside(const QQuickItem* item, const QQuickItem* ancestor) {
+    for (const QQuickItem* current = item; current != nullptr; current = current->parentItem()) {
+        if (current == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString describe(const QQuickItem* item) {
+    return QStringLiteral("%1 \"%2\"")
+        .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName());
+}
+
+QPointingDevice* touchScreen() {
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+} // namespace
+
+AppDriver::AppDriver(pneumora::ApplicationOptions options)
+    : options_(std::move(options))
+    , settingsFile_(folder_.filePath(QStringLiteral("settings.json")))
+    , dataFolder_(folder_.filePath(QStringLiteral("data")))
+    , warnings_(std::make_unique<FailOnWarnings>()) {}
+
+AppDriver::~AppDriver() {
+    stop();
+    for (const QString& part : warnings_->takeUnmet()) {
+        ADD_FAILURE() << "Expected a log message containing: " << part.toStdString();
+    }
+}
+
+bool AppDriver::start(const QStringList& arguments) {
+    if (isRunning()) {
+        ADD_FAILURE() << "The application is already running";
+        return false;
+    }
+    pneumora::ApplicationOptions options = options_;
+    options.settingsFile = settingsFile_;
+    options.dataFolder = dataFolder_;
+    options.realTime = false;
+    options.arguments = QStringList{QStringLiteral("pneumora")} + arguments;
+    application_ = std::make_unique<pneumora::Application>(std::move(options));
+    if (!application_->start()) {
+        ADD_FAILURE() << "The application did not start";
+        application_.reset();
+        return false;
+    }
+    QObject::connect(&application_->frameLoop(), &platform::FrameLoop::uncaughtException,
+                     &application_->frameLoop(),
+                     [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    // Keys go to the active window only.
+    application_->window().requestActivate();
+    if (!QTest::qWaitForWindowActive(&application_->window())) {
+        ADD_FAILURE() << "The window was not shown and activated";
+    }
+    return true;
+}
+
+void AppDriver::stop() {
+    if (application_) {
+        application_->stop();
+        application_.reset();
+        processEvents();
+    }
+}
+
+bool AppDriver::isRunning() const {
+    return application_ && application_->isRunning();
+}
+
+QQuickWindow& AppDriver::window() const {
+    return application_->window();
+}
+
+void AppDriver::stepFrames(int count, double secondsPerFrame) {
+    for (int frame = 0; frame < count; ++frame) {
+        try {
+            application_->frameLoop().step(secondsPerFrame);
+        } catch (const std::exception& exception) {
+            ADD_FAILURE() << "Uncaught exception: " << exception.what();
+        }
+        processEvents();
+    }
+}
+
+void AppDriver::stepSeconds(double seconds) {
+    const double end = application_->frameLoop().time() + seconds;
+    while (application_->frameLoop().time() < end - 1e-9) {
+        stepFrames(1, std::min(1.0 / 60.0, end - application_->frameLoop().time()));
+    }
+}
+
+void AppDriver::setWallClock(const QDateTime& dateTime) {
+    application_->frameLoop().setWallClock(dateTime);
+}
+
+QQuickItem* AppDriver::item(const QString& objectName) const {
+    QQuickItem* found = findItem(window().contentItem(), objectName);
+    if (found == nullptr) {
+        ADD_FAILURE() << "No item named " << objectName.toStdString();
+    }
+    return found;
+}
+
+bool AppDriver::tap(const QString& objectName) {
+    const std::optional<QPointF> point = tapPoint(objectName);
+    if (!point) {
+        return false;
+    }
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point->toPoint());
+    stepFrames(1);
+    return true;
+}
+
+bool AppDriver::touch(const QString& objectName) {
+    const std::optional<QPointF> point = tapPoint(objectName);
+    if (!point) {
+        return false;
+    }
+    QTest::touchEvent(&window(), touchScreen()).press(0, point->toPoint());
+    QTest::touchEvent(&window(), touchScreen()).release(0, point->toPoint());
+    stepFrames(1);
+    return true;
+}
+
+void AppDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(&window(), key, modifiers);
+    stepFrames(1);
+}
+
+QString AppDriver::text(const QString& objectName) const {
+    const QQuickItem* label = item(objectName);
+    if (label == nullptr) {
+        return {};
+    }
+    const QVariant value = label->property("text");
+    if (!value.isValid()) {
+        ADD_FAILURE() << describe(label).toStdString() << " has no text";
+        return {};
+    }
+    return value.toString();
+}
+
+QString AppDriver::saveScreenshot(const QString& name) const {
+    const QString folder = QDir::current().filePath(QStringLiteral("screenshots"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (!window().grabWindow().save(path)) {
+        ADD_FAILURE() << "Cannot save the screenshot " << path.toStdString();
+    }
+    return path;
+}
+
+std::optional<QPointF> AppDriver::tapPoint(const QString& objectName) {
+    QQuickItem* control = item(objectName);
+    if (control == nullptr) {
+        return std::nullopt;
+    }
+    if (!control->isVisible() || control->opacity() <= 0.0 || control->width() <= 0 ||
+        control->height() <= 0) {
+        ADD_FAILURE() << "Cannot tap " << describe(control).toStdString() << ": it is hidden";
+        return std::nullopt;
+    }
+    const QPointF point = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+    if (!QRectF(QPointF(0, 0), window().size()).contains(point)) {
+        ADD_FAILURE() << "Cannot tap " << describe(control).toStdString()
+                      << ": its middle is outside the window";
+        return std::nullopt;
+    }
+    QQuickItem* top = itemAtPoint(window().contentItem(), point);
+    if (top == nullptr || !isInside(top, control)) {
+        ADD_FAILURE() << "Cannot tap " << describe(control).toStdString() << ": it is covered by "
+                      << (top == nullptr ? std::string("nothing that takes a tap")
+                                         : describe(top).toStdString());
+        return std::nullopt;
+    }
+    return point;
+}
+
+void AppDriver::processEvents() const {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace support

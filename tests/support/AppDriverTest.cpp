@@ -1,0 +1,89 @@
+#include "AppDriver.h"
+
+#include "FrameLoop.h"
+#include "SettingsStore.h"
+
+#include <QImage>
+#include <QQuickWindow>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace support {
+namespace {
+
+pneumora::ApplicationOptions fixtureOptions() {
+    pneumora::ApplicationOptions options;
+    options.contentFolder = QStringLiteral(PNEUMORA_DRIVER_FIXTURE_CONTENT);
+    return options;
+}
+
+class AppDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(driver.start()); }
+
+    AppDriver driver{fixtureOptions()};
+};
+
+TEST_F(AppDriverTest, TapsAndTouchesReachTheControl) {
+    EXPECT_TRUE(driver.tap(QStringLiteral("CountButton")));
+    EXPECT_EQ(driver.text(QStringLiteral("Taps")), QStringLiteral("1"));
+    EXPECT_TRUE(driver.touch(QStringLiteral("TouchButton")));
+    EXPECT_EQ(driver.text(QStringLiteral("Taps")), QStringLiteral("11"));
+}
+
+TEST_F(AppDriverTest, AHiddenOrCoveredControlFailsTheTapAndIsNotTapped) {
+    EXPECT_NONFATAL_FAILURE(driver.tap(QStringLiteral("HiddenButton")), "it is hidden");
+    EXPECT_NONFATAL_FAILURE(driver.tap(QStringLiteral("CoveredButton")),
+                            "covered by QQuickRectangle \"Cover\"");
+    EXPECT_NONFATAL_FAILURE(driver.tap(QStringLiteral("NoSuchButton")), "No item named NoSuchButton");
+    EXPECT_EQ(driver.text(QStringLiteral("Taps")), QStringLiteral("0"));
+}
+
+TEST_F(AppDriverTest, KeysReachTheFocusedItem) {
+    driver.pressKey(Qt::Key_M);
+    EXPECT_EQ(driver.text(QStringLiteral("LastKey")), QStringLiteral("m"));
+}
+
+TEST_F(AppDriverTest, QmlTimersRunOnTheSteppedClock) {
+    driver.stepSeconds(0.9);
+    EXPECT_EQ(driver.text(QStringLiteral("Ticks")), QStringLiteral("0"));
+    driver.stepSeconds(2.2);
+    EXPECT_EQ(driver.text(QStringLiteral("Ticks")), QStringLiteral("3"));
+}
+
+TEST_F(AppDriverTest, TheWallClockCanBeSet) {
+    const QDateTime morning(QDate(2026, 3, 2), QTime(7, 30));
+    driver.setWallClock(morning);
+    driver.stepSeconds(90);
+    // Within a millisecond: the loop's time is a sum of frame lengths.
+    EXPECT_NEAR(static_cast<double>(morning.msecsTo(driver.application().frameLoop().now())), 90000.0, 1.0);
+}
+
+TEST_F(AppDriverTest, AWarningFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(qWarning("something went wrong"), "Unexpected log message: something went wrong");
+    driver.warnings().expect(QStringLiteral("announced"));
+    qWarning("an announced warning");
+}
+
+TEST_F(AppDriverTest, AScreenshotShowsTheWindow) {
+    const QImage shot(driver.saveScreenshot(QStringLiteral("driver-fixture")));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), driver.window().size() * driver.window().devicePixelRatio());
+    EXPECT_EQ(shot.pixelColor(150, 150), QColor(QStringLiteral("steelblue")));
+}
+
+TEST_F(AppDriverTest, SettingsAndDataSurviveARestartInTheSameProcess) {
+    driver.application().settings().setInt(QStringLiteral("SbtPeep"), 7);
+    EXPECT_TRUE(driver.tap(QStringLiteral("CountButton")));
+    driver.stop();
+    ASSERT_TRUE(driver.start());
+    EXPECT_EQ(driver.application().settings().getInt(QStringLiteral("SbtPeep")), 7);
+    EXPECT_EQ(driver.application().settings().path(), driver.settingsFile());
+    EXPECT_EQ(driver.text(QStringLiteral("Taps")), QStringLiteral("0"))
+        << "a new run starts with a new scene";
+    EXPECT_TRUE(driver.tap(QStringLiteral("CountButton")));
+    EXPECT_EQ(driver.text(QStringLiteral("Taps")), QStringLiteral("1"));
+}
+
+} // namespace
+} // namespace support

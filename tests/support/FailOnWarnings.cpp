@@ -1,0 +1,47 @@
+#include "FailOnWarnings.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace support {
+namespace {
+
+FailOnWarnings* active = nullptr;
+
+} // namespace
+
+FailOnWarnings::FailOnWarnings()
+    : previous_(qInstallMessageHandler(&FailOnWarnings::handle)) {
+    active = this;
+}
+
+FailOnWarnings::~FailOnWarnings() {
+    qInstallMessageHandler(previous_);
+    active = nullptr;
+}
+
+void FailOnWarnings::expect(const QString& part) {
+    expected_.append(part);
+}
+
+QStringList FailOnWarnings::takeUnmet() {
+    return std::exchange(expected_, {});
+}
+
+void FailOnWarnings::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (active->previous_ != nullptr) {
+        active->previous_(type, context, message);
+    }
+    if (type == QtDebugMsg || type == QtInfoMsg) {
+        return;
+    }
+    for (qsizetype index = 0; index < active->expected_.size(); ++index) {
+        if (message.contains(active->expected_.at(index))) {
+            active->expected_.removeAt(index);
+            return;
+        }
+    }
+    ADD_FAILURE() << "Unexpected log message: " << message.toStdString();
+}
+
+} // namespace support
