@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -141,7 +142,9 @@ bool Application::openWindow() {
 
 bool Application::loadFirstScene() {
     const std::optional<QString> file = run_->content.folder().filePath(options_.firstScene);
-    platform::Scene* scene = file ? run_->scenes.load(QUrl::fromLocalFile(*file)) : nullptr;
+    const bool exists = file && QFileInfo::exists(*file);
+    // The scene manager logs what is wrong inside a scene file; a missing file gets this one line.
+    platform::Scene* scene = exists ? run_->scenes.load(QUrl::fromLocalFile(*file)) : nullptr;
     if (scene == nullptr) {
         qCritical().noquote() << QStringLiteral("The first scene '%1' cannot be loaded from %2")
                                      .arg(options_.firstScene, run_->content.folder().root());

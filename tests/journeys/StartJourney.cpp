@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +60,16 @@ TEST(StartJourney, ACorruptSettingsFileIsReportedAndTheApplicationStartsWithDefa
     ASSERT_TRUE(driver.start());
     EXPECT_FALSE(driver.application().settings().has(QStringLiteral("SbtPeep")));
     EXPECT_EQ(driver.text(QStringLiteral("ProductName")), QStringLiteral("Pneumora"));
+}
+
+TEST(StartJourney, AMissingFirstSceneIsReportedAndNothingStarts) {
+    const QTemporaryDir emptyContent;
+    pneumora::ApplicationOptions options;
+    options.contentFolder = emptyContent.path();
+    support::AppDriver driver(options);
+    driver.warnings().expect(QStringLiteral("The first scene 'scenes/First.qml' cannot be loaded"));
+    EXPECT_NONFATAL_FAILURE(driver.start(), "The application did not start");
+    EXPECT_FALSE(driver.isRunning());
 }
 
 } // namespace

@@ -69,11 +69,16 @@ bool AppDriver::start(const QStringList& arguments) {
         ADD_FAILURE() << "The application is already running";
         return false;
     }
-    pneumora::ApplicationOptions options = options_;
+    // The command line is read as main() reads it; the settings and data stay private all the same.
+    pneumora::ApplicationOptions options =
+        pneumora::ApplicationOptions::fromArguments(QStringList{QStringLiteral("pneumora")} + arguments);
+    if (!options_.contentFolder.isEmpty()) {
+        options.contentFolder = options_.contentFolder;
+    }
+    options.firstScene = options_.firstScene;
     options.settingsFile = settingsFile_;
     options.dataFolder = dataFolder_;
     options.realTime = false;
-    options.arguments = QStringList{QStringLiteral("pneumora")} + arguments;
     application_ = std::make_unique<pneumora::Application>(std::move(options));
     if (!application_->start()) {
         ADD_FAILURE() << "The application did not start";

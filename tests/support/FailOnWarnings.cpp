@@ -11,13 +11,14 @@ FailOnWarnings* active = nullptr;
 } // namespace
 
 FailOnWarnings::FailOnWarnings()
-    : previous_(qInstallMessageHandler(&FailOnWarnings::handle)) {
+    : previous_(qInstallMessageHandler(&FailOnWarnings::handle))
+    , outer_(active) {
     active = this;
 }
 
 FailOnWarnings::~FailOnWarnings() {
     qInstallMessageHandler(previous_);
-    active = nullptr;
+    active = outer_;
 }
 
 void FailOnWarnings::expect(const QString& part) {
@@ -29,7 +30,8 @@ QStringList FailOnWarnings::takeUnmet() {
 }
 
 void FailOnWarnings::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (active->previous_ != nullptr) {
+    // A nested guard's previous handler is this same function; the outer guard would only repeat it.
+    if (active->previous_ != nullptr && active->previous_ != &FailOnWarnings::handle) {
         active->previous_(type, context, message);
     }
     if (type == QtDebugMsg || type == QtInfoMsg) {

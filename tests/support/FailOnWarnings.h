@@ -25,6 +25,7 @@ private:
 
     QStringList expected_;
     QtMessageHandler previous_;
+    FailOnWarnings* outer_;
 };
 
 } // namespace support

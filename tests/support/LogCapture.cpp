@@ -33,7 +33,7 @@ bool LogCapture::contains(const QStringList& parts) const {
 
 void LogCapture::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg) {
-        if (active->previous_ != nullptr) {
+        if (active->previous_ != nullptr && active->previous_ != &LogCapture::handle) {
             active->previous_(type, context, message);
         }
         return;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QQmlEngine>
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace platform {
@@ -53,7 +54,9 @@ std::shared_ptr<AssetLoad> ContentLoader::loadAsset(const QString& address) {
 
 std::shared_ptr<SceneLoad> ContentLoader::loadScene(const QString& address,
                                                     SceneLoad::Activation activation) {
-    Q_ASSERT_X(engine_ != nullptr && host_ != nullptr, "ContentLoader::loadScene", "no engine or scene host");
+    if (engine_ == nullptr || host_ == nullptr) {
+        throw std::logic_error("ContentLoader::loadScene needs a QML engine and a scene host");
+    }
     const std::optional<QString> file = folder_.filePath(address);
     auto scene = std::make_shared<SceneLoad>(
         address, file ? QUrl::fromLocalFile(*file) : QUrl(QStringLiteral("file:///nowhere")), *engine_,

@@ -33,6 +33,7 @@ public:
     const ContentFolder& folder() const { return folder_; }
 
     std::shared_ptr<AssetLoad> loadAsset(const QString& address);
+    // Throws std::logic_error when the loader was made without an engine or a host.
     std::shared_ptr<SceneLoad> loadScene(const QString& address, SceneLoad::Activation activation);
 
     // Reads a small packaged JSON asset at once (settings assets needed before the first frame);
