@@ -3,6 +3,8 @@
 #include "Scene.h"
 #include "SceneManager.h"
 
+#include <algorithm>
+
 namespace pneumora {
 
 SceneManagerHost::SceneManagerHost(platform::SceneManager& scenes)
@@ -14,8 +16,13 @@ QObject* SceneManagerHost::build(QQmlComponent& scene) {
 }
 
 void SceneManagerHost::tearDown(QObject* root) {
-    if (platform::Scene* scene = scenes_.sceneOf(root)) {
-        scenes_.unload(scene);
+    // Found by its root: the scene's root item hangs under the window's scene host, and a search that
+    // climbs parent items from the root would pass the scene by.
+    const QList<platform::Scene*> loaded = scenes_.scenes();
+    const auto scene = std::find_if(loaded.begin(), loaded.end(),
+                                    [root](const platform::Scene* each) { return each->root() == root; });
+    if (scene != loaded.end()) {
+        scenes_.unload(*scene);
     }
 }
 

@@ -85,9 +85,6 @@ bool AppDriver::start(const QStringList& arguments) {
         application_.reset();
         return false;
     }
-    QObject::connect(&application_->frameLoop(), &platform::FrameLoop::uncaughtException,
-                     &application_->frameLoop(),
-                     [](const QString& message) { ADD_FAILURE() << message.toStdString(); });
     // Keys go to the active window only.
     application_->window().requestActivate();
     if (!QTest::qWaitForWindowActive(&application_->window())) {

@@ -1,6 +1,9 @@
 #include "AppDriver.h"
 
+#include "ContentLoader.h"
 #include "FrameLoop.h"
+#include "Scene.h"
+#include "SceneManager.h"
 #include "SettingsStore.h"
 
 #include <QImage>
@@ -59,8 +62,11 @@ TEST_F(AppDriverTest, TheWallClockCanBeSet) {
     EXPECT_NEAR(static_cast<double>(morning.msecsTo(driver.application().frameLoop().now())), 90000.0, 1.0);
 }
 
-TEST_F(AppDriverTest, AWarningFailsTheTest) {
+TEST_F(AppDriverTest, AWarningOrAnUncaughtExceptionFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(qWarning("something went wrong"), "Unexpected log message: something went wrong");
+    EXPECT_NONFATAL_FAILURE(driver.application().frameLoop().guard(
+                                "update", nullptr, [] { throw std::runtime_error("the model broke"); }),
+                            "Uncaught exception in update: the model broke");
     driver.warnings().expect(QStringLiteral("announced"));
     qWarning("an announced warning");
 }
@@ -83,6 +89,25 @@ TEST_F(AppDriverTest, SettingsAndDataSurviveARestartInTheSameProcess) {
         << "a new run starts with a new scene";
     EXPECT_TRUE(driver.tap(QStringLiteral("CountButton")));
     EXPECT_EQ(driver.text(QStringLiteral("Taps")), QStringLiteral("1"));
+}
+
+TEST_F(AppDriverTest, ScenesLoadedByAddressJoinTheWindowAndLeaveIt) {
+    auto scene = driver.application().content().loadScene(QStringLiteral("scenes/Extra.qml"),
+                                                          platform::SceneLoad::Activation::Later);
+    driver.stepFrames(2);
+    ASSERT_TRUE(scene->succeeded());
+    EXPECT_EQ(driver.application().scenes().scenes().size(), 1) << "not built before activation";
+
+    scene->activate();
+    driver.stepFrames(1);
+    ASSERT_TRUE(scene->isActive());
+    EXPECT_EQ(driver.text(QStringLiteral("ExtraLabel")), QStringLiteral("extra"));
+    EXPECT_TRUE(driver.tap(QStringLiteral("CountButton"))) << "the first scene is still there";
+
+    driver.application().content().unloadScene(scene);
+    driver.stepFrames(3);
+    EXPECT_EQ(driver.application().scenes().scenes().size(), 1);
+    EXPECT_NONFATAL_FAILURE(driver.item(QStringLiteral("ExtraLabel")), "No item named ExtraLabel");
 }
 
 } // namespace
