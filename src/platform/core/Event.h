@@ -70,15 +70,20 @@ public:
     Event& operator=(const Event&) = delete;
 
     // Calls `(target->*method)(args...)`. A QObject target is watched: once destroyed it is skipped.
-    template <typename Target, typename Result>
-    SubscriptionId subscribe(Target* target, Result (Target::*method)(Args...)) {
-        return add(target, CallKey(target, method),
-                   [target, method](Args... args) { (target->*method)(args...); });
+    // The method may be one of a base class; the pair is keyed by the object as that class.
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target> SubscriptionId subscribe(Target* target,
+                                                                       Result (Class::*method)(Args...)) {
+        Class* object = target;
+        return add(target, CallKey(object, method),
+                   [object, method](Args... args) { (object->*method)(args...); });
     }
-    template <typename Target, typename Result>
-    SubscriptionId subscribe(const Target* target, Result (Target::*method)(Args...) const) {
-        return add(target, CallKey(target, method),
-                   [target, method](Args... args) { (target->*method)(args...); });
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+        SubscriptionId subscribe(const Target* target, Result (Class::*method)(Args...) const) {
+        const Class* object = target;
+        return add(target, CallKey(object, method),
+                   [object, method](Args... args) { (object->*method)(args...); });
     }
     // A free function, identified by its address. (A template, so that a lambda goes to the overload below.)
     template <typename Function>
@@ -92,13 +97,17 @@ public:
     }
 
     // Removes the first subscription of that target and method; false when there was none.
-    template <typename Target, typename Result>
-    bool unsubscribe(Target* target, Result (Target::*method)(Args...)) {
-        return removeFirst(CallKey(target, method));
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool unsubscribe(Target* target, Result (Class::*method)(Args...)) {
+        Class* object = target;
+        return removeFirst(CallKey(object, method));
     }
-    template <typename Target, typename Result>
-    bool unsubscribe(const Target* target, Result (Target::*method)(Args...) const) {
-        return removeFirst(CallKey(target, method));
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool unsubscribe(const Target* target, Result (Class::*method)(Args...) const) {
+        const Class* object = target;
+        return removeFirst(CallKey(object, method));
     }
     template <typename Function>
     requires std::is_function_v<Function>
@@ -107,13 +116,17 @@ public:
         return removeWhere([id](const Entry& entry) { return entry.id == id; });
     }
 
-    template <typename Target, typename Result>
-    bool contains(Target* target, Result (Target::*method)(Args...)) const {
-        return findLive(CallKey(target, method)) != nullptr;
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool contains(Target* target, Result (Class::*method)(Args...)) const {
+        Class* object = target;
+        return findLive(CallKey(object, method)) != nullptr;
     }
-    template <typename Target, typename Result>
-    bool contains(const Target* target, Result (Target::*method)(Args...) const) const {
-        return findLive(CallKey(target, method)) != nullptr;
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool contains(const Target* target, Result (Class::*method)(Args...) const) const {
+        const Class* object = target;
+        return findLive(CallKey(object, method)) != nullptr;
     }
     template <typename Function>
     requires std::is_function_v<Function>

@@ -151,16 +151,7 @@ void FrameLoop::disposeAtNextFrame(QObject* object) {
     }
 }
 
-void FrameLoop::guard(const char* where, const QObject* who, const std::function<void()>& work) {
-    QString message;
-    try {
-        work();
-        return;
-    } catch (const std::exception& error) {
-        message = QString::fromUtf8(error.what());
-    } catch (...) {
-        message = QStringLiteral("unknown exception");
-    }
+void FrameLoop::report(const char* where, const QObject* who, const QString& message) {
     const QString origin =
         who == nullptr ? QString()
                        : QStringLiteral(" of %1 \"%2\"")

@@ -195,6 +195,23 @@ TEST_F(SceneManagerTest, InstantiatesTemplatesSynchronouslyIntoTheLifecycle) {
     EXPECT_EQ(takeJournal(), Journal{"row:injected"});
 }
 
+TEST_F(SceneManagerTest, TakesInComponentsThatQmlMakesLater) {
+    Scene* rows = loadQml("Rows", R"(import QtQuick
+        import Pneumora.Test
+        Item { function addRow() { rowModel.append({ caption: "added" }) }
+               ListModel { id: rowModel; ListElement { caption: "first" } }
+               Repeater { model: rowModel; Item { Recorder { label: caption } } } })");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(takeJournal(), (Journal{"first:injected", "first:created", "first:enabled"}));
+    loop->step(0.016);
+    takeJournal();
+    QMetaObject::invokeMethod(rows->root(), "addRow");
+    EXPECT_EQ(takeJournal(), Journal{});
+    loop->step(0.016);
+    EXPECT_EQ(takeJournal(), (Journal{"added:injected", "added:created", "added:enabled", "added:started"}));
+    EXPECT_EQ(scenes->findAll<Recorder>().size(), 2U);
+}
+
 TEST_F(SceneManagerTest, SceneScopeIsFreshForEachLoad) {
     const char* const scene = R"(import QtQuick
         import Pneumora.Test
