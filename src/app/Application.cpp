@@ -4,11 +4,11 @@
 #include "DataFolder.h"
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "Runtime.h"
 #include "Scene.h"
 #include "SceneManager.h"
 #include "SceneManagerHost.h"
 #include "SettingsStore.h"
-#include "TimerClock.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,7 +18,6 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QVariantAnimation>
 #include <utility>
 
 namespace pneumora {
@@ -30,14 +29,11 @@ struct Application::Run {
 
     platform::SettingsStore settings;
     platform::DataFolder dataFolder;
-    platform::FrameLoop loop;
-    platform::Injector runScope;
     QQmlEngine engine;
-    platform::SceneManager scenes;
+    platform::Runtime runtime;
     SceneManagerHost host;
     platform::ContentLoader content;
     std::unique_ptr<QQuickWindow> window;
-    std::unique_ptr<TimerClock> timerClock;
 };
 
 namespace {
@@ -51,26 +47,24 @@ QString orDefault(const QString& path, const QString& fallback) {
 Application::Run::Run(const ApplicationOptions& options)
     : settings(orDefault(options.settingsFile, platform::SettingsStore::defaultPath()))
     , dataFolder(orDefault(options.dataFolder, platform::DataFolder::defaultPath()))
-    , scenes(engine, loop, runScope)
-    , host(scenes)
+    , runtime(engine)
+    , host(runtime.scenes())
     , content(
           platform::ContentFolder(orDefault(options.contentFolder, platform::ContentFolder::defaultPath())),
           &engine, &host) {
     engine.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
-    runScope.addInstance(settings);
-    runScope.addInstance(dataFolder);
-    runScope.addInstance(content);
-    loop.frameStarted.subscribe(&content, &platform::ContentLoader::advance);
+    runtime.injector().addInstance(settings);
+    runtime.injector().addInstance(dataFolder);
+    runtime.injector().addInstance(content);
+    runtime.loop().frameStarted.subscribe(&content, &platform::ContentLoader::advance);
 }
 
 Application::Run::~Run() {
-    loop.stopRealTime();
-    loop.frameStarted.unsubscribe(&content, &platform::ContentLoader::advance);
-    // Scenes go first, with their hooks, while everything they may use still exists.
-    scenes.unloadAllNow();
-    runScope.clear();
-    timerClock.reset();
-    loop.uninstallAnimationDriver();
+    runtime.loop().stopRealTime();
+    runtime.loop().frameStarted.unsubscribe(&content, &platform::ContentLoader::advance);
+    // Scenes go first, with their hooks, while the window, the engine and the run-wide instances exist.
+    runtime.scenes().unloadAllNow();
+    runtime.loop().uninstallAnimationDriver();
     window.reset();
 }
 
@@ -96,28 +90,18 @@ bool Application::start() {
     }
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     // The threaded render loop drives QML animations from its own driver on the display's rhythm; the
-    // basic loop leaves them to the frame loop's clock, which tests set and step.
-    qputenv("QSG_RENDER_LOOP", "basic");
+    // basic loop leaves them to the frame loop's clock, which tests set and step. Read at the first window.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
     run_ = std::make_unique<Run>(options_);
-    connect(&run_->scenes, &platform::SceneManager::quitRequested, this, &Application::quitRequested);
+    connect(&run_->runtime.scenes(), &platform::SceneManager::quitRequested, this,
+            &Application::quitRequested);
     if (!openWindow() || !loadFirstScene()) {
         run_.reset();
         return false;
     }
     run_->window->show();
-    run_->loop.installAnimationDriver();
-    run_->timerClock = std::make_unique<TimerClock>();
-    {
-        auto* keep = new QVariantAnimation(run_->window.get());
-        keep->setStartValue(0.0);
-        keep->setEndValue(1.0);
-        keep->setDuration(1000);
-        keep->setLoopCount(-1);
-        keep->start();
-    }
-    if (options_.realTime) {
-        run_->loop.startRealTime();
-    }
     return true;
 }
 
@@ -135,8 +119,11 @@ bool Application::openWindow() {
         return false;
     }
     run_->window.reset(window);
-    auto* sceneHost = window->findChild<QQuickItem*>(QStringLiteral("SceneHost"));
-    run_->scenes.setHost(sceneHost != nullptr ? sceneHost : window->contentItem());
+    run_->runtime.attachWindow(*window, options_.realTime);
+    // Scenes go under the window's scene host rather than its bare content item.
+    if (auto* sceneHost = window->findChild<QQuickItem*>(QStringLiteral("SceneHost"))) {
+        run_->runtime.scenes().setHost(sceneHost);
+    }
     return true;
 }
 
@@ -144,24 +131,24 @@ bool Application::loadFirstScene() {
     const std::optional<QString> file = run_->content.folder().filePath(options_.firstScene);
     const bool exists = file && QFileInfo::exists(*file);
     // The scene manager logs what is wrong inside a scene file; a missing file gets this one line.
-    platform::Scene* scene = exists ? run_->scenes.load(QUrl::fromLocalFile(*file)) : nullptr;
+    platform::Scene* scene = exists ? run_->runtime.scenes().load(QUrl::fromLocalFile(*file)) : nullptr;
     if (scene == nullptr) {
         qCritical().noquote() << QStringLiteral("The first scene '%1' cannot be loaded from %2")
                                      .arg(options_.firstScene, run_->content.folder().root());
         return false;
     }
-    run_->scenes.setActiveScene(scene);
+    run_->runtime.scenes().setActiveScene(scene);
     return true;
 }
 
 platform::FrameLoop& Application::frameLoop() const {
-    return run_->loop;
+    return run_->runtime.loop();
 }
 platform::Injector& Application::runScope() const {
-    return run_->runScope;
+    return run_->runtime.injector();
 }
 platform::SceneManager& Application::scenes() const {
-    return run_->scenes;
+    return run_->runtime.scenes();
 }
 platform::ContentLoader& Application::content() const {
     return run_->content;
