@@ -12,8 +12,12 @@ Window {
     color: Style.background
     title: "Pneumora"
 
-    onWidthChanged: Style.scale = Math.min(width / 2560, height / 1440)
-    onHeightChanged: Style.scale = Math.min(width / 2560, height / 1440)
+    // A binding, not change handlers: those do not run for the size the window starts with.
+    Binding {
+        target: Style
+        property: "scale"
+        value: Math.min(window.width / 2560, window.height / 1440)
+    }
 
     Item {
         objectName: "SceneHost"

@@ -3,6 +3,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -39,6 +42,25 @@ TEST(StartJourney, OpensOnTheFirstSceneAndStartsAgainAfterStopping) {
     ASSERT_TRUE(driver.start());
     EXPECT_EQ(driver.text(QStringLiteral("ProductName")), QStringLiteral("Pneumora"));
     driver.stepFrames(10);
+}
+
+// The style's panel units follow the window against the 2560 x 1440 reference, from the first frame on.
+TEST(StartJourney, PanelUnitsFollowTheWindowSize) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    // Read as the first scene reads it.
+    QQuickItem* name = driver.item(QStringLiteral("ProductName"));
+    ASSERT_NE(name, nullptr);
+    const auto scale = [name] {
+        return QQmlExpression(qmlContext(name), name, QStringLiteral("Style.scale")).evaluate();
+    };
+    const auto expected = [&driver] {
+        return std::min(driver.window().width() / 2560.0, driver.window().height() / 1440.0);
+    };
+    EXPECT_DOUBLE_EQ(scale().toDouble(), expected());
+    driver.window().resize(1280, 1000);
+    driver.stepFrames(1);
+    EXPECT_DOUBLE_EQ(scale().toDouble(), 0.5);
 }
 
 TEST(StartJourney, IgnoresUnknownArguments) {
