@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -59,8 +60,10 @@ TEST(StartJourney, PanelUnitsFollowTheWindowSize) {
     };
     EXPECT_DOUBLE_EQ(scale().toDouble(), expected());
     driver.window().resize(1280, 1000);
-    driver.stepFrames(1);
-    EXPECT_DOUBLE_EQ(scale().toDouble(), 0.5);
+    // The display server answers a resize in its own time; the window's size signals come with its answer.
+    EXPECT_TRUE(QTest::qWaitFor([&scale] { return scale().toDouble() == 0.5; }))
+        << "scale " << scale().toDouble() << " for " << driver.window().width() << "x"
+        << driver.window().height();
 }
 
 TEST(StartJourney, IgnoresUnknownArguments) {

@@ -165,6 +165,16 @@ void AppDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     stepFrames(1);
 }
 
+void AppDriver::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyPress(&window(), key, modifiers);
+    stepFrames(1);
+}
+
+void AppDriver::keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyRelease(&window(), key, modifiers);
+    stepFrames(1);
+}
+
 QString AppDriver::text(const QString& objectName) const {
     const QQuickItem* label = item(objectName);
     if (label == nullptr) {

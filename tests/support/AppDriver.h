@@ -56,7 +56,11 @@ public:
     bool tap(const QString& objectName);
     // The same with a touch point.
     bool touch(const QString& objectName);
+    // Presses and releases a key, then runs a frame.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Holds a key down (without auto-repeat) until keyUp; each runs a frame.
+    void keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // The `text` of a label or text field; a failure when the item has none.
     QString text(const QString& objectName) const;
 

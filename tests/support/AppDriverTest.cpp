@@ -43,8 +43,15 @@ TEST_F(AppDriverTest, AHiddenOrCoveredControlFailsTheTapAndIsNotTapped) {
 }
 
 TEST_F(AppDriverTest, KeysReachTheFocusedItem) {
+    driver.keyDown(Qt::Key_D);
+    EXPECT_EQ(driver.text(QStringLiteral("LastKey")), QStringLiteral("d"));
+    driver.stepFrames(5);
+    EXPECT_EQ(driver.text(QStringLiteral("LastKey")), QStringLiteral("d"))
+        << "held, not repeated or released";
+    driver.keyUp(Qt::Key_D);
+    EXPECT_EQ(driver.text(QStringLiteral("LastKey")), QStringLiteral("released d"));
     driver.pressKey(Qt::Key_M);
-    EXPECT_EQ(driver.text(QStringLiteral("LastKey")), QStringLiteral("m"));
+    EXPECT_EQ(driver.text(QStringLiteral("LastKey")), QStringLiteral("released m"));
 }
 
 TEST_F(AppDriverTest, QmlTimersRunOnTheSteppedClock) {

@@ -13,6 +13,7 @@ Item {
     height: parent ? parent.height : 0
     focus: true
     Keys.onPressed: event => scene.lastKey = event.text
+    Keys.onReleased: event => scene.lastKey = "released " + event.text
 
     Rectangle {
         objectName: "CountButton"
