@@ -24,6 +24,7 @@ FrameLoop::FrameLoop(QObject* parent)
         qCWarning(platformLog) << "A second frame loop replaces the current one";
     }
     current_ = this;
+    realTimeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&realTimeTimer_, &QTimer::timeout, this, &FrameLoop::tick);
 }
 
