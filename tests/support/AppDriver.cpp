@@ -110,6 +110,9 @@ QQuickWindow& AppDriver::window() const {
 }
 
 void AppDriver::stepFrames(int count, double secondsPerFrame) {
+    if (!expectRunning("step frames")) {
+        return;
+    }
     for (int frame = 0; frame < count; ++frame) {
         try {
             application_->frameLoop().step(secondsPerFrame);
@@ -121,6 +124,9 @@ void AppDriver::stepFrames(int count, double secondsPerFrame) {
 }
 
 void AppDriver::stepSeconds(double seconds) {
+    if (!expectRunning("step seconds")) {
+        return;
+    }
     const double end = application_->frameLoop().time() + seconds;
     while (application_->frameLoop().time() < end - 1e-9) {
         stepFrames(1, std::min(1.0 / 60.0, end - application_->frameLoop().time()));
@@ -128,10 +134,16 @@ void AppDriver::stepSeconds(double seconds) {
 }
 
 void AppDriver::setWallClock(const QDateTime& dateTime) {
+    if (!expectRunning("set the wall clock")) {
+        return;
+    }
     application_->frameLoop().setWallClock(dateTime);
 }
 
 QQuickItem* AppDriver::item(const QString& objectName) const {
+    if (!expectRunning("find an item")) {
+        return nullptr;
+    }
     QQuickItem* found = findItem(window().contentItem(), objectName);
     if (found == nullptr) {
         ADD_FAILURE() << "No item named " << objectName.toStdString();
@@ -161,16 +173,25 @@ bool AppDriver::touch(const QString& objectName) {
 }
 
 void AppDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (!expectRunning("press a key")) {
+        return;
+    }
     QTest::keyClick(&window(), key, modifiers);
     stepFrames(1);
 }
 
 void AppDriver::keyDown(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (!expectRunning("press a key")) {
+        return;
+    }
     QTest::keyPress(&window(), key, modifiers);
     stepFrames(1);
 }
 
 void AppDriver::keyUp(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (!expectRunning("release a key")) {
+        return;
+    }
     QTest::keyRelease(&window(), key, modifiers);
     stepFrames(1);
 }
@@ -189,6 +210,9 @@ QString AppDriver::text(const QString& objectName) const {
 }
 
 QString AppDriver::saveScreenshot(const QString& name) const {
+    if (!expectRunning("take a screenshot")) {
+        return {};
+    }
     const QString folder = QDir::current().filePath(QStringLiteral("screenshots"));
     QDir().mkpath(folder);
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
@@ -222,6 +246,14 @@ std::optional<QPointF> AppDriver::tapPoint(const QString& objectName) {
         return std::nullopt;
     }
     return point;
+}
+
+bool AppDriver::expectRunning(const char* step) const {
+    if (!isRunning()) {
+        ADD_FAILURE() << "Cannot " << step << ": the application is not running";
+        return false;
+    }
+    return true;
 }
 
 void AppDriver::processEvents() const {

@@ -70,6 +70,8 @@ public:
 private:
     // The middle of the control in window coordinates, when a person could tap it there.
     std::optional<QPointF> tapPoint(const QString& objectName);
+    // A failure naming the step when the application is not running.
+    bool expectRunning(const char* step) const;
     void processEvents() const;
 
     pneumora::ApplicationOptions options_;

@@ -85,6 +85,13 @@ TEST_F(AppDriverTest, AScreenshotShowsTheWindow) {
     EXPECT_EQ(shot.pixelColor(150, 150), QColor(QStringLiteral("steelblue")));
 }
 
+TEST_F(AppDriverTest, StepsOfAStoppedApplicationFailInsteadOfCrashing) {
+    driver.stop();
+    EXPECT_NONFATAL_FAILURE(driver.tap(QStringLiteral("CountButton")),
+                            "Cannot find an item: the application is not running");
+    EXPECT_NONFATAL_FAILURE(driver.stepFrames(1), "Cannot step frames");
+}
+
 TEST_F(AppDriverTest, SettingsAndDataSurviveARestartInTheSameProcess) {
     driver.application().settings().setInt(QStringLiteral("SbtPeep"), 7);
     EXPECT_TRUE(driver.tap(QStringLiteral("CountButton")));
