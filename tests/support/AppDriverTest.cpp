@@ -65,8 +65,7 @@ TEST_F(AppDriverTest, TheWallClockCanBeSet) {
     const QDateTime morning(QDate(2026, 3, 2), QTime(7, 30));
     driver.setWallClock(morning);
     driver.stepSeconds(90);
-    // Within a millisecond: the loop's time is a sum of frame lengths.
-    EXPECT_NEAR(static_cast<double>(morning.msecsTo(driver.application().frameLoop().now())), 90000.0, 1.0);
+    EXPECT_EQ(driver.application().frameLoop().now(), morning.addSecs(90));
 }
 
 TEST_F(AppDriverTest, AWarningOrAnUncaughtExceptionFailsTheTest) {
