@@ -6,16 +6,15 @@
 #include <span>
 #include <string_view>
 
-// Name <-> value tables for the simulation's enumerations. QML sees only enumerators that start with a
-// capital, and data files name settings and outputs as text, so both use the names as strings and go
-// through these tables.
+// Name <-> value tables for enumerations. QML sees only enumerators that start with a capital, and data
+// files name settings and outputs as text, so both use the names as strings and go through these tables.
 //
 // An enumeration is written once, as a list macro of X(name, value) rows, and PNEUMORA_DECLARE_ENUM turns
 // that list into the `enum class` and its table, so the two cannot drift apart.
 
 // X11 defines these as macros; they would silently replace enumerators such as mdlVentilatorManeuver::None.
 #if defined(None) || defined(Bool) || defined(Status)
-#error "X11 headers define None, Bool or Status: include them after the simulation vocabulary"
+#error "X11 headers define None, Bool or Status: include them after the enumerations"
 #endif
 
 namespace pneumora {
