@@ -5,15 +5,19 @@
 #include "ModelOutput.h"
 #include "ModelPropertyType.h"
 #include "SimulatorEventType.h"
+#include "SimulatorEvents.h"
 #include "SimulatorStatus.h"
 #include "VentCurveID.h"
 #include "VentModeID.h"
 #include "VentilatorManeuver.h"
 #include "VentilatorParameterType.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace pneumora;
 
@@ -114,4 +118,14 @@ TEST(Vocabulary, NamesAreExactAndGapsAreNotValues) {
     EXPECT_EQ(enumName(static_cast<mdlSimulatorEventType>(2)), "");
     EXPECT_FALSE(isEnumValue(static_cast<mdlModelPropertyType>(72)));
     EXPECT_EQ(enumName(VentCurveID::None), "None");
+}
+
+TEST(Vocabulary, AlarmEventsCarryTheAlarmAndWhatHappened) {
+    mdlAlarmStatusChangeEvent alarmStatusChanged;
+    std::vector<std::pair<AlarmID, mdlAlarmEventType>> seen;
+    alarmStatusChanged.subscribe(std::function<void(AlarmID, mdlAlarmEventType)>(
+        [&](AlarmID id, mdlAlarmEventType type) { seen.emplace_back(id, type); }));
+    alarmStatusChanged.raise(AlarmID::APNEA, mdlAlarmEventType::Start);
+    EXPECT_EQ(seen, (std::vector<std::pair<AlarmID, mdlAlarmEventType>>{
+                        {AlarmID::APNEA, mdlAlarmEventType::Start}}));
 }
