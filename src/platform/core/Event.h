@@ -80,9 +80,11 @@ public:
         return add(target, CallKey(target, method),
                    [target, method](Args... args) { (target->*method)(args...); });
     }
-    // A free function, identified by its address.
-    SubscriptionId subscribe(void (*function)(Args...)) {
-        return add(static_cast<const void*>(nullptr), CallKey(nullptr, function), function);
+    // A free function, identified by its address. (A template, so that a lambda goes to the overload below.)
+    template <typename Function>
+    requires std::is_function_v<Function> SubscriptionId subscribe(Function* function) {
+        return add(static_cast<const void*>(nullptr), CallKey(nullptr, function),
+                   [function](Args... args) { function(args...); });
     }
     // Any callable, identified only by the returned id. With a `guard`, it is skipped once the guard is gone.
     SubscriptionId subscribe(std::function<void(Args...)> call, const QObject* guard = nullptr) {
@@ -98,7 +100,9 @@ public:
     bool unsubscribe(const Target* target, Result (Target::*method)(Args...) const) {
         return removeFirst(CallKey(target, method));
     }
-    bool unsubscribe(void (*function)(Args...)) { return removeFirst(CallKey(nullptr, function)); }
+    template <typename Function>
+    requires std::is_function_v<Function>
+    bool unsubscribe(Function* function) { return removeFirst(CallKey(nullptr, function)); }
     bool unsubscribe(SubscriptionId id) {
         return removeWhere([id](const Entry& entry) { return entry.id == id; });
     }
@@ -111,7 +115,9 @@ public:
     bool contains(const Target* target, Result (Target::*method)(Args...) const) const {
         return findLive(CallKey(target, method)) != nullptr;
     }
-    bool contains(void (*function)(Args...)) const { return findLive(CallKey(nullptr, function)) != nullptr; }
+    template <typename Function>
+    requires std::is_function_v<Function>
+    bool contains(Function* function) const { return findLive(CallKey(nullptr, function)) != nullptr; }
 
     // Subscriptions that will be called by the next dispatch.
     std::size_t count() const {

@@ -7,7 +7,8 @@
 //   `update` of every started, active and enabled component
 //   routines waiting for the next frame, for seconds, for a predicate or a signal
 //   `lateUpdate`
-//   QML animations and timers, advanced to the loop's time
+//   events posted since the last frame (when stepped by hand), then QML animations and timers, advanced to
+//   the loop's time
 //   routines waiting for the end of the frame
 // One frame counts at most 1/3 s, however long it took. The window drives the loop from a timer with real
 // elapsed time; tests and benchmarks call `step` themselves, so an hour of ventilation runs in seconds.

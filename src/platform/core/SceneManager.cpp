@@ -76,6 +76,10 @@ Scene* SceneManager::load(const QUrl& address, LoadOptions options) {
 
 Scene* SceneManager::load(QQmlComponent& component, LoadOptions options) {
     const QUrl address = component.url();
+    if (component.isLoading()) {
+        qCWarning(platformLog).noquote() << "Scene" << address.toString() << "is still loading";
+        return nullptr;
+    }
     if (component.isError() || !component.isReady()) {
         qCWarning(platformLog).noquote()
             << "Scene" << address.toString() << "has errors:" << describe(component.errors());

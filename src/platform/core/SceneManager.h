@@ -11,6 +11,7 @@
 //
 // The manager takes an address or a ready QQmlComponent: content addressing and progress sit on top.
 
+#include "Scene.h"
 #include "SceneTree.h"
 
 #include <QList>
@@ -30,7 +31,6 @@ namespace platform {
 class Component;
 class FrameLoop;
 class Injector;
-class Scene;
 
 class SceneManager : public QObject {
     Q_OBJECT
