@@ -8,8 +8,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 // A store with the closed-loop settings registered and a few live records, and the error lines it logs.
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 class StoreFixture : public ::testing::Test {
 protected:
     using Type = pneumora::mdlVentilatorParameterType;
