@@ -56,6 +56,8 @@ template <typename Enum> constexpr bool isEnumValue(Enum value) {
 
 } // namespace pneumora
 
+// The names are identifiers, which cannot take parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define PNEUMORA_ENUMERATOR(name, value) name = (value),
 #define PNEUMORA_ENUM_ROW(name, value) EnumName<Type>{Type::name, #name},
 
@@ -67,3 +69,4 @@ template <typename Enum> constexpr bool isEnumValue(Enum value) {
         static constexpr EnumName<Enum> rows[] = {LIST(PNEUMORA_ENUM_ROW)};                                  \
         static constexpr std::span<const EnumName<Enum>> table() { return rows; }                            \
     }
+// NOLINTEND(bugprone-macro-parentheses)
