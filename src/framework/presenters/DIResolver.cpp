@@ -8,7 +8,7 @@
 
 namespace pneumora {
 
-void ResolverMap::put(ResolverObject entry, std::type_index type) {
+void ResolverMap::put(ResolverObject entry, ResolverKey type) {
     const auto existing = std::find_if(_entries.begin(), _entries.end(),
                                        [&entry](const auto& present) { return present.first == entry; });
     if (existing != _entries.end()) {
@@ -26,10 +26,11 @@ DIResolver::DIResolver(const ResolverMap& map) {
 
 DIResolver::DIResolver(QObject* root) {
     for (IReactiveView* view : platform::SceneTree::findAll<IReactiveView>(root, platform::Inactive::Skip)) {
-        // The most derived class is the key, and the entry holds the whole object at its own address.
-        append(ResolverObject::View(dynamic_cast<void*>(view), dynamic_cast<const QObject*>(view),
-                                    view->ResolveID()),
-               typeid(*view));
+        auto* object = dynamic_cast<QObject*>(view);
+        if (object == nullptr) {
+            continue; // the scene tree yields QObjects only
+        }
+        append(ResolverObject::View(object, view->ResolveID()), ResolverKey::ofObject(*object));
     }
 }
 
@@ -43,7 +44,7 @@ DIResolver DIResolver::CreateInstanceAndCallResolveOnHierarchy(const ResolverMap
     return resolver;
 }
 
-void DIResolver::append(const ResolverObject& entry, std::type_index type) {
+void DIResolver::append(const ResolverObject& entry, const ResolverKey& type) {
     _resolutions[type].push_back(entry);
 }
 

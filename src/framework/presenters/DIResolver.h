@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReactiveInterfaces.h"
+#include "ResolverKey.h"
 #include "ResolverObject.h"
 #include "TypeName.h"
 
@@ -10,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -26,20 +26,20 @@ namespace pneumora {
 class ResolverMap {
 public:
     template <typename TKey> ResolverMap& Add(std::shared_ptr<TKey> object, QString id) {
-        put(ResolverObject::Owning<TKey>(std::move(object), std::move(id)), typeid(TKey));
+        put(ResolverObject::Owning<TKey>(std::move(object), std::move(id)), ResolverKey::of<TKey>());
         return *this;
     }
     template <typename TKey> ResolverMap& AddBorrowed(TKey* object, QString id) {
-        put(ResolverObject::Borrowed<TKey>(object, std::move(id)), typeid(TKey));
+        put(ResolverObject::Borrowed<TKey>(object, std::move(id)), ResolverKey::of<TKey>());
         return *this;
     }
 
-    const std::vector<std::pair<ResolverObject, std::type_index>>& Entries() const { return _entries; }
+    const std::vector<std::pair<ResolverObject, ResolverKey>>& Entries() const { return _entries; }
 
 private:
-    void put(ResolverObject entry, std::type_index type);
+    void put(ResolverObject entry, ResolverKey type);
 
-    std::vector<std::pair<ResolverObject, std::type_index>> _entries;
+    std::vector<std::pair<ResolverObject, ResolverKey>> _entries;
 };
 
 // A registry of views or presenters by (type, id), filled once and read afterwards. A composition root
@@ -49,7 +49,7 @@ class DIResolver {
 public:
     explicit DIResolver(const ResolverMap& map);
     // Every IReactiveView component on active objects of the subtree, in hierarchy order, under its
-    // concrete class and the id it answers then.
+    // concrete class (its meta object's class) and the id it answers then.
     explicit DIResolver(QObject* root);
 
     // A resolver from the map, handed to every IHasOwnDIScope view on active objects of the component's
@@ -57,14 +57,16 @@ public:
     static DIResolver CreateInstanceAndCallResolveOnHierarchy(const ResolverMap& map,
                                                               platform::Component& component);
 
-    template <typename T> bool CanResolve() const { return _resolutions.contains(typeid(T)); }
+    template <typename T> bool CanResolve() const { return _resolutions.contains(ResolverKey::of<T>()); }
 
     // The first object of type T with that exact id; nullptr, with an error on the log, when there is none.
     template <typename T> T* Resolve(const QString& resolveId) const {
-        if (const auto found = _resolutions.find(typeid(T)); found != _resolutions.end()) {
+        if (const auto found = _resolutions.find(ResolverKey::of<T>()); found != _resolutions.end()) {
             for (const ResolverObject& entry : found->second) {
-                if (entry.ID() == resolveId && entry.Obj() != nullptr) {
-                    return static_cast<T*>(entry.Obj());
+                if (entry.ID() == resolveId) {
+                    if (T* object = entry.As<T>()) {
+                        return object;
+                    }
                 }
             }
         }
@@ -74,14 +76,14 @@ public:
 
     // All objects of type T in registration order; none, with an error on the log, when T has none.
     template <typename T> std::optional<std::vector<T*>> ResolveAll() const {
-        const auto found = _resolutions.find(typeid(T));
+        const auto found = _resolutions.find(ResolverKey::of<T>());
         if (found == _resolutions.end()) {
             logMissing(typeName<T>(), nullptr);
             return std::nullopt;
         }
         std::vector<T*> objects;
         for (const ResolverObject& entry : found->second) {
-            objects.push_back(static_cast<T*>(entry.Obj()));
+            objects.push_back(entry.As<T>());
         }
         return objects;
     }
@@ -107,10 +109,10 @@ public:
     }
 
 private:
-    void append(const ResolverObject& entry, std::type_index type);
+    void append(const ResolverObject& entry, const ResolverKey& type);
     static void logMissing(const QString& type, const QString* id);
 
-    std::map<std::type_index, std::vector<ResolverObject>> _resolutions;
+    std::map<ResolverKey, std::vector<ResolverObject>> _resolutions;
 };
 
 } // namespace pneumora
