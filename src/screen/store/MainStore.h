@@ -46,10 +46,9 @@ public:
     MainStore(const MainStore&) = delete;
     MainStore& operator=(const MainStore&) = delete;
 
-    // The current snapshot. Later dispatches replace it and leave the one a caller holds unchanged, except
-    // for the line-renderer flag below.
-    const MainState& State() const { return *_state; }
-    StatePointer StateSnapshot() const { return _state; }
+    // The current snapshot, shared: later dispatches replace it and leave the one a caller holds alive and
+    // unchanged, except for the line-renderer flag below.
+    StatePointer State() const { return _state; }
     const std::map<StateActionType, Reducer>& Reducers() const { return _reducers; }
 
     // A fresh default state that registers `closedLoopTypes` as the settings of AKRL; listeners are not told.
@@ -119,7 +118,7 @@ template <typename Selector, typename Callback>
 requires std::invocable < Callback, const SelectedValue<Selector>
 & > MainStore::Unsubscribe MainStore::Subscribe(Selector selector, Callback callback) {
     using Value = SelectedValue<Selector>;
-    auto current = std::make_shared<Value>(std::invoke(selector, State()));
+    auto current = std::make_shared<Value>(std::invoke(selector, *_state));
     Unsubscribe unsubscribe = AddListener([selector, callback, current](const MainState& state) {
         Value selected = std::invoke(selector, state);
         if (storeValuesEqual(selected, *current)) {
@@ -144,7 +143,7 @@ MainStore::Subscribe(Selector selector, Callback callback, Comparer comparer) {
     } else {
         equal = comparer;
     }
-    auto previous = std::make_shared<Map>(std::invoke(selector, State()));
+    auto previous = std::make_shared<Map>(std::invoke(selector, *_state));
     return AddListener([selector, callback, equal, previous](const MainState& state) {
         Map selected = std::invoke(selector, state);
         for (const auto& [key, value] : selected) {
@@ -160,7 +159,7 @@ MainStore::Subscribe(Selector selector, Callback callback, Comparer comparer) {
 template <typename Selector, typename Callback>
 MainStore::Unsubscribe MainStore::SubscribeWithMainStateCallback(Selector selector, Callback callback) {
     using Array = SelectedValue<Selector>;
-    auto remembered = std::make_shared<Array>(std::invoke(selector, State()));
+    auto remembered = std::make_shared<Array>(std::invoke(selector, *_state));
     Unsubscribe unsubscribe = AddListener([selector, callback, remembered](const MainState& state) {
         Array selected = std::invoke(selector, state);
         if (storeValuesEqual(selected, *remembered)) {

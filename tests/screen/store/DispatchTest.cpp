@@ -79,14 +79,14 @@ TEST_F(Dispatch, AMiddlewareThatHoldsBackStopsTheRestOfTheChain) {
     add("first");
     add("second")->heldBack = Action::UpdateSelectedVentMode;
     add("third");
-    const auto before = store.StateSnapshot();
+    const auto before = store.State();
     const auto unsubscribe = listen("listener");
     journal.clear();
     store.Dispatch(Action::UpdateSelectedVentMode, VentModeID::PCMV);
     EXPECT_EQ(journal,
               Journal({"first before UpdateSelectedVentMode", "second before UpdateSelectedVentMode",
                        "second after UpdateSelectedVentMode", "first after UpdateSelectedVentMode"}));
-    EXPECT_EQ(store.StateSnapshot(), before);
+    EXPECT_EQ(store.State(), before);
     unsubscribe();
 }
 
@@ -193,7 +193,7 @@ TEST_F(Dispatch, MiddlewareChainLifecycle) {
     EXPECT_EQ(journal, Journal({"first disposed"}));
     store.Dispatch(Action::UpdateSelectedVentMode, VentModeID::NIV); // straight to the reducer
     EXPECT_EQ(journal, Journal({"first disposed"}));
-    EXPECT_EQ(store.State().SelectedVentMode, VentModeID::NIV);
+    EXPECT_EQ(store.State()->SelectedVentMode, VentModeID::NIV);
 }
 
 TEST_F(Dispatch, AMiddlewareAppendedDuringTheDispatchIsReached) {
@@ -212,9 +212,9 @@ TEST_F(Dispatch, AMiddlewareAppendedDuringTheDispatchIsReached) {
 }
 
 TEST_F(Dispatch, LineRendererFlagIsSetOnTheCurrentSnapshot) {
-    const auto current = store.StateSnapshot();
+    const auto current = store.State();
     store.SetLineRenderersDisabled(true);
     EXPECT_TRUE(current->HACK_LineRenderersDisabled);
     store.Dispatch(Action::NavigateToControls);
-    EXPECT_TRUE(store.State().HACK_LineRenderersDisabled); // carried on by the copy
+    EXPECT_TRUE(store.State()->HACK_LineRenderersDisabled); // carried on by the copy
 }

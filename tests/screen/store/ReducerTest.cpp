@@ -7,14 +7,14 @@ using Action = StateActionType;
 
 TEST(MainStoreDefaults, FreshStoreHasTheDefaultStateAndSeventeenReducers) {
     MainStore store;
-    const MainState& state = store.State();
-    EXPECT_EQ(state.SelectedVentMode, VentModeID::KRL);
-    EXPECT_EQ(state.ActiveVentMode, VentModeID::KRL);
-    EXPECT_EQ(state.PreviousVentMode, VentModeID::KRL);
-    EXPECT_EQ(state.VentilationState, VentStatus::Standby);
-    EXPECT_EQ(state.ButtonEventMode, CircleButtonEventMode::VentilatorParameter);
-    EXPECT_TRUE(state.PanelValues.empty() && state.VentilatorParameters.empty() &&
-                state.VentilatorParameterTypes.empty());
+    const MainStore::StatePointer state = store.State();
+    EXPECT_EQ(state->SelectedVentMode, VentModeID::KRL);
+    EXPECT_EQ(state->ActiveVentMode, VentModeID::KRL);
+    EXPECT_EQ(state->PreviousVentMode, VentModeID::KRL);
+    EXPECT_EQ(state->VentilationState, VentStatus::Standby);
+    EXPECT_EQ(state->ButtonEventMode, CircleButtonEventMode::VentilatorParameter);
+    EXPECT_TRUE(state->PanelValues.empty() && state->VentilatorParameters.empty() &&
+                state->VentilatorParameterTypes.empty());
     EXPECT_EQ(store.Reducers().size(), 17U);
 }
 
@@ -23,27 +23,27 @@ using Reducers = StoreFixture;
 TEST_F(Reducers, ParameterUpdatedGoesWhereTheStoreStagesNotWhereTheButtonSays) {
     store.Dispatch(Action::ParameterUpdated,
                    ParameterUpdatedPayload{Type::PEEP, 7.0F, CircleButtonEventMode::Custom});
-    EXPECT_EQ(store.State().VentilatorParameters.at(Type::PEEP).Value, 7.0F);
+    EXPECT_EQ(store.State()->VentilatorParameters.at(Type::PEEP).Value, 7.0F);
 
     store.Dispatch(Action::UpdateSelectedVentMode, VentModeID::AKRL); // stages the closed-loop settings
-    EXPECT_EQ(store.State().ButtonEventMode, CircleButtonEventMode::Custom);
-    EXPECT_EQ(store.State().PanelValues.size(), 3U);
+    EXPECT_EQ(store.State()->ButtonEventMode, CircleButtonEventMode::Custom);
+    EXPECT_EQ(store.State()->PanelValues.size(), 3U);
     store.Dispatch(Action::ParameterUpdated,
                    ParameterUpdatedPayload{Type::PEEP, 9.0F, CircleButtonEventMode::VentilatorParameter});
-    EXPECT_EQ(store.State().PanelValues.at(Type::PEEP).Value, 9.0F);
-    EXPECT_EQ(store.State().VentilatorParameters.at(Type::PEEP).Value, 7.0F);
+    EXPECT_EQ(store.State()->PanelValues.at(Type::PEEP).Value, 9.0F);
+    EXPECT_EQ(store.State()->VentilatorParameters.at(Type::PEEP).Value, 7.0F);
 
     store.Dispatch(Action::ApplyPanelValues, VentModeID::AKRL);
-    EXPECT_EQ(store.State().VentilatorParameters.at(Type::PEEP).Value, 9.0F);
+    EXPECT_EQ(store.State()->VentilatorParameters.at(Type::PEEP).Value, 9.0F);
 }
 
 TEST_F(Reducers, EachWayOutOfStagingEditsLiveSettingsAgain) {
     for (const Action leave :
          {Action::NavigateToMainScreen, Action::NavigateToControls, Action::NavigateToTarget}) {
         store.Dispatch(Action::UpdateSelectedVentMode, VentModeID::AKRL);
-        ASSERT_EQ(store.State().ButtonEventMode, CircleButtonEventMode::Custom);
+        ASSERT_EQ(store.State()->ButtonEventMode, CircleButtonEventMode::Custom);
         store.Dispatch(leave);
-        EXPECT_EQ(store.State().ButtonEventMode, CircleButtonEventMode::VentilatorParameter)
+        EXPECT_EQ(store.State()->ButtonEventMode, CircleButtonEventMode::VentilatorParameter)
             << enumName(leave);
     }
 }
@@ -63,13 +63,13 @@ TEST_F(Reducers, LeavingTheClosedLoopModeResetsItsSwitches) {
         SetUp();
         store.Dispatch(Action::UpdateActiveVentMode, row.from);
         store.Dispatch(Action::UpdateActiveVentMode, row.to);
-        EXPECT_EQ(store.State().PreviousVentMode, row.from);
+        EXPECT_EQ(store.State()->PreviousVentMode, row.from);
         for (const Type type : {Type::Patient_Condition, Type::PEEP_Mode, Type::PercentMinVol_Mode,
                                 Type::Oxygen_Mode, Type::Lobrel}) {
-            EXPECT_EQ(store.State().VentilatorParameters.at(type).Value, row.expected)
+            EXPECT_EQ(store.State()->VentilatorParameters.at(type).Value, row.expected)
                 << enumName(row.from) << " -> " << enumName(row.to) << ": " << enumName(type);
         }
-        EXPECT_EQ(store.State().VentilatorParameters.at(Type::Rate).Value, 1.0F);
+        EXPECT_EQ(store.State()->VentilatorParameters.at(Type::Rate).Value, 1.0F);
         TearDown();
     }
 }
@@ -77,10 +77,10 @@ TEST_F(Reducers, LeavingTheClosedLoopModeResetsItsSwitches) {
 TEST_F(Reducers, VentilationOnceStartedStaysSet) {
     store.Dispatch(Action::UpdateVentilationState, VentStatus::Running);
     store.Dispatch(Action::UpdateVentilationState, VentStatus::Standby);
-    EXPECT_EQ(store.State().VentilationState, VentStatus::Standby);
-    EXPECT_TRUE(store.State().HasVentilationOnceStarted);
+    EXPECT_EQ(store.State()->VentilationState, VentStatus::Standby);
+    EXPECT_TRUE(store.State()->HasVentilationOnceStarted);
     store.InitializeForSimulatorScene({});
-    EXPECT_FALSE(store.State().HasVentilationOnceStarted);
+    EXPECT_FALSE(store.State()->HasVentilationOnceStarted);
 }
 
 TEST_F(Reducers, MissingRecordsAreLoggedOrIgnoredAsTheRulesSay) {
@@ -90,7 +90,7 @@ TEST_F(Reducers, MissingRecordsAreLoggedOrIgnoredAsTheRulesSay) {
     store.Dispatch(Action::ParameterUpdated, ParameterUpdatedPayload{Type::Rate, 12.0F});
     EXPECT_EQ(errors(), QStringList({"Parameter VT does not exist in ventilatorParameters",
                                      "Parameter Rate does not exist in panelValues"}));
-    EXPECT_EQ(store.State().VentilatorParameters.count(Type::VT), 0U);
+    EXPECT_EQ(store.State()->VentilatorParameters.count(Type::VT), 0U);
 }
 
 TEST_F(Reducers, UpdatePanelFieldsChangeOnlyTheirField) {
@@ -99,14 +99,14 @@ TEST_F(Reducers, UpdatePanelFieldsChangeOnlyTheirField) {
                    VentilatorParameterPanelData{Type::PEEP, 99.0F, 4.0F, 99.0F, 9, 9.0F});
     store.Dispatch(Action::UpdatePanelMaxValue,
                    VentilatorParameterPanelData{Type::PEEP, 99.0F, 99.0F, 20.0F, 9, 9.0F});
-    EXPECT_EQ(store.State().PanelValues.at(Type::PEEP),
+    EXPECT_EQ(store.State()->PanelValues.at(Type::PEEP),
               (VentilatorParameterPanelData{Type::PEEP, 1.0F, 4.0F, 20.0F, 0, 1.0F}));
 }
 
 TEST_F(Reducers, UsageErrorsAbandonTheActionAndKeepTheState) {
     int listenerCalls = 0;
     const auto unsubscribe = onEveryNotification([&] { ++listenerCalls; });
-    const MainStore::StatePointer before = store.StateSnapshot();
+    const MainStore::StatePointer before = store.State();
     struct Row {
         const char* why;
         StateAction action;
@@ -119,12 +119,12 @@ TEST_F(Reducers, UsageErrorsAbandonTheActionAndKeepTheState) {
     for (const auto& row : rows) {
         EXPECT_THROW(store.Dispatch(row.action), StoreUsageError) << row.why;
     }
-    EXPECT_EQ(store.StateSnapshot(), before);
+    EXPECT_EQ(store.State(), before);
     EXPECT_EQ(listenerCalls, 0);
 
     MainStore bare; // no closed-loop settings registered
     EXPECT_THROW(bare.Dispatch(Action::UpdateSelectedVentMode, VentModeID::AKRL), StoreUsageError);
-    EXPECT_EQ(bare.State().SelectedVentMode, VentModeID::KRL);
+    EXPECT_EQ(bare.State()->SelectedVentMode, VentModeID::KRL);
     unsubscribe();
 }
 

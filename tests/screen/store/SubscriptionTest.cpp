@@ -36,7 +36,7 @@ TEST_F(Subscriptions, ParameterSelectorsFollowStaging) {
     store.Dispatch(Action::UpdatePanelValue, record(Type::PEEP, 12.0F));
     store.Dispatch(Action::NavigateToMainScreen); // back to the live value
     EXPECT_EQ(seen, std::vector<float>({1.0F, 12.0F, 1.0F}));
-    EXPECT_THROW((void)Selectors::GetParameterValue(store.State(), Type::VT), StoreUsageError);
+    EXPECT_THROW((void)Selectors::GetParameterValue(*store.State(), Type::VT), StoreUsageError);
     unsubscribe();
 }
 
@@ -95,9 +95,9 @@ TEST_F(Subscriptions, PatientConditionBitsAreArdsOneBrainTwoHypercapniaFour) {
     for (const auto& row : rows) {
         store.Dispatch(Action::SetVentilatorParameterValue,
                        ParameterValue{Type::Patient_Condition, row.setting});
-        EXPECT_EQ(Selectors::GetPatientConditions(store.State()), row.expected) << row.setting;
+        EXPECT_EQ(Selectors::GetPatientConditions(*store.State()), row.expected) << row.setting;
     }
-    EXPECT_EQ(Selectors::GetPatientConditionsShort(store.State()), (std::array<std::int16_t, 3>{1, 1, 1}));
+    EXPECT_EQ(Selectors::GetPatientConditionsShort(*store.State()), (std::array<std::int16_t, 3>{1, 1, 1}));
 
     std::vector<PatientConditions> seen;
     const auto unsubscribe = store.Subscribe(Selectors::GetPatientConditionsSelector(),
