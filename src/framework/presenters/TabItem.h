@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,8 +8,9 @@
 
 namespace pneumora {
 
-// One configured tab of a tab strip: its tab value by name, the button that selects it (optional) and the
-// scene object holding its content.
+// One configured tab of a tab strip: its tab value by name, the button that selects it (optional) and its
+// content: an animated view (any object with invokable show(bool instant) and hide(bool instant), such as
+// a named navigation view), or else the scene object `tabView`, which is activated and deactivated.
 //
 //   TabItem { tabType: "Limits"; tabButton: limitsButton; tabView: limitsPage }
 class TabItem : public QObject {
@@ -16,6 +18,7 @@ class TabItem : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString tabType MEMBER _tabType NOTIFY changed)
     Q_PROPERTY(QObject* tabButton READ tabButton WRITE setTabButton NOTIFY changed)
+    Q_PROPERTY(QObject* animatedView READ animatedView WRITE setAnimatedView NOTIFY changed)
     Q_PROPERTY(QObject* tabView READ tabView WRITE setTabView NOTIFY changed)
 
 public:
@@ -25,10 +28,15 @@ public:
     QString tabType() const { return _tabType; }
     QObject* tabButton() const { return _tabButton; }
     void setTabButton(QObject* button);
+    QObject* animatedView() const { return _animatedView; }
+    void setAnimatedView(QObject* view);
     QObject* tabView() const { return _tabView; }
     void setTabView(QObject* view);
 
     void setTabType(const QString& tabType) { _tabType = tabType; }
+
+    // Shows or hides the content at once.
+    void setShown(bool shown) const;
 
 Q_SIGNALS:
     void changed();
@@ -36,6 +44,9 @@ Q_SIGNALS:
 private:
     QString _tabType;
     QPointer<QObject> _tabButton;
+    QPointer<QObject> _animatedView;
+    QMetaMethod _show;
+    QMetaMethod _hide;
     QPointer<QObject> _tabView;
 };
 

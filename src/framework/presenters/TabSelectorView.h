@@ -2,7 +2,6 @@
 
 #include "ButtonsActionRegister.h"
 #include "EnumNames.h"
-#include "SceneObject.h"
 #include "TabSelectorPresenter.h"
 #include "TabSelectorViewBase.h"
 
@@ -30,16 +29,16 @@ public:
     const std::shared_ptr<Presenter>& presenter() const { return _presenter; }
 
     void ShowTab(T tab) override {
-        ApplyActionTo(tab, [](TabItem& item) { setShown(item, true); });
+        ApplyActionTo(tab, [](TabItem& item) { item.setShown(true); });
     }
     void HideTab(T tab) override {
-        ApplyActionTo(tab, [](TabItem& item) { setShown(item, false); });
+        ApplyActionTo(tab, [](TabItem& item) { item.setShown(false); });
     }
 
     // Re-applies every tab's visibility, changed or not; an index outside the list hides them all.
     void Render(int selectedIndex) override {
         for (int index = 0; index < tabItems().size(); ++index) {
-            setShown(*tabItems()[index], index == selectedIndex);
+            tabItems()[index]->setShown(index == selectedIndex);
         }
     }
 
@@ -103,12 +102,6 @@ protected:
     }
 
 private:
-    static void setShown(TabItem& item, bool shown) {
-        if (QObject* view = item.tabView()) {
-            platform::SceneObject::setActive(view, shown);
-        }
-    }
-
     static QString nameOf(T tab) {
         const std::string_view name = enumName(tab);
         return name.empty() ? QString::number(static_cast<long long>(tab))

@@ -116,3 +116,22 @@ TEST_F(TabSelector, ShowAndHideActOnTheLastItemOfATabAndReportUnknownTabs) {
     twice->ShowTab(TestPage::Trends);
     EXPECT_EQ(errors(), QStringList({"Tab <b>Trends</b> not registered."}));
 }
+
+TEST_F(TabSelector, AnAnimatedViewIsShownAndHiddenInstantlyEveryFrame) {
+    auto* strip = item("animated strip");
+    auto* animatedStrip = new TestTabView(strip);
+    TestAnimatedView settings;
+    TestAnimatedView alarms;
+    for (auto [name, view] : {std::pair{"Settings", &settings}, std::pair{"Alarms", &alarms}}) {
+        auto* tab = new TabItem(strip);
+        tab->setTabType(QString::fromLatin1(name));
+        tab->setAnimatedView(view);
+        tab->setTabView(item(QString::fromLatin1(name) + " fallback")); // unused beside an animated view
+        animatedStrip->addTabItem(tab);
+    }
+    attach();
+    animatedStrip->Render(1);
+    EXPECT_EQ(settings.calls, (std::vector<std::string>{"hide instantly"}));
+    EXPECT_EQ(alarms.calls, (std::vector<std::string>{"show instantly"}));
+    EXPECT_TRUE(errors().isEmpty());
+}

@@ -39,6 +39,17 @@ public:
         : TabSelectorView<TestPage>(parent) {}
 };
 
+// Stands for a named navigation view: shown and hidden through invokable methods, instantly or animated.
+class TestAnimatedView : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void show(bool instant) { calls.push_back(instant ? "show instantly" : "show animated"); }
+    Q_INVOKABLE void hide(bool instant) { calls.push_back(instant ? "hide instantly" : "hide animated"); }
+
+    std::vector<std::string> calls;
+};
+
 class GaugePresenter;
 
 class IGaugeView : public IReactiveViewOf<GaugePresenter> {};
