@@ -2,7 +2,8 @@
 
 // A synchronous notification with an ordered list of subscribers. A subscription made with a target and a
 // method is identified by that pair, so a caller can unsubscribe with a freshly named `&Class::method`;
-// a subscription made with a plain callable is identified by the id that `subscribe` returns. Subscribers
+// a wrapper callable can be given that same key explicitly (CallKey); any other callable is identified by
+// the id that `subscribe` returns. Subscribers
 // run in subscription order; one whose QObject target was destroyed is skipped and dropped. Dispatch is
 // re-entrant: a subscriber may subscribe, unsubscribe or raise again. What it added runs from the next
 // dispatch on; what it removed is, by the event's rule, skipped at once or still called until the
@@ -70,15 +71,20 @@ public:
     Event& operator=(const Event&) = delete;
 
     // Calls `(target->*method)(args...)`. A QObject target is watched: once destroyed it is skipped.
-    template <typename Target, typename Result>
-    SubscriptionId subscribe(Target* target, Result (Target::*method)(Args...)) {
-        return add(target, CallKey(target, method),
-                   [target, method](Args... args) { (target->*method)(args...); });
+    // The method may be one of a base class; the pair is keyed by the object as that class.
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target> SubscriptionId subscribe(Target* target,
+                                                                       Result (Class::*method)(Args...)) {
+        Class* object = target;
+        return add(target, CallKey(object, method),
+                   [object, method](Args... args) { (object->*method)(args...); });
     }
-    template <typename Target, typename Result>
-    SubscriptionId subscribe(const Target* target, Result (Target::*method)(Args...) const) {
-        return add(target, CallKey(target, method),
-                   [target, method](Args... args) { (target->*method)(args...); });
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+        SubscriptionId subscribe(const Target* target, Result (Class::*method)(Args...) const) {
+        const Class* object = target;
+        return add(target, CallKey(object, method),
+                   [object, method](Args... args) { (object->*method)(args...); });
     }
     // A free function, identified by its address. (A template, so that a lambda goes to the overload below.)
     template <typename Function>
@@ -91,33 +97,51 @@ public:
         return add(guard, CallKey(), std::move(call));
     }
 
-    // Removes the first subscription of that target and method; false when there was none.
-    template <typename Target, typename Result>
-    bool unsubscribe(Target* target, Result (Target::*method)(Args...)) {
-        return removeFirst(CallKey(target, method));
+    // A callable under an explicit key, for wrappers (a bus that filters by message class, say) that must
+    // still be found again by their (target, method).
+    SubscriptionId subscribe(const CallKey& key, std::function<void(Args...)> call,
+                             const QObject* guard = nullptr) {
+        return add(guard, key, std::move(call));
     }
-    template <typename Target, typename Result>
-    bool unsubscribe(const Target* target, Result (Target::*method)(Args...) const) {
-        return removeFirst(CallKey(target, method));
+
+    // Removes the first subscription of that target and method; false when there was none.
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool unsubscribe(Target* target, Result (Class::*method)(Args...)) {
+        Class* object = target;
+        return removeFirst(CallKey(object, method));
+    }
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool unsubscribe(const Target* target, Result (Class::*method)(Args...) const) {
+        const Class* object = target;
+        return removeFirst(CallKey(object, method));
     }
     template <typename Function>
     requires std::is_function_v<Function>
     bool unsubscribe(Function* function) { return removeFirst(CallKey(nullptr, function)); }
+    bool unsubscribe(const CallKey& key) { return !key.isNull() && removeFirst(key); }
     bool unsubscribe(SubscriptionId id) {
         return removeWhere([id](const Entry& entry) { return entry.id == id; });
     }
 
-    template <typename Target, typename Result>
-    bool contains(Target* target, Result (Target::*method)(Args...)) const {
-        return findLive(CallKey(target, method)) != nullptr;
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool contains(Target* target, Result (Class::*method)(Args...)) const {
+        Class* object = target;
+        return findLive(CallKey(object, method)) != nullptr;
     }
-    template <typename Target, typename Result>
-    bool contains(const Target* target, Result (Target::*method)(Args...) const) const {
-        return findLive(CallKey(target, method)) != nullptr;
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool contains(const Target* target, Result (Class::*method)(Args...) const) const {
+        const Class* object = target;
+        return findLive(CallKey(object, method)) != nullptr;
     }
     template <typename Function>
     requires std::is_function_v<Function>
     bool contains(Function* function) const { return findLive(CallKey(nullptr, function)) != nullptr; }
+
+    bool contains(const CallKey& key) const { return !key.isNull() && findLive(key) != nullptr; }
 
     // Subscriptions that will be called by the next dispatch.
     std::size_t count() const {

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -82,7 +83,15 @@ public:
 
     // Runs `work`, logging and reporting an exception instead of letting it through. `where` and `who`
     // name the hook and object in the log line.
-    void guard(const char* where, const QObject* who, const std::function<void()>& work);
+    template <typename Work> void guard(const char* where, const QObject* who, Work&& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            report(where, who, QString::fromUtf8(error.what()));
+        } catch (...) {
+            report(where, who, QStringLiteral("unknown exception"));
+        }
+    }
 
     // For the component lifecycle: `started` runs at the next frame start; started components get updates.
     void queueStart(Component* component);
@@ -91,6 +100,7 @@ Q_SIGNALS:
     void uncaughtException(const QString& message);
 
 private:
+    void report(const char* where, const QObject* who, const QString& message);
     void startFrame();
     void runStarts();
     void runFixedSteps(double seconds);

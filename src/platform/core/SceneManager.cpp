@@ -48,11 +48,13 @@ SceneManager::SceneManager(QQmlEngine& engine, FrameLoop& loop, Injector& runSco
     if (runScope_.find<QQmlEngine>() == nullptr) {
         runScope_.addInstance<QQmlEngine>(engine_);
     }
-    loop_.frameStarted.subscribe(this, &SceneManager::processUnloads);
+    loop_.frameStarted.subscribe(this, &SceneManager::startFrame);
+    Component::completions().subscribe(this, &SceneManager::noteCompleted);
 }
 
 SceneManager::~SceneManager() {
-    loop_.frameStarted.unsubscribe(this, &SceneManager::processUnloads);
+    loop_.frameStarted.unsubscribe(this, &SceneManager::startFrame);
+    Component::completions().unsubscribe(this, &SceneManager::noteCompleted);
     unloadAllNow();
 }
 
@@ -92,14 +94,16 @@ Scene* SceneManager::load(QQmlComponent& component, LoadOptions options) {
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    auto* scene = new Scene(address, root, runScope_, this);
     if (!options.additive) {
+        // Marked first, so that the new scene's hooks no longer find the old scenes' objects.
         for (Scene* other : scenes_) {
             if (!other->persistent_) {
-                unload(other);
+                other->unloading_ = true;
             }
         }
+        setActiveScene(options.activate ? scene : nullptr);
     }
-    auto* scene = new Scene(address, root, runScope_, this);
     scenes_.push_back(scene);
     Q_EMIT sceneLoaded(scene);
     if (options.activate) {
@@ -144,12 +148,32 @@ void SceneManager::unload(Scene* scene) {
     }
 }
 
-void SceneManager::processUnloads() {
+void SceneManager::startFrame() {
     std::vector<Scene*> leaving;
     std::copy_if(scenes_.begin(), scenes_.end(), std::back_inserter(leaving),
                  [](Scene* scene) { return scene->unloading_; });
     for (Scene* scene : leaving) {
         destroyScene(scene);
+    }
+    attachLateComponents();
+}
+
+void SceneManager::noteCompleted(Component* component) {
+    completed_.emplace_back(component);
+}
+
+// Components of a scene load or a template are attached by then; what is left was made by QML on its own.
+void SceneManager::attachLateComponents() {
+    std::vector<QPointer<Component>> completed;
+    completed.swap(completed_);
+    for (const QPointer<Component>& component : completed) {
+        if (component.isNull() || component->isAttached() || component->isDestroyed()) {
+            continue;
+        }
+        Scene* scene = sceneOf(component->sceneObject());
+        if (scene != nullptr && scene->activated_ && !scene->unloading_) {
+            Lifecycle::attach(*component, scene->injector());
+        }
     }
 }
 

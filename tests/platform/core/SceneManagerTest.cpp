@@ -112,7 +112,8 @@ TEST_F(SceneManagerTest, ALoadUnloadsTheOtherScenesAtTheNextFrame) {
     EXPECT_EQ(takeJournal(), (Journal{"ventilator:injected", "ventilator:created", "ventilator:enabled"}));
     EXPECT_EQ(scenes->scenes(), QList<Scene*>{ventilator});
     EXPECT_EQ(scenes->activeScene(), ventilator);
-    EXPECT_GE(activeChanged.count(), 1);
+    ASSERT_EQ(activeChanged.count(), 1);
+    EXPECT_EQ(activeChanged.at(0).at(0).value<Scene*>(), ventilator);
 
     loop->step(0.016);
     ASSERT_EQ(unloaded.count(), 1);
@@ -193,6 +194,23 @@ TEST_F(SceneManagerTest, InstantiatesTemplatesSynchronouslyIntoTheLifecycle) {
         scenes->instantiate(rowTemplate, scenes->findByName(QStringLiteral("Drawer"), Inactive::Include));
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ(takeJournal(), Journal{"row:injected"});
+}
+
+TEST_F(SceneManagerTest, TakesInComponentsThatQmlMakesLater) {
+    Scene* rows = loadQml("Rows", R"(import QtQuick
+        import Pneumora.Test
+        Item { function addRow() { rowModel.append({ caption: "added" }) }
+               ListModel { id: rowModel; ListElement { caption: "first" } }
+               Repeater { model: rowModel; Item { Recorder { label: caption } } } })");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(takeJournal(), (Journal{"first:injected", "first:created", "first:enabled"}));
+    loop->step(0.016);
+    takeJournal();
+    QMetaObject::invokeMethod(rows->root(), "addRow");
+    EXPECT_EQ(takeJournal(), Journal{});
+    loop->step(0.016);
+    EXPECT_EQ(takeJournal(), (Journal{"added:injected", "added:created", "added:enabled", "added:started"}));
+    EXPECT_EQ(scenes->findAll<Recorder>().size(), 2U);
 }
 
 TEST_F(SceneManagerTest, SceneScopeIsFreshForEachLoad) {
