@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace pneumora {
+
+// One piece of content being loaded by address: its status, its progress and, when it failed, why.
+// Loads advance only on frames (ContentLoader::advance), so a routine that waits frame by frame sees
+// the same sequence in a test as in a run.
+class ContentLoad {
+public:
+    enum class Status { Loading, Succeeded, Failed, Released };
+    using Callback = std::function<void(ContentLoad&)>;
+
+    explicit ContentLoad(QString address);
+    virtual ~ContentLoad() = default;
+    ContentLoad(const ContentLoad&) = delete;
+    ContentLoad& operator=(const ContentLoad&) = delete;
+
+    const QString& address() const { return address_; }
+    Status status() const { return status_; }
+    bool isDone() const { return status_ != Status::Loading; }
+    bool succeeded() const { return status_ == Status::Succeeded; }
+    // The reason of a failure, as logged.
+    const QString& error() const { return error_; }
+
+    // 0 to 1; 1 once done.
+    double progress() const;
+    qint64 totalBytes() const { return totalBytes_; }
+    qint64 loadedBytes() const { return loadedBytes_; }
+
+    // Called once when the load succeeds or fails, in the order added; at once when it is already done.
+    void whenDone(Callback callback);
+
+protected:
+    void setBytes(qint64 loaded, qint64 total);
+    void succeed();
+    // Logs the failure with the address, then completes.
+    void fail(const QString& reason);
+    // Drops what was loaded; a released load neither succeeds nor fails any more.
+    void markReleased();
+
+private:
+    friend class ContentLoader;
+    void complete(Status status);
+
+    QString address_;
+    Status status_ = Status::Loading;
+    QString error_;
+    qint64 loadedBytes_ = 0;
+    qint64 totalBytes_ = 0;
+    std::vector<Callback> callbacks_;
+};
+
+} // namespace pneumora

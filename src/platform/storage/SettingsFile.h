@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+namespace pneumora {
+
+// Reads and writes the settings file: one JSON object whose members are the keys. A JSON integer is an
+// int, a number with a fraction a float, true/false a bool and a string a text, so a value comes back
+// with the type it was stored with. Writes go through QSaveFile: a crash or a full disk leaves the
+// previous file whole.
+class SettingsFile {
+public:
+    explicit SettingsFile(QString path);
+
+    const QString& path() const { return path_; }
+
+    // The stored values, or an empty object when the file is absent. A file that cannot be read or
+    // parsed is logged with its name and moved aside to "<path>.corrupt", so the next write does not
+    // destroy what someone may still want to recover.
+    nlohmann::json read() const;
+
+    // Replaces the file with the given values; false (and a log line) when it could not be written.
+    bool write(const nlohmann::json& values) const;
+
+private:
+    void moveAside() const;
+
+    QString path_;
+};
+
+} // namespace pneumora
