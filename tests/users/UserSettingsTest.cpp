@@ -3,6 +3,7 @@
 #include "UserSettingsMock.h"
 #include "UserSettingsWrapper.h"
 #include "mdlSettingsStoreManager.h"
+#include "mdlSimulatorAnalytics.h"
 #include "mdlUserSettings.h"
 
 #include <QTemporaryDir>
@@ -114,6 +115,14 @@ TEST_F(UserSettingsTest, WrapperAndMockBehaveAlike) {
         settings->ClearUserSetting(Type::SbtPeep);
         EXPECT_EQ(settings->GetUserSettingInt(Type::SbtPeep, -1), -1);
     }
+}
+
+TEST_F(UserSettingsTest, AnalyticsSwitchStartsOnAndIsStored) {
+    EXPECT_TRUE(mdlSimulatorAnalytics::Enabled());
+    EXPECT_EQ(store->getInt(UserSettingKeys::kUseAnalytics), 1);
+    mdlSimulatorAnalytics::SetEnabled(false);
+    Reopen();
+    EXPECT_FALSE(mdlSimulatorAnalytics::Enabled());
 }
 
 } // namespace
