@@ -1,19 +1,13 @@
-#include <QCoreApplication>
+#include "Application.h"
+
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQuickStyle>
-#include <QUrl>
 
 int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Pneumora"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pneumora"));
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/Pneumora/App/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    QGuiApplication qtApplication(argc, argv);
+    pneumora::Application application(pneumora::ApplicationOptions::fromArguments(QGuiApplication::arguments()));
+    QObject::connect(&application, &pneumora::Application::quitRequested, &qtApplication, &QGuiApplication::quit,
+                     Qt::QueuedConnection);
+    if (!application.start()) {
         return 1;
     }
     return QGuiApplication::exec();

@@ -1,6 +1,6 @@
 #include "LogCapture.h"
 
-namespace pneumora::testing {
+namespace support {
 namespace {
 
 LogCapture* active = nullptr;
@@ -41,4 +41,4 @@ void LogCapture::handle(QtMsgType type, const QMessageLogContext& context, const
     active->warnings_.append(message);
 }
 
-} // namespace pneumora::testing
+} // namespace support

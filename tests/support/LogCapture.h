@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
-namespace pneumora::testing {
+namespace support {
 
 // Collects the warnings and errors that Qt's logging receives while it lives, so a test can check that
 // bad input was reported (and by what line) without the output reaching the console.
@@ -29,4 +29,4 @@ private:
     LogCapture* outer_;
 };
 
-} // namespace pneumora::testing
+} // namespace support

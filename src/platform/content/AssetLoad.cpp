@@ -4,7 +4,7 @@
 
 #include <utility>
 
-namespace pneumora {
+namespace platform {
 
 AssetLoad::AssetLoad(QString address, QString filePath)
     : ContentLoad(std::move(address))
@@ -61,4 +61,4 @@ void AssetLoad::release() {
     markReleased();
 }
 
-} // namespace pneumora
+} // namespace platform

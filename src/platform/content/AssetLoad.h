@@ -6,7 +6,7 @@
 #include <QFile>
 #include <nlohmann/json.hpp>
 
-namespace pneumora {
+namespace platform {
 
 // A data asset read by address from the content folder: its bytes, and for a ".json" asset the parsed
 // document. A big file is read in slices over several frames, so progress moves as it would for a
@@ -34,4 +34,4 @@ private:
     nlohmann::ordered_json json_;
 };
 
-} // namespace pneumora
+} // namespace platform

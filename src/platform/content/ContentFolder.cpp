@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace pneumora {
+namespace platform {
 
 QString ContentFolder::defaultPath() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../content"));
@@ -23,4 +23,4 @@ std::optional<QString> ContentFolder::filePath(const QString& address) const {
     return root_ + QLatin1Char('/') + cleaned;
 }
 
-} // namespace pneumora
+} // namespace platform

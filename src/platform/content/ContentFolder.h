@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-namespace pneumora {
+namespace platform {
 
 // The packaged content folder: scenes, data assets, translations, sounds and pictures, addressed by
 // their path relative to the folder ("scenes/First.qml", "configs/runtime-config.prod.json").
@@ -27,4 +27,4 @@ private:
     QString root_;
 };
 
-} // namespace pneumora
+} // namespace platform

@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <utility>
 
-namespace pneumora {
+namespace platform {
 
 ContentLoad::ContentLoad(QString address)
     : address_(std::move(address)) {}
@@ -59,4 +59,4 @@ void ContentLoad::complete(Status status) {
     }
 }
 
-} // namespace pneumora
+} // namespace platform

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-namespace pneumora {
+namespace platform {
 
 // One piece of content being loaded by address: its status, its progress and, when it failed, why.
 // Loads advance only on frames (ContentLoader::advance), so a routine that waits frame by frame sees
@@ -54,4 +54,4 @@ private:
     std::vector<Callback> callbacks_;
 };
 
-} // namespace pneumora
+} // namespace platform

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace pneumora {
+namespace platform {
 namespace {
 
 // Takes out the loads that are done and that no one outside the loader holds any more.
@@ -159,4 +159,4 @@ void ContentLoader::carryOutUnloads() {
     }
 }
 
-} // namespace pneumora
+} // namespace platform

@@ -12,7 +12,7 @@
 
 class QQmlEngine;
 
-namespace pneumora {
+namespace platform {
 
 class SceneHost;
 
@@ -81,4 +81,4 @@ private:
     std::vector<std::pair<std::shared_ptr<ContentLoad>, QString>> doomed_;
 };
 
-} // namespace pneumora
+} // namespace platform

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-namespace pneumora {
+namespace platform {
 namespace {
 
 // The JSON type of a value in words, for the log line.
@@ -185,4 +185,4 @@ QString JsonReader::readText(const char* key, const QString& fallback, Presence 
     return QString::fromStdString(value->get<std::string>());
 }
 
-} // namespace pneumora
+} // namespace platform

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-namespace pneumora {
+namespace platform {
 
 // Reads the fields of a JSON asset into typed values. A field that is missing or of the wrong type
 // gives the caller's fallback and a log line naming the asset and the field's full path, for example
@@ -68,4 +68,4 @@ private:
     std::shared_ptr<int> errors_;
 };
 
-} // namespace pneumora
+} // namespace platform

@@ -1,6 +1,6 @@
 #include "JsonText.h"
 
-namespace pneumora {
+namespace platform {
 namespace {
 
 // The 1-based line and column of a byte offset into the text.
@@ -36,4 +36,4 @@ std::optional<nlohmann::ordered_json> parseJsonText(const QByteArray& text, QStr
     }
 }
 
-} // namespace pneumora
+} // namespace platform

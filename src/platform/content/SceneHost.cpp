@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QQmlComponent>
 
-namespace pneumora {
+namespace platform {
 
 QObject* PlainSceneHost::build(QQmlComponent& scene) {
     QObject* root = scene.create();
@@ -19,4 +19,4 @@ void PlainSceneHost::tearDown(QObject* root) {
     root->deleteLater();
 }
 
-} // namespace pneumora
+} // namespace platform

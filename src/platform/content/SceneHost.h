@@ -3,7 +3,7 @@
 class QObject;
 class QQmlComponent;
 
-namespace pneumora {
+namespace platform {
 
 // Where the content loader puts the scenes it activates. The application hands in the scene manager,
 // which builds the tree with its lifecycle hooks; PlainSceneHost serves tests of the loader alone.
@@ -24,4 +24,4 @@ public:
     void tearDown(QObject* root) override;
 };
 
-} // namespace pneumora
+} // namespace platform

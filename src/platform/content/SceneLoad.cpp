@@ -7,7 +7,7 @@
 #include <QQmlEngine>
 #include <utility>
 
-namespace pneumora {
+namespace platform {
 
 SceneLoad::SceneLoad(QString address, const QUrl& file, QQmlEngine& engine, Activation activation)
     : ContentLoad(std::move(address))
@@ -85,4 +85,4 @@ void SceneLoad::tearDown(SceneHost& host) {
     markReleased();
 }
 
-} // namespace pneumora
+} // namespace platform

@@ -10,7 +10,7 @@ class QObject;
 class QQmlComponent;
 class QQmlEngine;
 
-namespace pneumora {
+namespace platform {
 
 class SceneHost;
 
@@ -53,4 +53,4 @@ private:
     std::vector<Callback> activated_;
 };
 
-} // namespace pneumora
+} // namespace platform

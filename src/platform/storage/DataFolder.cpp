@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace pneumora {
+namespace platform {
 
 QString DataFolder::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -21,4 +21,4 @@ QString DataFolder::filePath(const QString& name) const {
     return QDir(path_).filePath(name);
 }
 
-} // namespace pneumora
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace pneumora {
+namespace platform {
 
 // The folder where the application keeps the files it writes itself (buffers, logs, saved runs),
 // apart from the settings. Tests give each run a private one.
@@ -23,4 +23,4 @@ private:
     QString path_;
 };
 
-} // namespace pneumora
+} // namespace platform

@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <utility>
 
-namespace pneumora {
+namespace platform {
 
 SettingsFile::SettingsFile(QString path)
     : path_(std::move(path)) {}
@@ -63,4 +63,4 @@ void SettingsFile::moveAside() const {
     }
 }
 
-} // namespace pneumora
+} // namespace platform

@@ -3,7 +3,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
-namespace pneumora {
+namespace platform {
 
 // Reads and writes the settings file: one JSON object whose members are the keys. A JSON integer is an
 // int, a number with a fraction a float, true/false a bool and a string a text, so a value comes back
@@ -29,4 +29,4 @@ private:
     QString path_;
 };
 
-} // namespace pneumora
+} // namespace platform

@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-namespace pneumora {
+namespace platform {
 
 QString SettingsStore::defaultPath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
@@ -90,4 +90,4 @@ void SettingsStore::store(const QString& key, nlohmann::json value) {
     file_.write(values_);
 }
 
-} // namespace pneumora
+} // namespace platform

@@ -5,7 +5,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
-namespace pneumora {
+namespace platform {
 
 // The application's key-value settings store: texts, ints, floats and bools under case-sensitive keys.
 // Every change is written to the settings file at once (atomically), so what one part of the
@@ -44,4 +44,4 @@ private:
     nlohmann::json values_;
 };
 
-} // namespace pneumora
+} // namespace platform

@@ -2,10 +2,10 @@
 #include "ContentLoader.h"
 #include "LogCapture.h"
 
-namespace pneumora {
+namespace platform {
 namespace {
 
-class AssetLoadTest : public testing::ContentFixture {};
+class AssetLoadTest : public support::ContentFixture {};
 
 TEST_F(AssetLoadTest, AJsonAssetArrivesOnTheNextFrameWithItsKeyOrder) {
     addFile(QStringLiteral("ventilators/z9.json"), R"({"Zeta": 1, "Alpha": [1, 2], "Mid": "x"})");
@@ -67,7 +67,7 @@ TEST_F(AssetLoadTest, BadContentFailsWithALogLineNamingIt) {
     loader.failLoadsOf(QStringLiteral("lost.json"), QStringLiteral("connection lost"));
     for (const BadAsset& bad : cases) {
         SCOPED_TRACE(bad.name);
-        testing::LogCapture log;
+        support::LogCapture log;
         auto asset = loader.loadAsset(QString::fromUtf8(bad.address));
         bool reported = false;
         asset->whenDone(
@@ -84,7 +84,7 @@ TEST_F(AssetLoadTest, AnInjectedFailureLastsUntilCleared) {
     ContentLoader loader{ContentFolder(root())};
     loader.failLoadsOf(QStringLiteral("lost.json"), QStringLiteral("connection lost"));
     {
-        testing::LogCapture log;
+        support::LogCapture log;
         auto first = loader.loadAsset(QStringLiteral("lost.json"));
         loader.advance();
         EXPECT_EQ(first->error(), QStringLiteral("connection lost"));
@@ -136,7 +136,7 @@ TEST_F(AssetLoadTest, ReadJsonNowReportsBadPackagedAssets) {
     ContentLoader loader{ContentFolder(root())};
     EXPECT_EQ(loader.readJsonNow(QStringLiteral("resources/Good.json")),
               nlohmann::ordered_json({{"useIBL", true}}));
-    testing::LogCapture log;
+    support::LogCapture log;
     EXPECT_FALSE(loader.readJsonNow(QStringLiteral("resources/Bad.json")));
     EXPECT_FALSE(loader.readJsonNow(QStringLiteral("resources/None.json")));
     EXPECT_TRUE(log.contains({QStringLiteral("resources/Bad.json"), QStringLiteral("not valid JSON")}));
@@ -144,4 +144,4 @@ TEST_F(AssetLoadTest, ReadJsonNowReportsBadPackagedAssets) {
 }
 
 } // namespace
-} // namespace pneumora
+} // namespace platform

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace pneumora::testing {
+namespace support {
 
 // A private content folder that a test fills with the files it needs.
 class ContentFixture : public ::testing::Test {
@@ -38,4 +38,4 @@ private:
     QTemporaryDir folder_;
 };
 
-} // namespace pneumora::testing
+} // namespace support

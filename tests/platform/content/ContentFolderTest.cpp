@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pneumora {
+namespace platform {
 namespace {
 
 TEST(ContentFolderTest, AddressesStayInsideTheFolder) {
@@ -27,4 +27,4 @@ TEST(ContentFolderTest, AddressesStayInsideTheFolder) {
 }
 
 } // namespace
-} // namespace pneumora
+} // namespace platform

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pneumora {
+namespace platform {
 namespace {
 
 const nlohmann::ordered_json ventilator = nlohmann::ordered_json::parse(R"({
@@ -20,7 +20,7 @@ const nlohmann::ordered_json ventilator = nlohmann::ordered_json::parse(R"({
 })");
 
 TEST(JsonReaderTest, SoundFieldsReadWithoutComplaint) {
-    testing::LogCapture log;
+    support::LogCapture log;
     const JsonReader reader(ventilator, QStringLiteral("ventilators/z9.json"));
     EXPECT_EQ(reader.text("VentilatorName"), QStringLiteral("Z9"));
     EXPECT_EQ(reader.number("SampleTime"), 0.02);
@@ -57,7 +57,7 @@ TEST(JsonReaderTest, BadFieldsGiveTheFallbackAndALineWithFileAndFieldPath) {
          "field 'Parameters[0].Name' should be an object, not a text"},
     };
     for (const Case& each : cases) {
-        testing::LogCapture log;
+        support::LogCapture log;
         EXPECT_TRUE(each.readsFallback()) << each.logged;
         EXPECT_TRUE(log.contains({QString::fromUtf8(each.logged)}))
             << each.logged << "\n got: " << log.warnings().join(QLatin1Char('\n')).toStdString();
@@ -66,7 +66,7 @@ TEST(JsonReaderTest, BadFieldsGiveTheFallbackAndALineWithFileAndFieldPath) {
 }
 
 TEST(JsonReaderTest, OutOfRangeNumbersAreReported) {
-    testing::LogCapture log;
+    support::LogCapture log;
     const auto document = nlohmann::ordered_json::parse(R"({"Big": 99999999999})");
     const JsonReader reader(document, QStringLiteral("big.json"));
     EXPECT_EQ(reader.integer("Big", 4), 4);
@@ -74,4 +74,4 @@ TEST(JsonReaderTest, OutOfRangeNumbersAreReported) {
 }
 
 } // namespace
-} // namespace pneumora
+} // namespace platform

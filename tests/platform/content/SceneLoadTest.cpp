@@ -7,7 +7,7 @@
 #include <QQmlEngine>
 #include <QVariant>
 
-namespace pneumora {
+namespace platform {
 namespace {
 
 // Builds like the plain host and records what it was asked to do.
@@ -25,7 +25,7 @@ public:
     QStringList tornDown;
 };
 
-class SceneLoadTest : public testing::ContentFixture {
+class SceneLoadTest : public support::ContentFixture {
 protected:
     SceneLoadTest() {
         addFile(QStringLiteral("scenes/Small.qml"),
@@ -87,7 +87,7 @@ TEST_F(SceneLoadTest, ABrokenOrMissingSceneFailsWithItsFileAndLine) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.address);
-        testing::LogCapture log;
+        support::LogCapture log;
         auto scene = loader.loadScene(QString::fromUtf8(each.address), SceneLoad::Activation::OnLoad);
         stepUntil(loader, [&] { return scene->isDone(); });
         EXPECT_EQ(scene->status(), ContentLoad::Status::Failed);
@@ -101,4 +101,4 @@ TEST_F(SceneLoadTest, ABrokenOrMissingSceneFailsWithItsFileAndLine) {
 }
 
 } // namespace
-} // namespace pneumora
+} // namespace platform

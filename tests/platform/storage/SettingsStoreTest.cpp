@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace pneumora {
+namespace platform {
 namespace {
 
 class SettingsStoreTest : public ::testing::Test {
@@ -74,7 +74,7 @@ TEST_F(SettingsStoreTest, ACorruptFileGivesDefaultsALogLineAndIsKeptAside) {
     for (const QByteArray& bytes :
          {QByteArray("{\"SbtPeep\": 5,"), QByteArray("[1, 2]"), QByteArray("\xff\xfe")}) {
         writeFile(bytes);
-        testing::LogCapture log;
+        support::LogCapture log;
         SettingsStore store(path());
         EXPECT_EQ(store.getInt(QStringLiteral("SbtPeep"), -1), -1);
         EXPECT_TRUE(log.contains({path(), QStringLiteral("not a JSON object")}))
@@ -98,7 +98,7 @@ TEST_F(SettingsStoreTest, AnOutOfRangeIntGivesTheFallback) {
 TEST_F(SettingsStoreTest, AStoreInAFolderThatCannotBeCreatedKeepsWorkingInMemory) {
     writeFile("{}");
     // A file stands where the folder should be.
-    testing::LogCapture log;
+    support::LogCapture log;
     SettingsStore store(path() + QStringLiteral("/settings.json"));
     store.setInt(QStringLiteral("SbtPeep"), 5);
     EXPECT_TRUE(log.contains({QStringLiteral("cannot be created")}));
@@ -106,4 +106,4 @@ TEST_F(SettingsStoreTest, AStoreInAFolderThatCannotBeCreatedKeepsWorkingInMemory
 }
 
 } // namespace
-} // namespace pneumora
+} // namespace platform
