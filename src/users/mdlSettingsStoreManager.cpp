@@ -8,20 +8,20 @@
 namespace pneumora {
 namespace {
 
-SettingsStore* g_store = nullptr;
+platform::SettingsStore* g_store = nullptr;
 
-SettingsStore& DefaultStore() {
-    static const std::unique_ptr<SettingsStore> store = std::make_unique<SettingsStore>();
+platform::SettingsStore& DefaultStore() {
+    static const std::unique_ptr<platform::SettingsStore> store = std::make_unique<platform::SettingsStore>();
     return *store;
 }
 
 } // namespace
 
-void mdlSettingsStoreManager::UseStore(SettingsStore* store) {
+void mdlSettingsStoreManager::UseStore(platform::SettingsStore* store) {
     g_store = store;
 }
 
-SettingsStore& mdlSettingsStoreManager::Store() {
+platform::SettingsStore& mdlSettingsStoreManager::Store() {
     return g_store != nullptr ? *g_store : DefaultStore();
 }
 

@@ -23,12 +23,12 @@ protected:
 
     // Opens the file again, as the next run of the application would.
     void Reopen() {
-        store = std::make_unique<SettingsStore>(folder.filePath(QStringLiteral("settings.json")));
+        store = std::make_unique<platform::SettingsStore>(folder.filePath(QStringLiteral("settings.json")));
         mdlSettingsStoreManager::UseStore(store.get());
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<platform::SettingsStore> store;
 };
 
 TEST_F(UserSettingsTest, ValuesSurviveARestartUnderTheSettingsName) {
