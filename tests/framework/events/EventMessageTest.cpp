@@ -2,6 +2,7 @@
 #include "LocalizationMessages.h"
 #include "MouseEventMessages.h"
 #include "ObjectPool.h"
+#include "ShowroomNavigationMessages.h"
 
 #include <QtMessageHandler>
 #include <gtest/gtest.h>
@@ -41,6 +42,16 @@ TEST(EventMessageTest, MessagesHeldAtOnceAreDistinctAndAllReturn) {
         EXPECT_NE(one.get(), two.get());
     }
     EXPECT_EQ(PinchEventMessage::PoolSize(), std::max(spares, 2));
+}
+
+TEST(EventMessageTest, PoolKeepsAtMostAHundredSpares) {
+    {
+        std::vector<EventMessageHandle<ShowroomNavigationZoomEventMessage>> held;
+        for (int i = 0; i < 101; ++i) {
+            held.push_back(ShowroomNavigationZoomEventMessage::GetPooled(static_cast<float>(i)));
+        }
+    } // the last one back finds the pool full and is freed
+    EXPECT_EQ(ShowroomNavigationZoomEventMessage::PoolSize(), 100);
 }
 
 TEST(EventMessageTest, AcquireKeepsMessageOutOfThePoolUntilTheLastDispose) {
