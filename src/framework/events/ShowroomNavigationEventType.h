@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace pneumora {
+
+namespace ShowroomNavigationEvents {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(ShowroomNavigationEvents)
+
+// Showroom navigation.
+enum class ShowroomNavigationEventType : quint8 {
+    None = 0,
+    ENABLE_MAIN_VIEW_NAVIGATION = 1,
+    DISABLE_MAIN_VIEW_NAVIGATION = 2,
+    NAVIGATE_MAIN_VIEW_PREV = 3,
+    NAVIGATE_MAIN_VIEW_NEXT = 4,
+    NAVIGATE_MAIN_VIEW_CLICKED = 5,
+    NAVIGATE_MAIN_VIEW_NEAREST = 6,
+    NAVIGATE_MAIN_VIEW_HOVERED = 7,
+    NAVIGATE_MAIN_VIEW_FORWARD = 8,
+    ENABLE_CLOSE_VIEW_NAVIGATION = 9,
+    DISABLE_CLOSE_VIEW_NAVIGATION = 10,
+    NAVIGATE_CLOSE_VIEW_PREV = 11,
+    NAVIGATE_CLOSE_VIEW_NEXT = 12,
+    NAVIGATE_CLOSE_VIEW_FORWARD = 13,
+    NAVIGATE_CLOSE_VIEW_BACKWARD = 14,
+    ENABLE_EXPLORE_VIEW_NAVIGATION = 15,
+    DISABLE_EXPLORE_VIEW_NAVIGATION = 16,
+    NAVIGATE_EXPLORE_VIEW_PREV = 17,
+    NAVIGATE_EXPLORE_VIEW_NEXT = 18,
+    NAVIGATE_EXPLORE_VIEW_BACKWARD = 19,
+    NAVIGATE_EXPLORE_VIEW_INITIAL = 20,
+    NAVIGATE_EXPLORE_VIEW_ZOOM = 21,
+    NAVIGATE_EXPLORE_VIEW_BEGIN_DRAG = 22,
+    NAVIGATE_EXPLORE_VIEW_DRAG = 23,
+    NAVIGATE_EXPLORE_VIEW_END_DRAG = 24,
+    NAVIGATE_EXPLORE_VIEW_GESTURE = 25,
+};
+Q_ENUM_NS(ShowroomNavigationEventType)
+
+} // namespace ShowroomNavigationEvents
+
+using ShowroomNavigationEventType = ShowroomNavigationEvents::ShowroomNavigationEventType;
+
+} // namespace pneumora
