@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ApplicationStartup.h"
 #include "ContentLoader.h"
 #include "DataFolder.h"
 #include "FrameLoop.h"
@@ -33,6 +34,8 @@ struct Application::Run {
     platform::Runtime runtime;
     SceneManagerHost host;
     platform::ContentLoader content;
+    // Service locator, logger and the event buses: built before the first scene, undone after the last.
+    pneumora::ApplicationStartup startup;
     std::unique_ptr<QQuickWindow> window;
 };
 
@@ -51,7 +54,8 @@ Application::Run::Run(const ApplicationOptions& options)
     , host(runtime.scenes())
     , content(
           platform::ContentFolder(orDefault(options.contentFolder, platform::ContentFolder::defaultPath())),
-          &engine, &host) {
+          &engine, &host)
+    , startup(runtime.injector(), runtime.scenes(), settings) {
     engine.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
     runtime.injector().addInstance(settings);
     runtime.injector().addInstance(dataFolder);
