@@ -2,6 +2,7 @@
 
 #include "DocumentAttributes.h"
 #include "ElementQuery.h"
+#include "SceneObject.h"
 #include "Scheduler.h"
 #include "StyleTransition.h"
 #include "UIEvent.h"
@@ -95,7 +96,9 @@ void UIElement::setDisplay(Display display) {
 }
 
 void UIElement::applyDisplay() {
-    setVisible(m_display != Display::None);
+    // The scene object's active flag also sets visible: both must allow it.
+    const SceneObject* attached = SceneObject::of(this, false);
+    setVisible(m_display != Display::None && (attached == nullptr || attached->isActive()));
 }
 
 void UIElement::setInvisible(bool invisible) {
@@ -143,6 +146,11 @@ void UIElement::setAttributes(const QVariantMap& attributes) {
 
 void UIElement::componentComplete() {
     QQuickItem::componentComplete();
+    // Runs after the layer has set visible from a change of the active flag.
+    if (SceneObject* attached = SceneObject::of(this, true)) {
+        connect(attached, &SceneObject::activeChanged, this, &UIElement::applyDisplay);
+    }
+    applyDisplay();
     applyDocumentAttributes(*this, m_attributes, attributeOrder());
 }
 

@@ -1,5 +1,10 @@
 #include "QmlHarness.h"
 
+#include "FrameLoop.h"
+#include "Injector.h"
+#include "Scene.h"
+#include "SceneManager.h"
+
 #include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlError>
@@ -46,14 +51,39 @@ QmlHarness::QmlHarness()
 }
 
 QmlHarness::~QmlHarness() {
-    delete m_root;
+    EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(QLatin1Char('\n')).toStdString();
+    if (m_scenes) {
+        m_scenes->unloadAllNow();
+    } else {
+        delete m_root;
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QQuickItem* QmlHarness::load(const QByteArray& body, const QByteArray& extraImports) {
-    const QByteArray source = "import QtQuick\nimport Pneumora.Platform.Ui\n" + extraImports + "\n" + body;
+QByteArray QmlHarness::source(const QByteArray& body, const QByteArray& extraImports) const {
+    return "import QtQuick\nimport Pneumora.Platform.Ui\n" + extraImports + "\n" + body;
+}
+
+QQuickItem* QmlHarness::loadScene(const QByteArray& body, const QByteArray& extraImports) {
+    m_loop = std::make_unique<FrameLoop>();
+    m_runScope = std::make_unique<Injector>();
+    m_scenes = std::make_unique<SceneManager>(m_engine, *m_loop, *m_runScope);
+    m_scenes->setHost(m_window->contentItem());
     QQmlComponent component(&m_engine);
-    component.setData(source, QUrl(QStringLiteral("qrc:/test/Snippet.qml")));
+    component.setData(source(body, extraImports), QUrl(QStringLiteral("qrc:/test/Scene.qml")));
+    Scene* scene = m_scenes->load(component, SceneManager::LoadOptions{});
+    if (scene == nullptr) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    m_root = qobject_cast<QQuickItem*>(scene->root());
+    run(16);
+    return m_root;
+}
+
+QQuickItem* QmlHarness::load(const QByteArray& body, const QByteArray& extraImports) {
+    QQmlComponent component(&m_engine);
+    component.setData(source(body, extraImports), QUrl(QStringLiteral("qrc:/test/Snippet.qml")));
     QObject* object = component.create();
     if (object == nullptr) {
         ADD_FAILURE() << component.errorString().toStdString();
@@ -89,7 +119,11 @@ void QmlHarness::run(int milliseconds) {
     QCoreApplication::processEvents();
     polish(m_window->contentItem());
     for (int passed = 0; passed < milliseconds; passed += frame) {
-        testClock().advanceBy(std::min(frame, milliseconds - passed));
+        const int step = std::min(frame, milliseconds - passed);
+        if (m_loop) {
+            m_loop->step(step / 1000.0);
+        }
+        testClock().advanceBy(step);
         QCoreApplication::processEvents();
         polish(m_window->contentItem());
     }

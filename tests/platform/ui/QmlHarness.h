@@ -9,6 +9,12 @@
 #include <QStringList>
 #include <memory>
 
+namespace platform {
+class FrameLoop;
+class Injector;
+class SceneManager;
+} // namespace platform
+
 namespace platform::test {
 
 // A clock for Qt's animation timer that moves only when a test says so.
@@ -41,6 +47,8 @@ public:
 
     // Creates the snippet (imports added) as the window's content; nullptr and a test failure on error.
     QQuickItem* load(const QByteArray& body, const QByteArray& extraImports = {});
+    // The same as a scene: its components go through their lifecycle, and run() steps the frame loop.
+    QQuickItem* loadScene(const QByteArray& body, const QByteArray& extraImports = {});
     template <typename T> T* find(const char* name) const {
         if (m_root == nullptr) {
             return nullptr;
@@ -60,7 +68,12 @@ public:
     QStringList warnings() const { return m_warnings; }
 
 private:
+    QByteArray source(const QByteArray& body, const QByteArray& extraImports) const;
+
     QQmlEngine m_engine;
+    std::unique_ptr<FrameLoop> m_loop;
+    std::unique_ptr<Injector> m_runScope;
+    std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_root = nullptr;
     QStringList m_warnings;

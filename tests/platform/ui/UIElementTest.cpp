@@ -4,6 +4,7 @@
 #include "ElementQuery.h"
 #include "PointerOverUi.h"
 #include "QmlHarness.h"
+#include "SceneObject.h"
 #include "TextElements.h"
 #include "UIEvent.h"
 
@@ -197,6 +198,16 @@ Column {
     harness.run(16);
     EXPECT_FALSE(first->isVisible());
     EXPECT_EQ(second->y(), 0.0) << "an undisplayed element leaves the layout";
+
+    // The scene object's active flag also sets visible; neither may undo the other.
+    platform::SceneObject::setActive(first, false);
+    platform::SceneObject::setActive(first, true);
+    EXPECT_FALSE(first->isVisible()) << "activating does not display an undisplayed element";
+    platform::SceneObject::setActive(first, false);
+    first->setDisplay(UIElement::Display::Flex);
+    EXPECT_FALSE(first->isVisible()) << "displaying does not show an inactive element";
+    platform::SceneObject::setActive(first, true);
+    EXPECT_TRUE(first->isVisible());
 }
 
 TEST(UIElementAttributes, AppliedTogetherInTheirOrderWithCamelCaseNames) {
