@@ -23,6 +23,15 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && SceneObject::isActiveInHierarchy(sceneObject());
 }
 
+void Component::componentComplete() {
+    completions().raise(this);
+}
+
+Event<Component*>& Component::completions() {
+    static Event<Component*> event;
+    return event;
+}
+
 void Component::destroy() {
     Lifecycle::destroy(*this);
 }

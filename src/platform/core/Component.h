@@ -11,6 +11,8 @@
 // component's `enabled` is its own flag; it is neither QML's `enabled` nor the object's `active`.
 // Hooks never run from C++ destructors: destroy a component or its object through `destroy`.
 
+#include "Event.h"
+
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
@@ -49,7 +51,11 @@ public:
     void destroy();
 
     void classBegin() override {}
-    void componentComplete() override {}
+    void componentComplete() override;
+
+    // Raised when QML completes any component. The scene manager takes in, at the next frame start, those
+    // that QML made after their scene was loaded (by a Repeater or Loader, say).
+    static Event<Component*>& completions();
 
 Q_SIGNALS:
     void enabledChanged();

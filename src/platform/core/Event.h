@@ -70,19 +70,26 @@ public:
     Event& operator=(const Event&) = delete;
 
     // Calls `(target->*method)(args...)`. A QObject target is watched: once destroyed it is skipped.
-    template <typename Target, typename Result>
-    SubscriptionId subscribe(Target* target, Result (Target::*method)(Args...)) {
-        return add(target, CallKey(target, method),
-                   [target, method](Args... args) { (target->*method)(args...); });
+    // The method may be one of a base class; the pair is keyed by the object as that class.
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target> SubscriptionId subscribe(Target* target,
+                                                                       Result (Class::*method)(Args...)) {
+        Class* object = target;
+        return add(target, CallKey(object, method),
+                   [object, method](Args... args) { (object->*method)(args...); });
     }
-    template <typename Target, typename Result>
-    SubscriptionId subscribe(const Target* target, Result (Target::*method)(Args...) const) {
-        return add(target, CallKey(target, method),
-                   [target, method](Args... args) { (target->*method)(args...); });
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+        SubscriptionId subscribe(const Target* target, Result (Class::*method)(Args...) const) {
+        const Class* object = target;
+        return add(target, CallKey(object, method),
+                   [object, method](Args... args) { (object->*method)(args...); });
     }
-    // A free function, identified by its address.
-    SubscriptionId subscribe(void (*function)(Args...)) {
-        return add(static_cast<const void*>(nullptr), CallKey(nullptr, function), function);
+    // A free function, identified by its address. (A template, so that a lambda goes to the overload below.)
+    template <typename Function>
+    requires std::is_function_v<Function> SubscriptionId subscribe(Function* function) {
+        return add(static_cast<const void*>(nullptr), CallKey(nullptr, function),
+                   [function](Args... args) { function(args...); });
     }
     // Any callable, identified only by the returned id. With a `guard`, it is skipped once the guard is gone.
     SubscriptionId subscribe(std::function<void(Args...)> call, const QObject* guard = nullptr) {
@@ -90,28 +97,40 @@ public:
     }
 
     // Removes the first subscription of that target and method; false when there was none.
-    template <typename Target, typename Result>
-    bool unsubscribe(Target* target, Result (Target::*method)(Args...)) {
-        return removeFirst(CallKey(target, method));
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool unsubscribe(Target* target, Result (Class::*method)(Args...)) {
+        Class* object = target;
+        return removeFirst(CallKey(object, method));
     }
-    template <typename Target, typename Result>
-    bool unsubscribe(const Target* target, Result (Target::*method)(Args...) const) {
-        return removeFirst(CallKey(target, method));
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool unsubscribe(const Target* target, Result (Class::*method)(Args...) const) {
+        const Class* object = target;
+        return removeFirst(CallKey(object, method));
     }
-    bool unsubscribe(void (*function)(Args...)) { return removeFirst(CallKey(nullptr, function)); }
+    template <typename Function>
+    requires std::is_function_v<Function>
+    bool unsubscribe(Function* function) { return removeFirst(CallKey(nullptr, function)); }
     bool unsubscribe(SubscriptionId id) {
         return removeWhere([id](const Entry& entry) { return entry.id == id; });
     }
 
-    template <typename Target, typename Result>
-    bool contains(Target* target, Result (Target::*method)(Args...)) const {
-        return findLive(CallKey(target, method)) != nullptr;
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool contains(Target* target, Result (Class::*method)(Args...)) const {
+        Class* object = target;
+        return findLive(CallKey(object, method)) != nullptr;
     }
-    template <typename Target, typename Result>
-    bool contains(const Target* target, Result (Target::*method)(Args...) const) const {
-        return findLive(CallKey(target, method)) != nullptr;
+    template <typename Target, typename Class, typename Result>
+    requires std::is_base_of_v<Class, Target>
+    bool contains(const Target* target, Result (Class::*method)(Args...) const) const {
+        const Class* object = target;
+        return findLive(CallKey(object, method)) != nullptr;
     }
-    bool contains(void (*function)(Args...)) const { return findLive(CallKey(nullptr, function)) != nullptr; }
+    template <typename Function>
+    requires std::is_function_v<Function>
+    bool contains(Function* function) const { return findLive(CallKey(nullptr, function)) != nullptr; }
 
     // Subscriptions that will be called by the next dispatch.
     std::size_t count() const {

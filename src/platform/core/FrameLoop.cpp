@@ -5,7 +5,10 @@
 #include "PlatformLog.h"
 #include "RoutineScheduler.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace platform {
@@ -59,6 +62,12 @@ void FrameLoop::step(double seconds) {
     routines_->resumeFramePhase();
     runUpdates([](Component& component, double dt) { component.onLateUpdate(dt); }, frameSeconds_,
                "lateUpdate");
+    if (!isRealTime()) {
+        // Qt starts animations and QML timers through posted events; with no event loop between frames
+        // (tests, benchmarks) deliver what is posted here, so they run on this frame's time. Deferred
+        // deletions stay for the event loop.
+        QCoreApplication::sendPostedEvents();
+    }
     if (animationDriver_->isRunning()) {
         guard("animations", nullptr, [this] { animationDriver_->advance(); });
     }
@@ -142,16 +151,7 @@ void FrameLoop::disposeAtNextFrame(QObject* object) {
     }
 }
 
-void FrameLoop::guard(const char* where, const QObject* who, const std::function<void()>& work) {
-    QString message;
-    try {
-        work();
-        return;
-    } catch (const std::exception& error) {
-        message = QString::fromUtf8(error.what());
-    } catch (...) {
-        message = QStringLiteral("unknown exception");
-    }
+void FrameLoop::report(const char* where, const QObject* who, const QString& message) {
     const QString origin =
         who == nullptr ? QString()
                        : QStringLiteral(" of %1 \"%2\"")
@@ -163,7 +163,7 @@ void FrameLoop::guard(const char* where, const QObject* who, const std::function
 }
 
 QDateTime FrameLoop::now() const {
-    return wallClockBase_.addMSecs(static_cast<qint64>((time_ - wallClockBaseTime_) * 1000.0));
+    return wallClockBase_.addMSecs(std::llround((time_ - wallClockBaseTime_) * 1000.0));
 }
 
 void FrameLoop::setWallClock(const QDateTime& dateTime) {
@@ -196,14 +196,14 @@ void FrameLoop::tick() {
 
 void FrameLoop::installAnimationDriver() {
     if (!animationDriverInstalled_) {
-        animationDriver_->install();
+        animationDriver_->installOnLoop();
         animationDriverInstalled_ = true;
     }
 }
 
 void FrameLoop::uninstallAnimationDriver() {
     if (animationDriverInstalled_) {
-        animationDriver_->uninstall();
+        animationDriver_->uninstallFromLoop();
         animationDriverInstalled_ = false;
     }
 }

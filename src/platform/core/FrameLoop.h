@@ -7,7 +7,8 @@
 //   `update` of every started, active and enabled component
 //   routines waiting for the next frame, for seconds, for a predicate or a signal
 //   `lateUpdate`
-//   QML animations and timers, advanced to the loop's time
+//   events posted since the last frame (when stepped by hand), then QML animations and timers, advanced to
+//   the loop's time
 //   routines waiting for the end of the frame
 // One frame counts at most 1/3 s, however long it took. The window drives the loop from a timer with real
 // elapsed time; tests and benchmarks call `step` themselves, so an hour of ventilation runs in seconds.
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -81,7 +83,15 @@ public:
 
     // Runs `work`, logging and reporting an exception instead of letting it through. `where` and `who`
     // name the hook and object in the log line.
-    void guard(const char* where, const QObject* who, const std::function<void()>& work);
+    template <typename Work> void guard(const char* where, const QObject* who, Work&& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            report(where, who, QString::fromUtf8(error.what()));
+        } catch (...) {
+            report(where, who, QStringLiteral("unknown exception"));
+        }
+    }
 
     // For the component lifecycle: `started` runs at the next frame start; started components get updates.
     void queueStart(Component* component);
@@ -90,6 +100,7 @@ Q_SIGNALS:
     void uncaughtException(const QString& message);
 
 private:
+    void report(const char* where, const QObject* who, const QString& message);
     void startFrame();
     void runStarts();
     void runFixedSteps(double seconds);

@@ -8,7 +8,6 @@
 #include "SceneTree.h"
 
 #include <QPointer>
-#include <functional>
 #include <vector>
 
 namespace platform {
@@ -28,7 +27,7 @@ Components attachedIn(QObject* root) {
     return components;
 }
 
-void guarded(const char* where, Component& component, const std::function<void()>& hook) {
+template <typename Hook> void guarded(const char* where, Component& component, Hook&& hook) {
     if (FrameLoop* loop = FrameLoop::current()) {
         loop->guard(where, &component, hook);
     } else {

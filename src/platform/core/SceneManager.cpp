@@ -48,11 +48,13 @@ SceneManager::SceneManager(QQmlEngine& engine, FrameLoop& loop, Injector& runSco
     if (runScope_.find<QQmlEngine>() == nullptr) {
         runScope_.addInstance<QQmlEngine>(engine_);
     }
-    loop_.frameStarted.subscribe(this, &SceneManager::processUnloads);
+    loop_.frameStarted.subscribe(this, &SceneManager::startFrame);
+    Component::completions().subscribe(this, &SceneManager::noteCompleted);
 }
 
 SceneManager::~SceneManager() {
-    loop_.frameStarted.unsubscribe(this, &SceneManager::processUnloads);
+    loop_.frameStarted.unsubscribe(this, &SceneManager::startFrame);
+    Component::completions().unsubscribe(this, &SceneManager::noteCompleted);
     unloadAllNow();
 }
 
@@ -76,6 +78,10 @@ Scene* SceneManager::load(const QUrl& address, LoadOptions options) {
 
 Scene* SceneManager::load(QQmlComponent& component, LoadOptions options) {
     const QUrl address = component.url();
+    if (component.isLoading()) {
+        qCWarning(platformLog).noquote() << "Scene" << address.toString() << "is still loading";
+        return nullptr;
+    }
     if (component.isError() || !component.isReady()) {
         qCWarning(platformLog).noquote()
             << "Scene" << address.toString() << "has errors:" << describe(component.errors());
@@ -140,12 +146,32 @@ void SceneManager::unload(Scene* scene) {
     }
 }
 
-void SceneManager::processUnloads() {
+void SceneManager::startFrame() {
     std::vector<Scene*> leaving;
     std::copy_if(scenes_.begin(), scenes_.end(), std::back_inserter(leaving),
                  [](Scene* scene) { return scene->unloading_; });
     for (Scene* scene : leaving) {
         destroyScene(scene);
+    }
+    attachLateComponents();
+}
+
+void SceneManager::noteCompleted(Component* component) {
+    completed_.emplace_back(component);
+}
+
+// Components of a scene load or a template are attached by then; what is left was made by QML on its own.
+void SceneManager::attachLateComponents() {
+    std::vector<QPointer<Component>> completed;
+    completed.swap(completed_);
+    for (const QPointer<Component>& component : completed) {
+        if (component.isNull() || component->isAttached() || component->isDestroyed()) {
+            continue;
+        }
+        Scene* scene = sceneOf(component->sceneObject());
+        if (scene != nullptr && scene->activated_ && !scene->unloading_) {
+            Lifecycle::attach(*component, scene->injector());
+        }
     }
 }
 

@@ -6,11 +6,15 @@
 // happens at the next frame start, with the destroy hooks, then `sceneUnloaded`. Objects made persistent
 // move to a scene of their own that no load unloads.
 //
+// Components that QML makes later inside an activated scene (a Repeater's delegates, a Loader's item) are
+// taken into that scene's lifecycle at the next frame start.
+//
 // Searches run over the activated scenes (the persistent one included), in load order. Templates (QML
 // components) are instantiated synchronously and taken into the lifecycle of the scene they join.
 //
 // The manager takes an address or a ready QQmlComponent: content addressing and progress sit on top.
 
+#include "Scene.h"
 #include "SceneTree.h"
 
 #include <QList>
@@ -30,7 +34,6 @@ namespace platform {
 class Component;
 class FrameLoop;
 class Injector;
-class Scene;
 
 class SceneManager : public QObject {
     Q_OBJECT
@@ -113,7 +116,9 @@ Q_SIGNALS:
 
 private:
     void attachComponent(Component& component);
-    void processUnloads();
+    void startFrame();
+    void noteCompleted(Component* component);
+    void attachLateComponents();
     void destroyScene(Scene* scene);
     Scene* persistentScene();
     void showUnderHost(Scene& scene);
@@ -124,6 +129,7 @@ private:
     Injector& runScope_;
     QPointer<QQuickItem> host_;
     std::vector<Scene*> scenes_;
+    std::vector<QPointer<Component>> completed_;
     Scene* persistent_ = nullptr;
     QPointer<Scene> activeScene_;
     bool quitting_ = false;

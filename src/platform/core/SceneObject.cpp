@@ -18,7 +18,11 @@ SceneObject* SceneObject::of(const QObject* object, bool create) {
     if (object == nullptr) {
         return nullptr;
     }
-    return qobject_cast<SceneObject*>(qmlAttachedPropertiesObject<SceneObject>(object, create));
+    // The function itself, not a look-up of the registered type: that would find nothing until some QML
+    // file imports the module, and QML keys the attached object by this same function.
+    const auto attach = reinterpret_cast<QQmlAttachedPropertiesFunc>(&SceneObject::qmlAttachedProperties);
+    return static_cast<SceneObject*>(
+        qmlAttachedPropertiesObject(const_cast<QObject*>(object), attach, create));
 }
 
 bool SceneObject::isActiveInHierarchy(const QObject* object) {
