@@ -1,7 +1,7 @@
 #include "QmlHarness.h"
 
 #include "FrameLoop.h"
-#include "Injector.h"
+#include "Runtime.h"
 #include "Scene.h"
 #include "SceneManager.h"
 
@@ -12,34 +12,9 @@
 
 namespace platform::test {
 
-namespace {
-
-// Qt's animation timer stops the driver whenever no animation runs and, on the next start, takes the
-// real clock as the driver's start time: simulated time would jump. One endless animation keeps the
-// driver running for the whole test run.
-class KeepClockRunning : public QAbstractAnimation {
-public:
-    int duration() const override { return -1; }
-
-protected:
-    void updateCurrentTime(int) override {}
-};
-
-} // namespace
-
-TestClock& testClock() {
-    static TestClock* clock = [] {
-        auto* created = new TestClock;
-        created->install();
-        (new KeepClockRunning)->start();
-        return created;
-    }();
-    return *clock;
-}
-
 QmlHarness::QmlHarness()
-    : m_window(std::make_unique<QQuickWindow>()) {
-    testClock();
+    : m_window(std::make_unique<QQuickWindow>())
+    , m_runtime(std::make_unique<Runtime>(m_engine)) {
     m_engine.addImportPath(QStringLiteral(PNEUMORA_QML_DIR));
     QObject::connect(&m_engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
         for (const QQmlError& error : errors) {
@@ -48,14 +23,16 @@ QmlHarness::QmlHarness()
     });
     m_window->resize(1280, 720);
     m_window->show();
+    m_runtime->attachWindow(*m_window, false);
 }
 
 QmlHarness::~QmlHarness() {
     EXPECT_TRUE(m_warnings.isEmpty()) << m_warnings.join(QLatin1Char('\n')).toStdString();
-    if (m_scenes) {
-        m_scenes->unloadAllNow();
+    if (m_sceneLoaded) {
+        m_runtime.reset();
     } else {
         delete m_root;
+        m_runtime.reset();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -65,13 +42,10 @@ QByteArray QmlHarness::source(const QByteArray& body, const QByteArray& extraImp
 }
 
 QQuickItem* QmlHarness::loadScene(const QByteArray& body, const QByteArray& extraImports) {
-    m_loop = std::make_unique<FrameLoop>();
-    m_runScope = std::make_unique<Injector>();
-    m_scenes = std::make_unique<SceneManager>(m_engine, *m_loop, *m_runScope);
-    m_scenes->setHost(m_window->contentItem());
+    m_sceneLoaded = true;
     QQmlComponent component(&m_engine);
     component.setData(source(body, extraImports), QUrl(QStringLiteral("qrc:/test/Scene.qml")));
-    Scene* scene = m_scenes->load(component, SceneManager::LoadOptions{});
+    Scene* scene = m_runtime->scenes().load(component, SceneManager::LoadOptions{});
     if (scene == nullptr) {
         ADD_FAILURE() << component.errorString().toStdString();
         return nullptr;
@@ -96,7 +70,9 @@ QQuickItem* QmlHarness::load(const QByteArray& body, const QByteArray& extraImpo
         return nullptr;
     }
     m_root->setParentItem(m_window->contentItem());
-    run();
+    // One frame first: Qt's animation timer carries its last tick over from the previous run's loop, so
+    // the first tick of a new loop may jump.
+    run(16);
     return m_root;
 }
 
@@ -120,10 +96,7 @@ void QmlHarness::run(int milliseconds) {
     polish(m_window->contentItem());
     for (int passed = 0; passed < milliseconds; passed += frame) {
         const int step = std::min(frame, milliseconds - passed);
-        if (m_loop) {
-            m_loop->step(step / 1000.0);
-        }
-        testClock().advanceBy(step);
+        m_runtime->loop().step(step / 1000.0);
         QCoreApplication::processEvents();
         polish(m_window->contentItem());
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAnimationDriver>
 #include <QByteArray>
 #include <QObject>
 #include <QQmlEngine>
@@ -10,36 +9,14 @@
 #include <memory>
 
 namespace platform {
-class FrameLoop;
-class Injector;
-class SceneManager;
+class Runtime;
 } // namespace platform
 
 namespace platform::test {
 
 // A clock for Qt's animation timer that moves only when a test says so.
-// Qt's timer adds elapsed() to the time at which it started the driver, so elapsed() counts from there.
-class TestClock : public QAnimationDriver {
-public:
-    qint64 elapsed() const override { return m_milliseconds - m_startedAt; }
-    void advanceBy(int milliseconds) {
-        m_milliseconds += milliseconds;
-        advance();
-    }
-
-protected:
-    void start() override {
-        m_startedAt = m_milliseconds;
-        QAnimationDriver::start();
-    }
-
-private:
-    qint64 m_milliseconds = 0;
-    qint64 m_startedAt = 0;
-};
-
-// Loads QML snippets into an offscreen window and steps time. Every QML warning is collected, so a
-// test can require a clean run.
+// Loads QML snippets into an offscreen window of a platform run, whose frame loop the test steps: QML
+// animations, transitions and scheduled calls run on its clock. Any QML warning fails the test.
 class QmlHarness {
 public:
     QmlHarness();
@@ -63,7 +40,7 @@ public:
     QQuickWindow& window() { return *m_window; }
     QQmlEngine& engine() { return m_engine; }
 
-    // Lets queued work run, then moves the animation clock on by milliseconds in steps of one frame.
+    // Lets queued work run, then steps the frame loop by milliseconds, one frame of at most 16 ms at a time.
     void run(int milliseconds = 0);
     QStringList warnings() const { return m_warnings; }
 
@@ -71,14 +48,11 @@ private:
     QByteArray source(const QByteArray& body, const QByteArray& extraImports) const;
 
     QQmlEngine m_engine;
-    std::unique_ptr<FrameLoop> m_loop;
-    std::unique_ptr<Injector> m_runScope;
-    std::unique_ptr<SceneManager> m_scenes;
     std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<Runtime> m_runtime;
+    bool m_sceneLoaded = false;
     QQuickItem* m_root = nullptr;
     QStringList m_warnings;
 };
-
-TestClock& testClock();
 
 } // namespace platform::test
