@@ -1,5 +1,6 @@
 #include "Runtime.h"
 #include "SceneManager.h"
+#include "UserInterfaceRun.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     }
     if (auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst())) {
         runtime.attachWindow(*window, true);
+        platform::attachUserInterface(runtime, *window);
     }
     QObject::connect(&runtime.scenes(), &platform::SceneManager::quitRequested, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);

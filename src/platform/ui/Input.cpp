@@ -1,6 +1,8 @@
 #include "Input.h"
 
 #include "KeyCode.h"
+#include "PointerOverUi.h"
+#include "ScreenCoordinates.h"
 #include "TextElements.h"
 
 #include <QKeyEvent>
@@ -49,12 +51,16 @@ void Input::attach(QQuickWindow* window) {
     }
 }
 
-QPointF Input::toScreen(QPointF windowPosition, double windowHeight) {
-    return {windowPosition.x(), windowHeight - windowPosition.y()};
+QPointF Input::screenPosition(QPointF windowPosition) const {
+    return windowToScreen(windowPosition, m_window ? m_window->height() : 0.0);
 }
 
-QPointF Input::screenPosition(QPointF windowPosition) const {
-    return toScreen(windowPosition, m_window ? m_window->height() : 0.0);
+bool Input::isPointerOverUi() const {
+    if (!m_window) {
+        return false;
+    }
+    return platform::isPointerOverUi(m_window->contentItem(),
+                                     screenToWindow(m_frame.pointer, m_window->height()));
 }
 
 bool Input::eventFilter(QObject* watched, QEvent* event) {

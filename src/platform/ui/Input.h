@@ -60,8 +60,8 @@ public:
     QList<Touch> touches() const { return m_frame.touches; }
     int touchCount() const { return static_cast<int>(m_frame.touches.size()); }
 
-    // The one place where a window position (y down) becomes a screen position (y up).
-    static QPointF toScreen(QPointF windowPosition, double windowHeight);
+    // Whether the pointer is over a UI element of the window now (see PointerOverUi.h).
+    bool isPointerOverUi() const;
 
     // Feeds one event as the window would; used by the event filter and by tests.
     void handleEvent(QEvent* event);

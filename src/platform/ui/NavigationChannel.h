@@ -31,7 +31,8 @@ class NavigationChannel : public QObject {
 public:
     using ListenerId = Event<const QString&>::SubscriptionId;
 
-    explicit NavigationChannel(QObject* parent = nullptr);
+    // No default: QML would make its own instance with it instead of asking create().
+    explicit NavigationChannel(QObject* parent);
     ~NavigationChannel() override;
 
     static NavigationChannel* current();

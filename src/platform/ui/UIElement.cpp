@@ -4,11 +4,13 @@
 #include "ElementQuery.h"
 #include "SceneObject.h"
 #include "Scheduler.h"
+#include "ScreenCoordinates.h"
 #include "StyleTransition.h"
 #include "UIEvent.h"
 
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QQuickWindow>
 #include <exception>
 
 namespace platform {
@@ -177,6 +179,20 @@ QPointF UIElement::mapToRoot(QPointF point) {
 
 QRectF UIElement::boundsInRoot() {
     return mapRectToItem(documentRoot(), boundingRect());
+}
+
+QPointF UIElement::screenToRoot(QPointF screenPoint) {
+    if (window() == nullptr) {
+        return screenPoint;
+    }
+    return documentRoot()->mapFromScene(screenToWindow(screenPoint, window()->height()));
+}
+
+void UIElement::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        Q_EMIT attachedChanged();
+    }
 }
 
 QQuickItem* UIElement::find(const QString& name, const QString& typeName, const QString& styleClass) {

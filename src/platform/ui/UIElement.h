@@ -36,6 +36,7 @@ class UIElement : public QQuickItem {
     Q_PROPERTY(bool pickable READ isPickable WRITE setPickable NOTIFY pickableChanged)
     Q_PROPERTY(bool transitionActive READ isTransitionActive NOTIFY transitionActiveChanged)
     Q_PROPERTY(QVariantMap attributes READ attributes WRITE setAttributes NOTIFY attributesChanged)
+    Q_PROPERTY(bool attached READ isAttached NOTIFY attachedChanged)
 
 public:
     enum class Display { Unset, Flex, None };
@@ -72,6 +73,9 @@ public:
     QVariantMap attributes() const { return m_attributes; }
     void setAttributes(const QVariantMap& attributes);
 
+    // In a window, so that notifications reach a surface that shows the element.
+    bool isAttached() const { return window() != nullptr; }
+
     // The document root: the outermost element above this one (this one when there is none).
     Q_INVOKABLE platform::UIElement* documentRoot();
     // The nearest element above this one, or none.
@@ -79,6 +83,9 @@ public:
     Q_INVOKABLE QPointF mapToRoot(QPointF point);
     // The element's box in the coordinates of its document root.
     Q_INVOKABLE QRectF boundsInRoot();
+    // A screen point (origin at the bottom left, y up) in the coordinates of the document root; the
+    // point itself when the element is in no window.
+    Q_INVOKABLE QPointF screenToRoot(QPointF screenPoint);
 
     // The first item at or under this element, depth first, that has the name (when given), is or
     // inherits the C++ class typeName (when given) and carries the style class (when given).
@@ -111,6 +118,7 @@ Q_SIGNALS:
     void pickableChanged();
     void transitionActiveChanged();
     void attributesChanged();
+    void attachedChanged();
     // A click on this element or one inside it. Connections run in the order they were made.
     void clicked(platform::UIEvent* event);
     // A transition of this element or of one inside it ran to its end.
@@ -124,6 +132,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
     // Attribute names of this type in the order they must be applied; derived types put their base's
     // list first. Attributes outside the list are applied after them.

@@ -1,10 +1,16 @@
 #include "Input.h"
 
+#include "Injector.h"
 #include "KeyCode.h"
+#include "NavigationChannel.h"
 #include "QmlHarness.h"
+#include "Runtime.h"
+#include "UIElement.h"
+#include "UserInterfaceRun.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -129,6 +135,41 @@ TEST(Input, NoKeysWhileATextFieldHasTheFocus) {
     press(input, Qt::Key_S);
     input.takeSnapshot();
     EXPECT_TRUE(input.keyWentDown(KeyCode::S));
+}
+
+TEST(UserInterfaceRun, TheFrameLoopTakesTheSnapshotAndQmlReachesTheChannel) {
+    platform::test::QmlHarness harness;
+    platform::attachUserInterface(harness.runtime(), harness.window());
+    auto& input = harness.runtime().injector().get<Input>();
+    auto& channel = harness.runtime().injector().get<platform::NavigationChannel>();
+    EXPECT_EQ(platform::NavigationChannel::current(), &channel);
+    QStringList sent;
+    channel.listenAll([&](const QString& name) { sent << name; });
+
+    harness.load(R"(
+UIElement {
+    objectName: "Panel"
+    width: 200; height: 100
+    onClicked: Navigation.send("PanelClicked")
+}
+)");
+    QTest::keyClick(&harness.window(), Qt::Key_M);
+    harness.run(16);
+    EXPECT_TRUE(input.keyWentDown(KeyCode::M)) << "a tap between two frames counts in the next one";
+    harness.run(16);
+    EXPECT_FALSE(input.keyWentDown(KeyCode::M));
+
+    QTest::mouseMove(&harness.window(), QPoint(50, 50));
+    harness.run(16);
+    EXPECT_TRUE(input.isPointerOverUi());
+    auto* panel = harness.find<platform::UIElement>("Panel");
+    EXPECT_EQ(panel->screenToRoot(input.pointerPosition()), QPointF(50, 50));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(sent, QStringList({"PanelClicked"}));
+
+    QTest::mouseMove(&harness.window(), QPoint(500, 500));
+    harness.run(16);
+    EXPECT_FALSE(input.isPointerOverUi());
 }
 
 } // namespace

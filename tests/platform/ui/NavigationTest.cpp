@@ -18,7 +18,7 @@ using platform::test::QmlHarness;
 namespace {
 
 TEST(NavigationChannel, DeliversSynchronouslyInOrderAndReentrantly) {
-    NavigationChannel channel;
+    NavigationChannel channel{nullptr};
     ASSERT_EQ(NavigationChannel::current(), &channel);
     QStringList calls;
     channel.listenAll([&](const QString& name) { calls << "all:" + name; });
@@ -70,7 +70,7 @@ Item {
 )";
 
 struct ViewFixture {
-    NavigationChannel channel;
+    NavigationChannel channel{nullptr};
     QmlHarness harness;
     NavigationView* view = nullptr;
     QList<bool> messages;

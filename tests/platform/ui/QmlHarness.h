@@ -39,6 +39,7 @@ public:
     QQuickItem* root() const { return m_root; }
     QQuickWindow& window() { return *m_window; }
     QQmlEngine& engine() { return m_engine; }
+    Runtime& runtime() { return *m_runtime; }
 
     // Lets queued work run, then steps the frame loop by milliseconds, one frame of at most 16 ms at a time.
     void run(int milliseconds = 0);
