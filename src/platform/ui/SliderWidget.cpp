@@ -24,13 +24,19 @@ double SliderWidget::constrained(double value) const {
 }
 
 bool SliderWidget::store(double value) {
-    const double next = constrained(value);
+    // A scene may set the value before the bounds: it is held as given until the scene is complete.
+    const double next = isComponentComplete() ? constrained(value) : value;
     if (next == m_value) {
         return false;
     }
     m_value = next;
     Q_EMIT valueChanged();
     return true;
+}
+
+void SliderWidget::componentComplete() {
+    QQuickItem::componentComplete();
+    store(m_value);
 }
 
 void SliderWidget::notify() {
@@ -51,7 +57,7 @@ void SliderWidget::setValueWithoutNotify(double value) {
 }
 
 void SliderWidget::reconstrain() {
-    if (store(m_value)) {
+    if (isComponentComplete() && store(m_value)) {
         notify();
     }
 }

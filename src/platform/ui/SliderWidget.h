@@ -9,10 +9,10 @@ namespace platform {
 
 // The state of a slider of the widget screens; its look (UISlider.qml) reports drags through
 // moveTo() and the press through setPressed(). The value stays within the bounds: it is clamped when
-// set and again when a bound changes, and snapped to whole numbers (half to even) when wholeNumbers is
-// on. A real change, from a drag or from code, is announced once (onValueNotified in the scene, then
-// the run-time onValueChanged listeners); setValueWithoutNotify moves the look only. Letting go of the
-// slider raises released.
+// set and again when a bound changes (in a scene, once all three are set, whatever their order), and snapped
+// to whole numbers (half to even) when wholeNumbers is on. A real change, from a drag or from code, is
+// announced once (onValueNotified in the scene, then the run-time onValueChanged listeners);
+// setValueWithoutNotify moves the look only. Letting go of the slider raises released.
 class SliderWidget : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -65,6 +65,9 @@ Q_SIGNALS:
     void orientationChanged();
     void valueNotified(double value);
     void released();
+
+protected:
+    void componentComplete() override;
 
 private:
     bool store(double value);

@@ -32,6 +32,7 @@ ButtonWidget {
             text: control.text
             font: control.font
             color: Style.text
+            opacity: control.enabled ? 1 : 0.5
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -17,6 +17,7 @@ ToggleWidget {
         checked: root.isOn
         enabled: root.interactable
         focusPolicy: Qt.NoFocus
+        spacing: Style.spacing
         font.family: Style.fontFamily
         font.pixelSize: Style.fontBody
         // The state stays in C++: a tap asks the widget, and the binding above shows its answer.

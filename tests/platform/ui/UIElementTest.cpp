@@ -173,6 +173,73 @@ TEST(UIElementTransitions, StopPropagationKeepsTheEndFromAncestors) {
     EXPECT_EQ(outerEnds.count(), 0);
 }
 
+// A panel that shows and hides itself by classes, as the panels of the documents do: an animated hide
+// keeps it displayed until its own transition has ended.
+struct Panel {
+    UIElement& element;
+
+    void show(bool instant) {
+        prepare(instant, [this] { element.removeClass("x-transition"); });
+        element.removeClass("x-hidden");
+        element.setDisplay(UIElement::Display::Flex);
+    }
+    void hide(bool instant) {
+        if (instant) {
+            element.removeClass("x-transition");
+            element.setDisplay(UIElement::Display::None);
+        } else {
+            prepare(false, [this] {
+                element.removeClass("x-transition");
+                element.setDisplay(UIElement::Display::None);
+            });
+        }
+        element.addClass("x-hidden");
+    }
+    void prepare(bool instant, std::function<void()> onEnd) {
+        if (instant) {
+            element.removeClass("x-transition");
+            return;
+        }
+        element.addClass("x-transition");
+        QObject::connect(
+            &element, &UIElement::transitionEnded, &element,
+            [this, onEnd](UIEvent* event) {
+                if (event->target() == &element) {
+                    onEnd();
+                }
+            },
+            Qt::SingleShotConnection);
+    }
+};
+
+TEST(UIElementTransitions, APanelStaysDisplayedUntilItsHideEndsAndHideThenShowEndsShown) {
+    Fixture fixture;
+    Panel panel{*fixture.panel};
+    panel.hide(true);
+    fixture.harness.run(16);
+    EXPECT_FALSE(fixture.panel->isDisplayed());
+
+    panel.show(false);
+    EXPECT_TRUE(fixture.panel->isDisplayed()) << "displayed straight after show";
+    fixture.harness.run(400);
+    EXPECT_DOUBLE_EQ(fixture.value(), 1.0);
+    EXPECT_FALSE(fixture.panel->hasClass("x-transition")) << "the show's end took the class off";
+
+    panel.hide(false);
+    fixture.harness.run(150);
+    EXPECT_TRUE(fixture.panel->isDisplayed()) << "displayed while the hide plays";
+    fixture.harness.run(300);
+    EXPECT_FALSE(fixture.panel->isDisplayed());
+
+    panel.show(false);
+    fixture.harness.run(400);
+    panel.hide(false);
+    panel.show(false);
+    fixture.harness.run(400);
+    EXPECT_TRUE(fixture.panel->isDisplayed()) << "hide then show in one call ends shown";
+    EXPECT_DOUBLE_EQ(fixture.value(), 1.0);
+}
+
 TEST(UIElementDisplay, NoneLeavesLayoutAndInvisibleKeepsIt) {
     QmlHarness harness;
     harness.load(R"(
@@ -226,6 +293,30 @@ Item {
     auto* element = harness.find<UIElement>("Element");
     EXPECT_EQ(element->display(), UIElement::Display::None) << "enumeration values are given by name";
     EXPECT_FALSE(element->isPickable());
+}
+
+// Records the order in which its properties are written.
+class AttributeRecorder : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int first READ zero WRITE setFirst)
+    Q_PROPERTY(int second READ zero WRITE setSecond)
+    Q_PROPERTY(int showExtraIcon READ zero WRITE setShowExtraIcon)
+
+public:
+    QStringList written;
+    int zero() const { return 0; }
+    void setFirst(int) { written << "first"; }
+    void setSecond(int) { written << "second"; }
+    void setShowExtraIcon(int) { written << "showExtraIcon"; }
+};
+
+TEST(UIElementAttributes, TheTypesOrderComesFirstAndBadOnesAreSkipped) {
+    AttributeRecorder recorder;
+    const QVariantMap attributes{{"first", 1}, {"second", 2}, {"show-extra-icon", 3}, {"missing", 4}};
+    const int written =
+        platform::applyDocumentAttributes(recorder, attributes, {"show-extra-icon", "second"});
+    EXPECT_EQ(recorder.written, QStringList({"showExtraIcon", "second", "first"}));
+    EXPECT_EQ(written, 3);
 }
 
 TEST(UIElementLookup, FirstMatchDepthFirstHiddenIncluded) {
@@ -407,3 +498,5 @@ Item {
 }
 
 } // namespace
+
+#include "UIElementTest.moc"

@@ -100,7 +100,8 @@ Item {
         text: "Save"
         onClicked: parent.calls.push("scene")
     }
-    UISlider { objectName: "Slider"; y: 300; width: 600; maximum: 10 }
+    UISlider { objectName: "Slider"; y: 300; width: 600; value: 6; maximum: 10 }
+    UISlider { objectName: "BoundsFirst"; y: 600; minimum: 2; maximum: 4; value: 6 }
     UIToggle { objectName: "Toggle"; y: 450 }
 }
 )";
@@ -144,6 +145,9 @@ TEST(Widgets, LooksKeepTheStateInCAndOfferTouchTargets) {
     EXPECT_GE(button->height(), touchTarget);
     EXPECT_GE(toggle->height(), touchTarget);
     EXPECT_GE(slider->height(), touchTarget);
+
+    EXPECT_EQ(slider->value(), 6.0) << "a value set before its bounds is kept once they are in";
+    EXPECT_EQ(harness.find<SliderWidget>("BoundsFirst")->value(), 4.0);
 
     QSignalSpy released(slider, &SliderWidget::released);
     const QPointF end = slider->mapToScene({slider->width() - 2, slider->height() / 2});
