@@ -3,12 +3,18 @@
 #include "Lifecycle.h"
 #include "SceneObject.h"
 
+#include <QQuickItem>
+
 namespace platform {
 
 Component::Component(QObject* parent)
     : QObject(parent) {}
 
 Component::~Component() = default;
+
+QQuickItem* Component::item() const {
+    return qobject_cast<QQuickItem*>(parent());
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) {

@@ -12,10 +12,13 @@
 // Hooks never run from C++ destructors: destroy a component or its object through `destroy`.
 
 #include "Event.h"
+#include "Routine.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
+
+class QQuickItem;
 
 namespace platform {
 
@@ -33,8 +36,12 @@ public:
     explicit Component(QObject* parent = nullptr);
     ~Component() override;
 
-    // The scene object the component belongs to (its QObject parent).
+    // The scene object the component belongs to (its QObject parent), and the same as an item.
     QObject* sceneObject() const { return parent(); }
+    QQuickItem* item() const;
+
+    // A routine owned by this component: it stops when the component is destroyed.
+    RoutineHandle startRoutine(Routine routine) { return platform::startRoutine(this, std::move(routine)); }
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -2,7 +2,8 @@
 
 // A synchronous notification with an ordered list of subscribers. A subscription made with a target and a
 // method is identified by that pair, so a caller can unsubscribe with a freshly named `&Class::method`;
-// a subscription made with a plain callable is identified by the id that `subscribe` returns. Subscribers
+// a wrapper callable can be given that same key explicitly (CallKey); any other callable is identified by
+// the id that `subscribe` returns. Subscribers
 // run in subscription order; one whose QObject target was destroyed is skipped and dropped. Dispatch is
 // re-entrant: a subscriber may subscribe, unsubscribe or raise again. What it added runs from the next
 // dispatch on; what it removed is, by the event's rule, skipped at once or still called until the
@@ -96,6 +97,13 @@ public:
         return add(guard, CallKey(), std::move(call));
     }
 
+    // A callable under an explicit key, for wrappers (a bus that filters by message class, say) that must
+    // still be found again by their (target, method).
+    SubscriptionId subscribe(const CallKey& key, std::function<void(Args...)> call,
+                             const QObject* guard = nullptr) {
+        return add(guard, key, std::move(call));
+    }
+
     // Removes the first subscription of that target and method; false when there was none.
     template <typename Target, typename Class, typename Result>
     requires std::is_base_of_v<Class, Target>
@@ -112,6 +120,7 @@ public:
     template <typename Function>
     requires std::is_function_v<Function>
     bool unsubscribe(Function* function) { return removeFirst(CallKey(nullptr, function)); }
+    bool unsubscribe(const CallKey& key) { return !key.isNull() && removeFirst(key); }
     bool unsubscribe(SubscriptionId id) {
         return removeWhere([id](const Entry& entry) { return entry.id == id; });
     }
@@ -131,6 +140,8 @@ public:
     template <typename Function>
     requires std::is_function_v<Function>
     bool contains(Function* function) const { return findLive(CallKey(nullptr, function)) != nullptr; }
+
+    bool contains(const CallKey& key) const { return !key.isNull() && findLive(key) != nullptr; }
 
     // Subscriptions that will be called by the next dispatch.
     std::size_t count() const {

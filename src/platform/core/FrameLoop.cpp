@@ -24,6 +24,7 @@ FrameLoop::FrameLoop(QObject* parent)
         qCWarning(platformLog) << "A second frame loop replaces the current one";
     }
     current_ = this;
+    realTimeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&realTimeTimer_, &QTimer::timeout, this, &FrameLoop::tick);
 }
 
@@ -48,8 +49,16 @@ void FrameLoop::step(double seconds) {
         qCWarning(platformLog) << "FrameLoop::step called from inside a frame; ignored";
         return;
     }
-    stepping_ = true;
-    frameSeconds_ = std::clamp(seconds, 0.0, longestFrameSeconds);
+    struct SteppingMark {
+        bool& stepping;
+        explicit SteppingMark(bool& flag)
+            : stepping(flag) {
+            stepping = true;
+        }
+        ~SteppingMark() { stepping = false; }
+    } mark(stepping_);
+    // A NaN would poison the clock for good; it counts as no time.
+    frameSeconds_ = std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, longestFrameSeconds);
     time_ += frameSeconds_;
     ++frameNumber_;
 
@@ -72,7 +81,6 @@ void FrameLoop::step(double seconds) {
         guard("animations", nullptr, [this] { animationDriver_->advance(); });
     }
     routines_->resumeEndOfFrame();
-    stepping_ = false;
 }
 
 void FrameLoop::startFrame() {

@@ -14,9 +14,10 @@
 // call, up to its first wait. A routine can wait for the next frame, the end of the frame, loop seconds,
 // a predicate, a Qt signal, another started routine (its handle), or a routine awaited inline, which runs
 // at once and hands back in the same frame when it ends. A routine stops when it returns, when its handle's
-// `stop` is called, or when its owner goes (a QObject destroyed, a component destroyed); a stopped routine's
-// frame is destroyed, so its locals clean up, but never while it is itself running: then the destruction
-// waits until it next suspends. An exception that leaves a started routine is logged and ends it.
+// `stop` is called, or when its owner goes (a QObject destroyed, a component destroyed; deactivation does
+// not stop it); a stopped routine's frame is destroyed, so its locals clean up, but never while it is
+// itself running: then the destruction waits until it next suspends. An exception that leaves a started
+// routine is logged and ends it.
 
 #include <QObject>
 #include <QPointer>

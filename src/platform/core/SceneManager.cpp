@@ -94,14 +94,16 @@ Scene* SceneManager::load(QQmlComponent& component, LoadOptions options) {
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    auto* scene = new Scene(address, root, runScope_, this);
     if (!options.additive) {
+        // Marked first, so that the new scene's hooks no longer find the old scenes' objects.
         for (Scene* other : scenes_) {
             if (!other->persistent_) {
-                unload(other);
+                other->unloading_ = true;
             }
         }
+        setActiveScene(options.activate ? scene : nullptr);
     }
-    auto* scene = new Scene(address, root, runScope_, this);
     scenes_.push_back(scene);
     Q_EMIT sceneLoaded(scene);
     if (options.activate) {

@@ -111,6 +111,28 @@ TEST_F(EventTest, CallablesAreRemovedByIdAndGuarded) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first1", "guarded1"}));
 }
 
+// How a bus wraps a typed callback: the wrapper filters, the key stays the subscriber's (object, method).
+TEST_F(EventTest, WrappersKeepTheKeyOfTheirTargetAndMethod) {
+    Event<int> event;
+    Listener a("a", event);
+    const platform::CallKey key(&a, &Listener::record);
+    event.subscribe(
+        key,
+        [&a](int value) {
+            if (value % 2 == 0) {
+                a.record(value);
+            }
+        },
+        &a);
+    EXPECT_TRUE(event.contains(&a, &Listener::record));
+    EXPECT_FALSE(event.contains(&a, &Listener::other));
+    event.raise(1);
+    event.raise(2);
+    EXPECT_EQ(calls, std::vector<std::string>{"a2"});
+    EXPECT_TRUE(event.unsubscribe(platform::CallKey(&a, &Listener::record)));
+    EXPECT_TRUE(event.isEmpty());
+}
+
 struct DispatchCase {
     RemovedDuringDispatch rule;
     std::vector<std::string> removalFirstDispatch;  // a removes c while dispatching a, b, c

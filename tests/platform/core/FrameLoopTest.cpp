@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <QVariantAnimation>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,6 +52,8 @@ TEST_F(FrameLoopTest, CapsLongFramesAndMovesTheWallClockWithLoopTime) {
     EXPECT_DOUBLE_EQ(loop->frameSeconds(), 1.0 / 3.0);
     loop->step(-1.0);
     EXPECT_DOUBLE_EQ(loop->frameSeconds(), 0.0);
+    loop->step(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_DOUBLE_EQ(loop->time(), 1.0 / 3.0);
 
     const QDateTime start(QDate(2024, 3, 7), QTime(9, 5, 30), QTimeZone::utc());
     loop->setWallClock(start);
@@ -58,7 +61,7 @@ TEST_F(FrameLoopTest, CapsLongFramesAndMovesTheWallClockWithLoopTime) {
         loop->step(0.25);
     }
     EXPECT_EQ(loop->now(), start.addSecs(60));
-    EXPECT_EQ(loop->frameNumber(), 242U);
+    EXPECT_EQ(loop->frameNumber(), 243U);
 }
 
 // Throws from update to show the frame goes on without it.

@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "Recorder.h"
+#include "Routine.h"
 #include "Scene.h"
 #include "SceneFixture.h"
 #include "SceneObject.h"
@@ -223,6 +224,35 @@ TEST_F(LifecycleTest, DestroyingAComponentFromItsOwnHook) {
     EXPECT_EQ(takeJournal(), (Journal{"root:started", "root:disabled", "root:destroyed"}));
     loop->step(0.016);
     EXPECT_EQ(scenes->find<Recorder>(), nullptr);
+}
+
+platform::Routine tickForever(int& ticks) {
+    for (;;) {
+        ++ticks;
+        co_await platform::nextFrame();
+    }
+}
+
+TEST_F(LifecycleTest, RoutinesOfAComponentStopWhenItIsDestroyed) {
+    int ticks = 0;
+    platform::RoutineHandle handle;
+    Recorder::setReaction([&](Recorder& recorder, const std::string& hook) {
+        if (recorder.label() == QStringLiteral("inner") && hook == "enabled") {
+            handle = recorder.startRoutine(tickForever(ticks));
+        }
+    });
+    ASSERT_NE(loadPanelScene(), nullptr);
+    SceneObject::setActive(item("panel"), true);
+    loop->step(0.016);
+    EXPECT_EQ(ticks, 2);
+    // Deactivation leaves it running; destruction stops it.
+    SceneObject::setActive(item("panel"), false);
+    loop->step(0.016);
+    EXPECT_EQ(ticks, 3);
+    Lifecycle::destroy(item("panel"));
+    EXPECT_FALSE(handle.isRunning());
+    loop->step(0.016);
+    EXPECT_EQ(ticks, 3);
 }
 
 TEST_F(LifecycleTest, FrameHooksRunOnlyForStartedActiveEnabledComponents) {

@@ -112,7 +112,8 @@ TEST_F(SceneManagerTest, ALoadUnloadsTheOtherScenesAtTheNextFrame) {
     EXPECT_EQ(takeJournal(), (Journal{"ventilator:injected", "ventilator:created", "ventilator:enabled"}));
     EXPECT_EQ(scenes->scenes(), QList<Scene*>{ventilator});
     EXPECT_EQ(scenes->activeScene(), ventilator);
-    EXPECT_GE(activeChanged.count(), 1);
+    ASSERT_EQ(activeChanged.count(), 1);
+    EXPECT_EQ(activeChanged.at(0).at(0).value<Scene*>(), ventilator);
 
     loop->step(0.016);
     ASSERT_EQ(unloaded.count(), 1);
