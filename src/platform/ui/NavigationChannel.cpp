@@ -1,5 +1,6 @@
 #include "NavigationChannel.h"
 
+#include "InputBoundary.h"
 #include "NavigationView.h"
 
 #include <QQmlEngine>
@@ -37,8 +38,11 @@ NavigationChannel* NavigationChannel::create(QQmlEngine* engine, QJSEngine* scri
 }
 
 void NavigationChannel::send(const QString& name) {
-    m_events.raise(name);
-    Q_EMIT sent(name);
+    // Sends come from clicks and QML handlers: a failing listener is logged here, not thrown into Qt.
+    runAtInputBoundary("navigation event", this, [this, &name] {
+        m_events.raise(name);
+        Q_EMIT sent(name);
+    });
 }
 
 NavigationChannel::ListenerId NavigationChannel::listen(const QString& name, std::function<void()> call,

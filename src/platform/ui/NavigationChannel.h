@@ -18,7 +18,8 @@ class NavigationView;
 // name too). Sending is synchronous and re-entrant: every listener has run when send() returns, and a
 // listener may send again, which is delivered at once, inside. Listeners run in the order they started
 // listening, whether they listen to one name or to all; one that stops listening during a send is not
-// called any more. The channel also carries the views' shown and hidden messages.
+// called any more. A listener that throws ends that send; the error is logged and goes no further.
+// The channel also carries the views' shown and hidden messages.
 //
 // The channel that exists is `current()`; QML reaches it as the singleton `Navigation`, which makes one
 // (owned by the engine) when the run has none yet.

@@ -17,6 +17,15 @@ void NavigationDrawer::setEdge(Qt::Edge edge) {
     }
 }
 
+void NavigationDrawer::onCreated() {
+    NavigationView::onCreated();
+    // A closed drawer stays off its edge when its object is resized.
+    if (auto* item = qobject_cast<QQuickItem*>(sceneObject())) {
+        connect(item, &QQuickItem::widthChanged, this, &NavigationDrawer::applyVisibility);
+        connect(item, &QQuickItem::heightChanged, this, &NavigationDrawer::applyVisibility);
+    }
+}
+
 void NavigationDrawer::applyVisibility() {
     NavigationView::applyVisibility();
     const auto* item = qobject_cast<QQuickItem*>(sceneObject());

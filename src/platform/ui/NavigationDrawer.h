@@ -31,6 +31,7 @@ Q_SIGNALS:
     void offsetChanged();
 
 protected:
+    void onCreated() override;
     void applyVisibility() override;
 
 private:

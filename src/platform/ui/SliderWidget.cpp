@@ -47,7 +47,8 @@ void SliderWidget::notify() {
 }
 
 void SliderWidget::setValue(double value) {
-    if (store(value)) {
+    // The value a scene starts with is no change to announce.
+    if (store(value) && isComponentComplete()) {
         notify();
     }
 }

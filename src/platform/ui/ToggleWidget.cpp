@@ -19,7 +19,8 @@ bool ToggleWidget::store(bool isOn) {
 }
 
 void ToggleWidget::setIsOn(bool isOn) {
-    if (!store(isOn)) {
+    // The state a scene starts with is no change to announce.
+    if (!store(isOn) || !isComponentComplete()) {
         return;
     }
     runAtInputBoundary("toggle change", this, [this] {

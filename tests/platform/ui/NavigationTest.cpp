@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using platform::ButtonWidget;
 using platform::NavigationChannel;
@@ -39,6 +40,9 @@ TEST(NavigationChannel, DeliversSynchronouslyInOrderAndReentrantly) {
     calls.clear();
     channel.send("");
     EXPECT_EQ(calls, QStringList({"all:", "empty"})) << "the empty name is a name";
+
+    channel.listen("Fails", [] { throw std::runtime_error("listener failed"); });
+    EXPECT_NO_THROW(channel.send("Fails")) << "a failing listener is logged, not thrown into Qt";
 }
 
 constexpr char viewScene[] = R"(
@@ -136,6 +140,8 @@ TEST(NavigationView, ScenesBindNamesToViewsAndButtonsNavigateWhileEnabled) {
     EXPECT_FALSE(fixture.view->isShown());
     auto* drawer = fixture.harness.find<NavigationDrawer>("Drawer");
     EXPECT_EQ(drawer->offset(), QPointF(-300, 0)) << "a closed drawer sits off its edge";
+    qobject_cast<QQuickItem*>(drawer->sceneObject())->setWidth(350);
+    EXPECT_EQ(drawer->offset(), QPointF(-350, 0)) << "also when its object grows";
 
     auto* button = fixture.harness.find<ButtonWidget>("Modes");
     const QPoint centre = button->mapToScene({button->width() / 2, button->height() / 2}).toPoint();

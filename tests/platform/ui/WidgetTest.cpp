@@ -101,7 +101,12 @@ Item {
         onClicked: parent.calls.push("scene")
     }
     UISlider { objectName: "Slider"; y: 300; width: 600; value: 6; maximum: 10 }
-    UISlider { objectName: "BoundsFirst"; y: 600; minimum: 2; maximum: 4; value: 6 }
+    UISlider {
+        objectName: "BoundsFirst"
+        y: 600; minimum: 2; maximum: 4; value: 6
+        property int notifications: 0
+        onValueNotified: notifications++
+    }
     UIToggle { objectName: "Toggle"; y: 450 }
 }
 )";
@@ -147,7 +152,10 @@ TEST(Widgets, LooksKeepTheStateInCAndOfferTouchTargets) {
     EXPECT_GE(slider->height(), touchTarget);
 
     EXPECT_EQ(slider->value(), 6.0) << "a value set before its bounds is kept once they are in";
-    EXPECT_EQ(harness.find<SliderWidget>("BoundsFirst")->value(), 4.0);
+    auto* boundsFirst = harness.find<SliderWidget>("BoundsFirst");
+    EXPECT_EQ(boundsFirst->value(), 4.0);
+    EXPECT_EQ(boundsFirst->property("notifications").toInt(), 0)
+        << "the value a scene starts with is no change";
 
     QSignalSpy released(slider, &SliderWidget::released);
     const QPointF end = slider->mapToScene({slider->width() - 2, slider->height() / 2});
