@@ -10,6 +10,7 @@
 #include "SceneManager.h"
 #include "SceneManagerHost.h"
 #include "SettingsStore.h"
+#include "UserInterfaceRun.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -124,6 +125,8 @@ bool Application::openWindow() {
     }
     run_->window.reset(window);
     run_->runtime.attachWindow(*window, options_.realTime);
+    // Navigation channel and the per-frame input snapshot of this window.
+    platform::attachUserInterface(run_->runtime, *window);
     // Scenes go under the window's scene host rather than its bare content item.
     if (auto* sceneHost = window->findChild<QQuickItem*>(QStringLiteral("SceneHost"))) {
         run_->runtime.scenes().setHost(sceneHost);

@@ -1,0 +1,65 @@
+#include "Scheduler.h"
+
+#include <QLoggingCategory>
+#include <exception>
+
+namespace platform {
+
+Q_LOGGING_CATEGORY(schedulerLog, "pneumora.ui.scheduler")
+
+ScheduledCall::ScheduledCall(QObject* owner, int delayMilliseconds, std::function<void()> call)
+    : QAbstractAnimation(owner)
+    , m_delayMilliseconds(delayMilliseconds < 0 ? 0 : delayMilliseconds)
+    , m_call(std::move(call)) {}
+
+void ScheduledCall::begin() {
+    start(QAbstractAnimation::DeleteWhenStopped);
+    // Armed only now: start() updates the time once synchronously, and that is not yet a tick.
+    m_armed = true;
+}
+
+void ScheduledCall::cancel() {
+    m_call = nullptr;
+    if (state() != Stopped) {
+        stop();
+    }
+}
+
+void ScheduledCall::updateCurrentTime(int currentTime) {
+    if (!m_armed || currentTime < m_delayMilliseconds) {
+        return;
+    }
+    run();
+}
+
+void ScheduledCall::run() {
+    std::function<void()> call = std::move(m_call);
+    m_call = nullptr;
+    stop();
+    if (!call) {
+        return;
+    }
+    try {
+        call();
+    } catch (const std::exception& error) {
+        qCWarning(schedulerLog) << "A scheduled call failed:" << error.what();
+    } catch (...) {
+        qCWarning(schedulerLog) << "A scheduled call failed with an unknown error";
+    }
+}
+
+namespace Scheduler {
+
+ScheduledCall* after(QObject* owner, int delayMilliseconds, std::function<void()> call) {
+    auto* scheduled = new ScheduledCall(owner, delayMilliseconds, std::move(call));
+    scheduled->begin();
+    return scheduled;
+}
+
+ScheduledCall* nextTick(QObject* owner, std::function<void()> call) {
+    return after(owner, 0, std::move(call));
+}
+
+} // namespace Scheduler
+
+} // namespace platform
