@@ -1,0 +1,136 @@
+#include "Ventilator.h"
+
+#include "CorvaneLibrary2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace test {
+
+namespace {
+constexpr double sampleTime = 0.02;
+constexpr int holdSamples = 25;
+
+std::vector<char> writable(const std::string& text) {
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    return buffer;
+}
+
+Sample step(float data, short state, short maneuver) {
+    float time = 0;
+    Sample s{};
+    callRCmodel_inclMetabolics_CL2(&time, &data, 1, state, maneuver, &s.flow, &s.volume, &s.oesophageal, &s.airway,
+                                   &s.transpulmonary, &s.co2, &s.pleth);
+    s.inspiration = state == 1;
+    return s;
+}
+} // namespace
+
+std::string readContent(const std::string& name) {
+    std::ifstream file(std::string(PATIENT_CONTENT_DIR) + "/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void startLibrary(int scenario) {
+    auto configuration = writable(readContent("id_list_new.csv"));
+    initModel_CL2(configuration.data());
+    setRCsampleTime_CL2(0.02f);
+    if (getScenarioNum_CL2() <= 0) {
+        for (const char* name : {"1-normal.sce", "2-ards-moderate.sce", "3-ards-severe.sce", "4-copd.sce"}) {
+            auto text = writable(readContent(name));
+            addScenario_CL2(text.data());
+        }
+    }
+    setScenario_CL2(scenario);
+    setParameter("rcexp_mod", 1);
+    setParameter("c_s_diff_o2_01", 1);
+    setParameter("c_pos_z_01", 0);
+}
+
+Breath breathe(const Settings& s, Hold hold) {
+    Breath b;
+    std::array<float, 10> autoSet{};
+    bool volume = s.mode == Mode::volume;
+    float perKg = volume ? vml_to_vpkg_CL2(static_cast<float>(s.volume), 1) : 0.0f;
+    float pressure = volume ? 0.0f : static_cast<float>(std::max(s.pressure, 0.01));
+    callModelETS_PmaxPlim_CL2(static_cast<float>(s.rate), perKg, pressure, static_cast<float>(s.fio2),
+                              static_cast<float>(s.peep), static_cast<float>(s.ratio), static_cast<float>(s.ets), 60,
+                              static_cast<float>(s.pause), static_cast<float>(s.pressureMaximum),
+                              static_cast<float>(s.pressureLimit), 0, b.outputs.data(), autoSet.data());
+    getLastSpontOut_CL2(b.spontaneous.data());
+    double cycleMs = std::trunc(60000.0 / b.spontaneous[5]);
+    double r = std::nearbyint(b.spontaneous[6] * 100.0) / 100.0;
+    double inspirationMs = std::nearbyint(r / (r + 1) * cycleMs);
+    b.cycle = cycleMs / 1000;
+    b.inspiration = inspirationMs / 1000;
+    int total = static_cast<int>(cycleMs / 20);
+    int inspiratory = static_cast<int>(inspirationMs / 20);
+    double pause = s.pause * b.cycle;
+    double flowTime = std::max(b.inspiration - pause, 0.02);
+    float flow = static_cast<float>(s.volume / flowTime);
+    double flowSum = 0;
+    int flowSamples = 0;
+    for (int k = 0; k < inspiratory; ++k) {
+        double t = k * sampleTime;
+        Sample x = volume ? step(t < flowTime - 1e-9 ? flow : 0.0f, 1, 1)
+                          : step(static_cast<float>(s.peep + pressure), 1, 2);
+        if (volume && t < flowTime - 1e-9) {
+            flowSum += x.flow;
+            ++flowSamples;
+        }
+        b.samples.push_back(x);
+    }
+    if (hold == Hold::inspiratory) {
+        for (int k = 0; k < holdSamples; ++k) {
+            b.samples.push_back(step(0, 1, 3));
+        }
+    }
+    if (!b.samples.empty()) {
+        b.plateau = b.samples.back().airway;
+    }
+    for (int k = inspiratory; k < total; ++k) {
+        b.samples.push_back(step(static_cast<float>(s.peep), 2, volume ? 1 : 2));
+    }
+    b.endTidalCO2 = b.samples.empty() ? 0 : b.samples.back().co2;
+    if (hold == Hold::expiratory) {
+        for (int k = 0; k < holdSamples; ++k) {
+            b.samples.push_back(step(0, 2, 4));
+        }
+        b.totalPeep = b.samples.back().airway;
+    }
+    for (const Sample& x : b.samples) {
+        b.tidalVolume = std::max(b.tidalVolume, static_cast<double>(x.volume));
+        b.peak = std::max(b.peak, static_cast<double>(x.airway));
+    }
+    b.meanInspiratoryFlow = flowSamples > 0 ? flowSum / flowSamples : 0;
+    return b;
+}
+
+Breath ventilate(const Settings& settings, double seconds) {
+    Breath last;
+    double elapsed = 0;
+    do {
+        last = breathe(settings);
+        elapsed += last.cycle;
+    } while (elapsed < seconds);
+    return last;
+}
+
+float parameter(const char* name) {
+    std::string text(name);
+    auto buffer = writable(text);
+    return getParameterValue_CL2(buffer.data());
+}
+
+void setParameter(const char* name, float value) {
+    std::string text(name);
+    auto buffer = writable(text);
+    modifyParameter_CL2(value, buffer.data());
+}
+
+} // namespace test

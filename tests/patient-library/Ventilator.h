@@ -1,0 +1,58 @@
+// A small stand-in for the application's breath controller: it drives the patient library through its
+// C interface only, breath by breath and sample by sample, and measures each breath from its samples.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace test {
+
+enum class Mode { volume, pressure, support };
+enum class Hold { none, inspiratory, expiratory };
+
+struct Settings {
+    Mode mode = Mode::volume;
+    double rate = 12;      // 1/min, 0 for none
+    double volume = 500;   // ml
+    double pressure = 15;  // cmH2O above PEEP
+    double fio2 = 0.21;
+    double peep = 5;
+    double ratio = 0.5;    // Ti/Te
+    double ets = -1;
+    double pause = 0;      // share of the cycle
+    double pressureMaximum = 80;
+    double pressureLimit = 0;
+};
+
+struct Sample {
+    float flow, volume, oesophageal, airway, transpulmonary, co2, pleth;
+    bool inspiration;
+};
+
+struct Breath {
+    std::array<float, 98> outputs{};
+    std::array<float, 10> spontaneous{};
+    std::vector<Sample> samples;
+    double inspiration = 0, cycle = 0; // s, as the library timed them
+    double tidalVolume = 0;            // ml, highest volume of the samples
+    double peak = 0;                   // cmH2O, highest airway pressure
+    double plateau = 0;                // cmH2O, airway pressure at the end of the pause or hold
+    double totalPeep = 0;              // cmH2O at the end of an expiratory hold
+    double endTidalCO2 = 0;
+    double meanInspiratoryFlow = 0;    // ml/s during the flow phase
+};
+
+std::string readContent(const std::string& name);
+
+// Initialises the library with the packaged configuration and scenarios and selects one (1-based).
+void startLibrary(int scenario);
+
+Breath breathe(const Settings& settings, Hold hold = Hold::none);
+// Breathes for a number of seconds and returns the last breath.
+Breath ventilate(const Settings& settings, double seconds);
+
+float parameter(const char* name);
+void setParameter(const char* name, float value);
+
+} // namespace test
