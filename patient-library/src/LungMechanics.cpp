@@ -7,7 +7,8 @@ namespace patient {
 
 namespace {
 
-constexpr double stiffestShare = 0.97;   // beyond this the recoil curve continues as a straight line
+constexpr double emptiestShare = 0.02;   // outside these the recoil curve continues as a straight line
+constexpr double stiffestShare = 0.98;
 constexpr double logisticScale = 1.702;  // logistic curve that matches a normal distribution's
 constexpr int newtonIterations = 4;
 constexpr double highestPressure = 200;  // cmH2O, any control value is clamped to this range
@@ -31,18 +32,25 @@ void recruit(const MechanicsProfile& profile, LungState& state) {
     state.open = std::clamp(state.open + (target - state.open) * step, 0.0, 1.0);
 }
 
+double recoilAt(const MechanicsProfile& profile, double share) {
+    return profile.offset + profile.shape * std::log(share / (1 - share));
+}
+
+double recoilSlope(const MechanicsProfile& profile, double share) {
+    return profile.shape / (share * (1 - share));
+}
+
 } // namespace
 
 double lungRecoil(const MechanicsProfile& profile, const LungState& state) {
     double share = state.volume / capacity(profile, state.open);
-    if (share < 0) {
-        return -profile.offset + profile.shape * share;
+    if (share < emptiestShare) {
+        return recoilAt(profile, emptiestShare) + recoilSlope(profile, emptiestShare) * (share - emptiestShare);
     }
-    if (share <= stiffestShare) {
-        return -profile.shape * std::log1p(-share) - profile.offset;
+    if (share > stiffestShare) {
+        return recoilAt(profile, stiffestShare) + recoilSlope(profile, stiffestShare) * (share - stiffestShare);
     }
-    double atLimit = -profile.shape * std::log1p(-stiffestShare) - profile.offset;
-    return atLimit + profile.shape / (1 - stiffestShare) * (share - stiffestShare);
+    return recoilAt(profile, share);
 }
 
 double chestRecoil(const MechanicsProfile& profile, double volume) {
@@ -55,8 +63,8 @@ double alveolarPressure(const MechanicsProfile& profile, const LungState& state,
 
 double elastance(const MechanicsProfile& profile, const LungState& state) {
     double size = capacity(profile, state.open);
-    double share = std::clamp(state.volume / size, 0.0, stiffestShare);
-    double lung = profile.shape / (1 - share) / size;
+    double share = std::clamp(state.volume / size, emptiestShare, stiffestShare);
+    double lung = recoilSlope(profile, share) / size;
     return lung + 1 / profile.chestCompliance;
 }
 

@@ -1,7 +1,7 @@
 // The equation of motion of the respiratory system, one 20-ms sample at a time:
 //   Paw = R * Q + Ptp(V, open) + Pcw(V) - Pmus
-// The lung's recoil Ptp rises steeply towards total capacity (exponential pressure-volume relation) and
-// its capacity grows with the recruited share "open", which follows opening and closing pressures spread
+// The lung's recoil Ptp is the inverse of a sigmoid pressure-volume relation (stiff when nearly empty
+// and near total capacity) and its capacity grows with the recruited share "open", which follows opening and closing pressures spread
 // over the lung (units open above their opening pressure and close only below a lower closing
 // pressure, hence hysteresis and a PEEP response). The chest wall is linear. Pressure-controlled samples
 // are solved implicitly (Newton on the end-of-sample volume), so any resistance and compliance stays
@@ -15,8 +15,8 @@ struct MechanicsProfile {
     double expiratoryResistance = 0.01;  // cmH2O per ml/s
     double openCapacity = 4000;          // ml, span of the fully recruited lung
     double recruitableShare = 0.1;       // share of the lung that can collapse
-    double shape = 20;                   // cmH2O, steepness of the recoil curve
-    double offset = 9;                   // cmH2O, recoil below which the lung holds no volume
+    double shape = 11.5;                 // cmH2O, width of the sigmoid recoil curve
+    double offset = 9;                   // cmH2O, recoil at half the open capacity
     double chestCompliance = 200;        // ml/cmH2O
     double chestRestVolume = 2500;       // ml, chest wall relaxed
     double chestPrePressure = 0;         // cmH2O, added to the chest wall's recoil

@@ -88,7 +88,7 @@ inline constexpr std::array<ParameterRow, parameterCount> parameterTable{{
     {"vp_krl", 1, 0, 10, Effect::stored, false},
     {"res_pss", 0, 0, 100, Effect::stored, false},
     {"pss_spont", 0, 0, 100, Effect::stored, false},
-    {"c_n_el_rel", 1, 0, 10, Effect::stored, false},
+    {"c_n_el_rel", 1, 0.2, 4, Effect::acts, false},
     {"c_elast_mod", 1, 0.2, 5, Effect::acts, false},
     {"c_mno", 6, 0, 60, Effect::acts, false},
     {"c_stdo", 3, 0.5, 30, Effect::acts, false},

@@ -228,7 +228,13 @@ const BreathSummary& Patient::beginBreath(const BreathRequest& request, bool cou
     double chord = std::max(forecast.tidalVolume, 50.0);
     high.volume += chord;
     double rise = alveolarPressure(profile_.mechanics, high, 0) - alveolarPressure(profile_.mechanics, low, 0);
-    summary_.compliance = std::clamp(chord / std::max(rise, 0.01), 0.5, 1000.0);
+    // A passive breath reports what its own plateau and total PEEP give (recruitment during the breath
+    // included); with muscle effort or a tiny breath the static chord stands in.
+    double driving = forecast.plateauPressure - forecast.totalPeep;
+    bool passive = !plan.intent.active;
+    double compliance = passive && driving > 1 && forecast.tidalVolume > 50 ? forecast.tidalVolume / driving
+                                                                             : chord / std::max(rise, 0.01);
+    summary_.compliance = std::clamp(compliance, 0.5, 1000.0);
     summary_.plan = plan;
     summary_.forecast = forecast;
     volumeReference_ = lung_.volume;

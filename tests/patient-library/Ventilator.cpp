@@ -85,8 +85,9 @@ Breath breathe(const Settings& s, Hold hold) {
         }
         b.samples.push_back(x);
     }
-    if (hold == Hold::inspiratory) {
-        for (int k = 0; k < holdSamples; ++k) {
+    if ((static_cast<int>(hold) & 1) != 0) {
+        // A short occlusion reads the alveolar pressure at the end of inspiration.
+        for (int k = 0; k < 3; ++k) {
             b.samples.push_back(step(0, 1, 3));
         }
     }
@@ -97,7 +98,7 @@ Breath breathe(const Settings& s, Hold hold) {
         b.samples.push_back(step(static_cast<float>(s.peep), 2, volume ? 1 : 2));
     }
     b.endTidalCO2 = b.samples.empty() ? 0 : b.samples.back().co2;
-    if (hold == Hold::expiratory) {
+    if ((static_cast<int>(hold) & 2) != 0) {
         for (int k = 0; k < holdSamples; ++k) {
             b.samples.push_back(step(0, 2, 4));
         }
@@ -131,6 +132,48 @@ void setParameter(const char* name, float value) {
     std::string text(name);
     auto buffer = writable(text);
     modifyParameter_CL2(value, buffer.data());
+}
+
+} // namespace test
+
+namespace test {
+
+double expiratoryTimeConstant(const Breath& breath) {
+    std::vector<const Sample*> expiration;
+    for (const Sample& s : breath.samples) {
+        if (!s.inspiration) {
+            expiration.push_back(&s);
+        }
+    }
+    // Skip the first samples of the pressure step; use the decay while flow is still clear of zero.
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int n = 0;
+    double peak = 0;
+    for (const Sample* s : expiration) {
+        peak = std::min(peak, static_cast<double>(s->flow));
+    }
+    for (std::size_t i = 2; i < expiration.size(); ++i) {
+        double q = expiration[i]->flow;
+        if (q > 0.1 * peak) {
+            break;
+        }
+        double v = expiration[i]->volume;
+        sx += q;
+        sy += v;
+        sxx += q * q;
+        sxy += q * v;
+        ++n;
+    }
+    if (n < 3) {
+        return 0;
+    }
+    double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return -slope;
+}
+
+double saturation(double po2) {
+    double x = po2 * po2 * po2 + 150 * po2;
+    return x / (x + 23400);
 }
 
 } // namespace test

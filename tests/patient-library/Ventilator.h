@@ -9,7 +9,7 @@
 namespace test {
 
 enum class Mode { volume, pressure, support };
-enum class Hold { none, inspiratory, expiratory };
+enum class Hold { none = 0, inspiratory = 1, expiratory = 2, both = 3 };
 
 struct Settings {
     Mode mode = Mode::volume;
@@ -54,5 +54,15 @@ Breath ventilate(const Settings& settings, double seconds);
 
 float parameter(const char* name);
 void setParameter(const char* name, float value);
+
+} // namespace test
+
+namespace test {
+
+// Expiratory time constant of a breath: the slope of volume against flow over its passive expiration.
+double expiratoryTimeConstant(const Breath& breath);
+
+// Severinghaus' dissociation curve, to check the SpO2 the library reports.
+double saturation(double po2);
 
 } // namespace test
