@@ -100,7 +100,7 @@ TEST_P(Sweep, IsSigmoidWithHysteresis) {
         EXPECT_LT(sigmoid.centre + 2 * sigmoid.width, top);
     }
     // At the same pressure on the way down the lung holds more volume than on the way up.
-    for (double p : {10.0, 15.0, 20.0}) {
+    for (double p : {15.0, 20.0, 25.0}) {
         auto at = [p](const Limb& limb) {
             std::size_t best = 0;
             for (std::size_t i = 0; i < limb.pressure.size(); ++i) {
