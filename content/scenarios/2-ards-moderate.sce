@@ -17,5 +17,6 @@ c_stdc = 4 * spread of closing pressures
 c_atel_q = 0.6 * shunt per share of collapsed lung
 c_alv_ds = 0.12 * alveolar dead space
 heart_shunt = 0.03 * anatomical shunt
+ci = 4 * cardiac index of the hyperdynamic circulation, l/min/m²
 strt_etco2 = 48 * start PetCO2, mmHg
 *************

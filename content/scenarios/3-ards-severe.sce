@@ -17,5 +17,6 @@ c_stdc = 4 * spread of closing pressures
 c_atel_q = 0.9 * shunt per share of collapsed lung
 c_alv_ds = 0.15 * alveolar dead space
 heart_shunt = 0.04 * anatomical shunt
+ci = 4 * cardiac index of the hyperdynamic circulation, l/min/m²
 strt_etco2 = 55 * start PetCO2, mmHg
 *************

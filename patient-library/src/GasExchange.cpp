@@ -101,6 +101,8 @@ void exchange(const GasProfile& profile, GasState& state, double gas, double ope
     state.arterialO2 = std::min(refinePartialPressure(state.arterialO2, arterialContent, profile.oxygenCapacity),
                                 profile.highestArterialO2);
     state.arterialCO2 = (1 - state.shunt) * alveolarCO2Pressure + state.shunt * state.venousCO2;
+    state.sampledO2 += (state.arterialO2 - state.sampledO2) * profile.arterialMixing;
+    state.sampledCO2 += (state.arterialCO2 - state.sampledCO2) * profile.arterialMixing;
 
     double venousChange = profile.bloodFlow * (arterialContent - state.venousO2Content) - profile.oxygenUse;
     state.venousO2Content = std::clamp(state.venousO2Content + dt * venousChange / profile.venousVolume, 0.0,
@@ -151,6 +153,8 @@ void settleGases(const GasProfile& profile, GasState& state, double lungVolume, 
         state.arterialO2 = refinePartialPressure(state.arterialO2, arterialContent, profile.oxygenCapacity);
     }
     state.arterialCO2 = arterialCO2;
+    state.sampledO2 = state.arterialO2;
+    state.sampledCO2 = arterialCO2;
     state.venousCO2 = arterialCO2 + profile.carbonDioxideOutput / (profile.bloodFlow * profile.carbonDioxideSlope);
     state.capnogram = 0;
 }

@@ -3,7 +3,8 @@
 // (ventilated, not perfused). Perfused alveoli exchange with capillary blood that leaves at alveolar
 // PO2 and PCO2; the shunt (heart and collapsed lung) mixes venous blood into arterial blood. Venous
 // oxygen and the body's CO2 are stores with their own volumes, so O2 settles within about a minute and
-// CO2 over minutes. The capnogram is the gas at the airway opening: dead-space gas first (phase I), a
+// CO2 over minutes. Arterial blood mixes over about ten seconds, so a blood gas does not follow each
+// breath's swing of alveolar gas. The capnogram is the gas at the airway opening: dead-space gas first (phase I), a
 // mixing front (II) and the alveolar plateau with its slope (III); inspiration brings it to zero.
 #pragma once
 
@@ -21,13 +22,14 @@ struct GasProfile {
     double oxygenCapacity = 0.201;     // ml O2 per ml blood, fully saturated
     double oxygenUse = 4;              // ml STPD/s
     double carbonDioxideOutput = 3.2;  // ml STPD/s
-    double carbonDioxideSlope = 0.005; // ml CO2 per ml blood per mmHg
+    double carbonDioxideSlope = 0.0067; // ml CO2 per ml blood per mmHg, Haldane effect included
     double venousVolume = 3000;        // ml of the venous oxygen store
     double carbonDioxideStore = 42;    // ml/mmHg of the body's CO2 store
     double plateauIncline = 1.5;       // mmHg per litre exhaled
     double highestArterialO2 = 700;    // mmHg
     double highestVenousCO2 = 150;     // mmHg
     double oxygenMixing = 0.05;        // share of the gap to the set FiO2 closed per sample
+    double arterialMixing = 0.002;     // share per sample: the arterial tree smooths the breath's swings
 };
 
 struct GasState {
@@ -38,7 +40,8 @@ struct GasState {
     double airwayO2 = 0.21, airwayCO2 = 0;    // its fractions
     double venousO2Content = 0.15;            // ml/ml
     double venousCO2 = 46;                    // mmHg
-    double arterialO2 = 90, arterialCO2 = 40; // mmHg
+    double arterialO2 = 90, arterialCO2 = 40; // mmHg, blood leaving the lung now
+    double sampledO2 = 90, sampledCO2 = 40;   // mmHg, mixed arterial blood as a blood gas or oximeter sees it
     double capnogram = 0;                     // mmHg at the airway opening
     double exhaledVolume = 0;                 // ml since the expiration began
     double freshAtExpirationStart = 0;        // ml of fresh gas in the airway then

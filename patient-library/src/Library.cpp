@@ -27,7 +27,7 @@ PatientReading Library::reading() {
     r.lung.tidalVolume = s.forecast.tidalVolume;
     double applied = s.plan.volumeControl ? s.forecast.plateauPressure - s.request.peep : s.plan.pressureAbovePeep;
     r.lung.volumePerPressure = applied > 0.5 ? s.forecast.tidalVolume / applied : 0;
-    r.spo2 = oxygenSaturation(patient.gases().arterialO2);
+    r.spo2 = oxygenSaturation(patient.gases().sampledO2);
     r.endTidalCO2 = s.endTidalCO2;
     r.co2Elimination = s.co2Elimination;
     r.co2Production = s.co2ProductionEstimate;

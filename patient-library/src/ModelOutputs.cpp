@@ -18,18 +18,18 @@ double heartLungIndex(const PatientProfile& profile, const BreathSummary& summar
 }
 
 double pulseRate(const PatientProfile& profile, const GasState& gas) {
-    double saturation = oxygenSaturation(gas.arterialO2) * 100;
-    return profile.pulse * (1 + 0.01 * std::max(0.0, 90 - saturation)) + 0.3 * std::max(0.0, gas.arterialCO2 - 50);
+    double saturation = oxygenSaturation(gas.sampledO2) * 100;
+    return profile.pulse * (1 + 0.01 * std::max(0.0, 90 - saturation)) + 0.3 * std::max(0.0, gas.sampledCO2 - 50);
 }
 
 void writeGases(const PatientProfile& profile, const Patient& patient, float* out) {
     const GasState& gas = patient.gases();
     const BreathSummary& s = patient.summary();
-    double saturation = oxygenSaturation(gas.arterialO2);
+    double saturation = oxygenSaturation(gas.sampledO2);
     out[out::etco2] = static_cast<float>(s.endTidalCO2);
     out[out::spo2] = static_cast<float>(saturation);
-    out[out::pao2] = static_cast<float>(gas.arterialO2);
-    out[out::paco2] = static_cast<float>(gas.arterialCO2);
+    out[out::pao2] = static_cast<float>(gas.sampledO2);
+    out[out::paco2] = static_cast<float>(gas.sampledCO2);
     out[out::oxygen] = static_cast<float>(s.request.fio2 * 100);
     out[out::spo2PerFio2] = static_cast<float>(saturation * 100 / std::max(s.request.fio2, 0.21));
     out[out::co2Elimination] = static_cast<float>(s.co2Elimination);
@@ -188,9 +188,9 @@ void writeApneaOutputs(Patient& patient, float* out) {
     }
     const PatientProfile& profile = patient.profile();
     const GasState& gas = patient.gases();
-    out[apnea::spo2] = static_cast<float>(oxygenSaturation(gas.arterialO2));
-    out[apnea::pao2] = static_cast<float>(gas.arterialO2);
-    out[apnea::paco2] = static_cast<float>(gas.arterialCO2);
+    out[apnea::spo2] = static_cast<float>(oxygenSaturation(gas.sampledO2));
+    out[apnea::pao2] = static_cast<float>(gas.sampledO2);
+    out[apnea::paco2] = static_cast<float>(gas.sampledCO2);
     out[apnea::hli] = static_cast<float>(heartLungIndex(profile, patient.summary()));
     out[apnea::pulse] = static_cast<float>(pulseRate(profile, gas));
     out[apnea::oxygen] = static_cast<float>(patient.lastFio2() * 100);

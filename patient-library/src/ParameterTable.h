@@ -99,7 +99,7 @@ inline constexpr std::array<ParameterRow, parameterCount> parameterTable{{
     {"c_pt_recr", 0.08, 0, 0.9, Effect::acts, false},
     {"c_tm_de_to_rec_rt", 1, 0.1, 10, Effect::acts, false},
     {"c_ff_lowvent", 0, 0, 1, Effect::stored, false},
-    {"c_alv_ds", 0.13, 0, 0.6, Effect::acts, false},
+    {"c_alv_ds", 0.16, 0, 0.6, Effect::acts, false},
     {"c_atel_q", 0.8, 0, 1.5, Effect::acts, false}, // shunt per share of collapsed lung
     {"c_s_diff_o2", 1, 0, 10, Effect::stored, false},
     {"c_p_hyst", 0, 0, 50, Effect::stored, false},

@@ -136,8 +136,8 @@ double Patient::nextSpread() {
 
 BreathTiming Patient::timeBreath(const BreathRequest& request, BreathPlan& plan) {
     BreathingSituation situation;
-    situation.arterialCO2 = gas_.arterialCO2;
-    situation.arterialO2 = gas_.arterialO2;
+    situation.arterialCO2 = gas_.sampledCO2;
+    situation.arterialO2 = gas_.sampledO2;
     situation.support = request.tidalVolume > 0 ? 0 : request.pressure;
     situation.compliance = summary_.compliance;
     situation.resistance = profile_.mechanics.expiratoryResistance;
@@ -271,8 +271,8 @@ double Patient::ownRate() const {
         return intent_.rate;
     }
     BreathingSituation situation;
-    situation.arterialCO2 = gas_.arterialCO2;
-    situation.arterialO2 = gas_.arterialO2;
+    situation.arterialCO2 = gas_.sampledCO2;
+    situation.arterialO2 = gas_.sampledO2;
     situation.compliance = summary_.compliance;
     situation.resistance = profile_.mechanics.expiratoryResistance;
     situation.timeConstant = situation.resistance * situation.compliance;

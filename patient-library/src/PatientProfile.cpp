@@ -19,6 +19,7 @@ constexpr double recruitmentTime = 0.04;    // s for a unit to open once above i
 constexpr double venousStorePerKg = 43;     // ml of blood holding the venous oxygen store
 constexpr double carbonDioxideStorePerKg = 0.6; // ml/mmHg
 constexpr double waterVapour = 47;          // mmHg at 37 °C
+constexpr double arterialMixingTime = 10;   // s
 
 double share(double dt, double timeConstant) {
     return 1 - std::exp(-dt / std::max(timeConstant, 1e-3));
@@ -71,6 +72,7 @@ GasProfile buildGas(const ParameterSet& p, double ibw, double dt) {
     g.highestArterialO2 = p[Parameter::max_pao2];
     g.highestVenousCO2 = p[Parameter::max_pvco2];
     g.oxygenMixing = share(dt, p[Parameter::tau_fio2]);
+    g.arterialMixing = share(dt, arterialMixingTime);
     return g;
 }
 
