@@ -53,11 +53,13 @@ AdaptiveTargets adaptiveTargets(double percentMinuteVolume, double pressureLimit
     t.rate = rate;
     t.tidalVolume = volume;
 
-    // A third of the cycle for inspiration, unless expiration then gets less than three time constants.
+    // A third of the cycle for inspiration, unless expiration then gets less than 2.5 time constants
+    // (air trapping); inspiration keeps at least one time constant, so that the lung fills.
     double cycle = 60 / rate;
     double inspiration = cycle / 3;
-    if (cycle - inspiration < 3 * lung.timeConstant) {
-        inspiration = std::max(cycle - 3 * lung.timeConstant, std::min(shortestInspiration, cycle / 3));
+    if (cycle - inspiration < 2.5 * lung.timeConstant) {
+        double filling = std::min(std::max(lung.timeConstant, shortestInspiration), cycle / 2);
+        inspiration = std::max(cycle - 2.5 * lung.timeConstant, filling);
     }
     t.ratio = inspiration / (cycle - inspiration);
 

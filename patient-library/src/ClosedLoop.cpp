@@ -67,7 +67,9 @@ void ClosedLoop::steerVentilation(const ClosedLoopRequest& request, const Patien
     } else {
         double ratio = std::clamp(reading.co2Production / std::max(reading.co2Elimination, 1.0), 0.7, 1.5);
         double predicted = reading.endTidalCO2 * ratio;
-        outside = predicted > co2Band_.high - 0.5 || predicted < co2Band_.low + 0.5;
+        // Aim for the inner half of the band, so that the slow store settles well inside it.
+        double margin = 0.25 * (co2Band_.high - co2Band_.low);
+        outside = predicted > co2Band_.high - margin || predicted < co2Band_.low + margin;
         if (outside) {
             double middle = 0.5 * (co2Band_.low + co2Band_.high);
             double wanted = percent_ * predicted / middle;
@@ -102,23 +104,22 @@ void ClosedLoop::steerOxygen(const ClosedLoopRequest& request, const PatientRead
         escape_ = false;
     }
     if (request.peepOn) {
+        // PEEP follows the oxygen it is paired with: up along the rising table unless SpO2 is high, down
+        // along the falling table (which keeps more PEEP) only when SpO2 is high.
         peepWait_ -= dt;
-        if (peepWait_ <= 0 && (low || high)) {
-            double target = peep_;
-            if (request.oxygenOn) {
-                target = peepForOxygen(low ? risingPairs(conditions) : fallingPairs(conditions), conditions, fio2_);
-            } else {
-                target = peep_ + (low ? 1 : -1);
-            }
-            if (low && target > peep_ + 0.5) {
+        double up = request.oxygenOn ? peepForOxygen(risingPairs(conditions), conditions, fio2_) : peep_ + (low ? 1 : 0);
+        double down = request.oxygenOn ? peepForOxygen(fallingPairs(conditions), conditions, fio2_) : peep_ - (high ? 1 : 0);
+        if (peepWait_ <= 0) {
+            if (!high && up > peep_ + 0.5) {
                 peep_ += 1;
                 peepWait_ = peepInterval;
-            } else if (high && target < peep_ - 0.5) {
+            } else if (high && down < peep_ - 0.5) {
                 peep_ -= 1;
                 peepWait_ = peepInterval;
             }
         }
         peep_ = std::clamp(std::trunc(peep_), conditions.lowestPeep, conditions.highestPeep);
+        peepPending_ = (!high && up > peep_ + 0.5) || (high && down < peep_ - 0.5);
     }
     bool fio2AtTop = !request.oxygenOn || fio2_ >= 1.0;
     bool fio2AtFloor = !request.oxygenOn || fio2_ <= conditions.lowestFio2 + 1e-6;
@@ -185,8 +186,9 @@ void ClosedLoop::step(const ClosedLoopRequest& request, const PatientReading& re
     out[7] = static_cast<float>(std::clamp(fio2_, 0.21, 1.0));
     out[8] = static_cast<float>(percent);
     out[11] = flag(t.pressureLimited);
-    out[13] = static_cast<float>(request.oxygenOn && fio2Wait_ > 0 ? fio2Wait_ : 0);
-    out[14] = static_cast<float>(request.peepOn && peepWait_ > 0 ? peepWait_ : 0);
+    bool oxygenPending = oxygenBand_.low > 0 && (reading.spo2 < oxygenBand_.low || reading.spo2 > oxygenBand_.high);
+    out[13] = static_cast<float>(request.oxygenOn && oxygenPending ? std::max(fio2Wait_, 1.0) : 0);
+    out[14] = static_cast<float>(request.peepOn && peepPending_ ? std::max(peepWait_, 1.0) : 0);
     out[15] = static_cast<float>(std::clamp(percentTrend_, -3.0, 3.0));
     out[16] = static_cast<float>(std::clamp(peepTrend_, -3.0, 3.0));
     out[17] = static_cast<float>(std::clamp(fio2Trend_, -3.0, 3.0));

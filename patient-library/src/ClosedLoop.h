@@ -44,6 +44,7 @@ private:
     double lastTime_ = 0;
     double percent_ = 100, peep_ = 5, fio2_ = 0.21, pressure_ = 10;
     double fio2Wait_ = 0, peepWait_ = 0;
+    bool peepPending_ = false;
     bool escape_ = false, oxygenAtLimit_ = false, ventilationAtLimit_ = false, followsSpontaneous_ = false;
     double percentTrend_ = 0, peepTrend_ = 0, fio2Trend_ = 0;
     OxygenBand oxygenBand_{};

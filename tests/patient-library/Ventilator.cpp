@@ -177,3 +177,48 @@ double saturation(double po2) {
 }
 
 } // namespace test
+
+namespace test {
+
+Breath ClosedLoopRun::next() {
+    Settings s;
+    s.mode = Mode::pressure;
+    s.ets = 0.25;
+    if (!started) {
+        float percentStart = 0, pressure = 0, rate = 0, ratio = 0;
+        getStandardKRLParam_CL2(&percentStart, &pressure, &rate, &ratio);
+        law.fill(0);
+        law[0] = rate;
+        law[1] = ratio;
+        law[2] = pressure;
+        law[6] = static_cast<float>(peepValue);
+        law[7] = static_cast<float>(fio2);
+        law[8] = static_cast<float>(percent);
+        started = true;
+    } else {
+        updateSBT_CL2(trialSettings.data());
+        callAKRL_CL2(static_cast<float>(percent), static_cast<float>(pressureLimit), 0, static_cast<float>(peepValue),
+                     static_cast<float>(fio2), 0, 0, minuteVolume ? 1 : 0, peep ? 1 : 0, oxygen ? 1 : 0, 0, 0,
+                     law.data());
+        if (minuteVolume) {
+            percent = law[8];
+        }
+        if (peep) {
+            peepValue = law[6];
+        }
+        if (oxygen) {
+            fio2 = law[7];
+        }
+    }
+    s.rate = law[0];
+    s.ratio = law[1];
+    s.pressure = law[2];
+    s.peep = peepValue;
+    s.fio2 = fio2;
+    s.pressureLimit = pressureLimit;
+    last = breathe(s);
+    getSBTInfos_CL2(trial.data());
+    return last;
+}
+
+} // namespace test

@@ -66,3 +66,20 @@ double expiratoryTimeConstant(const Breath& breath);
 double saturation(double po2);
 
 } // namespace test
+
+namespace test {
+
+// The closed-loop side of the ventilator: before each breath the law is asked, its settings applied.
+struct ClosedLoopRun {
+    bool minuteVolume = false, peep = false, oxygen = false;
+    double percent = 100, pressureLimit = 35, peepValue = 5, fio2 = 0.4;
+    std::array<float, 47> law{};
+    std::array<float, 19> trial{};
+    std::array<float, 19> trialSettings{-1, 0, 0.4f, 5, 8, 15, 5, 105, 35, 0, 8, 50, 180, 180, 300, 1800, 3600, 5, 25};
+    Breath last;
+    bool started = false;
+
+    Breath next();
+};
+
+} // namespace test
