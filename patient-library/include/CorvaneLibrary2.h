@@ -55,16 +55,16 @@ CL2_EXPORT short zqt_PEFIOS_inc_CL2(int ix, float* peep, float* fio2);
 CL2_EXPORT short zqt_PEFIOS_dec_CL2(int ix, float* peep, float* fio2);
 
 // Per breath.
-CL2_EXPORT float callModel_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e, float time,
-                               float* out_mdloutput, float* out_autoSet);
+CL2_EXPORT float callModel_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
+                               float time, float* out_mdloutput, float* out_autoSet);
 CL2_EXPORT float callModelETS_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
                                   float ets, float time, float* out_mdloutput, float* out_autoSet);
-CL2_EXPORT float callModelETS_postNIV_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
-                                          float ets, float timax, float tpause, float time, float* out_mdloutput,
-                                          float* out_autoSet);
-CL2_EXPORT float callModelETS_Pmax_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
-                                       float ets, float timax, float tpause, float pmax, float time,
-                                       float* out_mdloutput, float* out_autoSet);
+CL2_EXPORT float callModelETS_postNIV_CL2(float rate, float vt, float pinsp, float fio2, float peep,
+                                          float i_to_e, float ets, float timax, float tpause, float time,
+                                          float* out_mdloutput, float* out_autoSet);
+CL2_EXPORT float callModelETS_Pmax_CL2(float rate, float vt, float pinsp, float fio2, float peep,
+                                       float i_to_e, float ets, float timax, float tpause, float pmax,
+                                       float time, float* out_mdloutput, float* out_autoSet);
 CL2_EXPORT float callModelETS_PmaxPlim_CL2(float rate, float vt, float pinsp, float fio2, float peep,
                                            float i_to_e, float ets, float timax, float tpause, float pmax,
                                            float plim, float time, float* out_mdloutput, float* out_autoSet);

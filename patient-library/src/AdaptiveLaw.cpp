@@ -9,9 +9,9 @@
 namespace patient {
 
 namespace {
-constexpr double largestPressureStep = 2;  // cmH2O per breath
-constexpr double pressureGain = 0.7;       // share of the volume error corrected per breath
-constexpr double lowestPressure = 3;       // cmH2O above PEEP
+constexpr double largestPressureStep = 2;   // cmH2O per breath
+constexpr double pressureGain = 0.7;        // share of the volume error corrected per breath
+constexpr double lowestPressure = 3;        // cmH2O above PEEP
 constexpr double shortestInspiration = 0.5; // s
 } // namespace
 
@@ -29,8 +29,8 @@ ProtectionLimits protectionLimits(double pressureLimit, double peep, const LungR
     return limits;
 }
 
-AdaptiveTargets adaptiveTargets(double percentMinuteVolume, double pressureLimit, double peep, double volumeAlarm,
-                                const LungReading& lung, double previousPressure) {
+AdaptiveTargets adaptiveTargets(double percentMinuteVolume, double pressureLimit, double peep,
+                                double volumeAlarm, const LungReading& lung, double previousPressure) {
     AdaptiveTargets t;
     t.limits = protectionLimits(pressureLimit, peep, lung);
     if (volumeAlarm > t.limits.volumeLowest) {

@@ -34,7 +34,7 @@ struct AdaptiveTargets {
 ProtectionLimits protectionLimits(double pressureLimit, double peep, const LungReading& lung);
 
 // Targets for a %MinVol; previousPressure is the pressure of the last breath (cmH2O above PEEP).
-AdaptiveTargets adaptiveTargets(double percentMinuteVolume, double pressureLimit, double peep, double volumeAlarm,
-                                const LungReading& lung, double previousPressure);
+AdaptiveTargets adaptiveTargets(double percentMinuteVolume, double pressureLimit, double peep,
+                                double volumeAlarm, const LungReading& lung, double previousPressure);
 
 } // namespace patient

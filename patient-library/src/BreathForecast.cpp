@@ -41,7 +41,8 @@ struct Inspiration {
 
 } // namespace
 
-BreathForecast forecastBreath(const MechanicsProfile& profile, LungState lung, const BreathPlan& plan, double dt) {
+BreathForecast forecastBreath(const MechanicsProfile& profile, LungState lung, const BreathPlan& plan,
+                              double dt) {
     BreathForecast result;
     int total = std::clamp(static_cast<int>(std::lround(plan.cycle / dt)), 2, longestBreathSamples);
     int inspiratorySamples = std::clamp(static_cast<int>(std::lround(plan.inspiration / dt)), 1, total - 1);

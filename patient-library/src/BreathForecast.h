@@ -23,12 +23,12 @@ struct BreathPlan {
 };
 
 struct BreathForecast {
-    double inspiration = 0;       // s actually used
-    double tidalVolume = 0;       // ml, inspired
-    double expiredVolume = 0;     // ml
-    double peakPressure = 0;      // cmH2O absolute
-    double plateauPressure = 0;   // cmH2O, alveolar at the end of inspiration
-    double totalPeep = 0;         // cmH2O, alveolar at the end of expiration
+    double inspiration = 0;     // s actually used
+    double tidalVolume = 0;     // ml, inspired
+    double expiredVolume = 0;   // ml
+    double peakPressure = 0;    // cmH2O absolute
+    double plateauPressure = 0; // cmH2O, alveolar at the end of inspiration
+    double totalPeep = 0;       // cmH2O, alveolar at the end of expiration
     double meanPressure = 0;
     double peakInspiratoryFlow = 0, peakExpiratoryFlow = 0; // ml/s, both positive
     double pleuralHighest = 0, pleuralLowest = 0;
@@ -40,6 +40,7 @@ struct BreathForecast {
     double deliveredVolume = 0;    // ml from the ventilator
 };
 
-BreathForecast forecastBreath(const MechanicsProfile& profile, LungState lung, const BreathPlan& plan, double dt);
+BreathForecast forecastBreath(const MechanicsProfile& profile, LungState lung, const BreathPlan& plan,
+                              double dt);
 
 } // namespace patient

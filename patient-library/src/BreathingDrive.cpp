@@ -22,19 +22,22 @@ double leastWorkRate(double alveolarVentilation, double deadSpace, double timeCo
     return (std::sqrt(1 + 2 * a * ratio) - 1) / a;
 }
 
-BreathingIntent intendBreath(const DriveProfile& profile, const BreathingSituation& situation, double spread) {
+BreathingIntent intendBreath(const DriveProfile& profile, const BreathingSituation& situation,
+                             double spread) {
     BreathingIntent intent;
     if (profile.motivation <= passiveMotivation) {
         return intent;
     }
-    double chemical = 1 + profile.carbonDioxideSensitivity * (situation.arterialCO2 - profile.carbonDioxideSetPoint) +
-                      profile.oxygenImpact * std::max(0.0, 60 - situation.arterialO2) / 30;
+    double chemical =
+        1 + profile.carbonDioxideSensitivity * (situation.arterialCO2 - profile.carbonDioxideSetPoint) +
+        profile.oxygenImpact * std::max(0.0, 60 - situation.arterialO2) / 30;
     chemical = std::max(chemical, lowestChemicalDrive);
     double relief = 1 / (1 + std::max(situation.support, 0.0) / supportHalfDrive);
     intent.active = true;
     intent.drive = profile.motivation / 5 * chemical * relief;
     double ventilation = intent.drive * profile.restingVentilation;
-    double rate = leastWorkRate(ventilation, situation.deadSpace, situation.timeConstant) * profile.rateFactor;
+    double rate =
+        leastWorkRate(ventilation, situation.deadSpace, situation.timeConstant) * profile.rateFactor;
     rate *= 1 + profile.variability * spread;
     intent.rate = std::clamp(rate, std::max(lowestOwnRate, profile.lowestRate), highestOwnRate);
     intent.tidalVolume = ventilation / intent.rate + situation.deadSpace;
@@ -42,7 +45,8 @@ BreathingIntent intendBreath(const DriveProfile& profile, const BreathingSituati
     double needed = intent.tidalVolume / std::max(situation.compliance, 1.0) +
                     situation.resistance * intent.tidalVolume / intent.neuralInspiration;
     double effort = std::max(needed - 0.5 * std::max(situation.support, 0.0), 0.3 * needed);
-    intent.muscleAmplitude = std::clamp(effort * profile.muscleUse * (1 + 0.5 * profile.variability * spread), 0.0, 60.0);
+    intent.muscleAmplitude =
+        std::clamp(effort * profile.muscleUse * (1 + 0.5 * profile.variability * spread), 0.0, 60.0);
     return intent;
 }
 

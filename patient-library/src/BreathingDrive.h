@@ -8,33 +8,33 @@
 namespace patient {
 
 struct DriveProfile {
-    double motivation = 0;          // 5 is a usual awake patient
+    double motivation = 0;                  // 5 is a usual awake patient
     double carbonDioxideSensitivity = 0.12; // per mmHg
     double carbonDioxideSetPoint = 40;      // mmHg
     double oxygenImpact = 1;
     double rateFactor = 1;
-    double lowestRate = 0;     // 1/min, 0 for none
+    double lowestRate = 0; // 1/min, 0 for none
     double muscleUse = 1;
-    double variability = 0.05; // breath-to-breath spread
+    double variability = 0.05;        // breath-to-breath spread
     double restingVentilation = 4300; // ml/min alveolar ventilation at drive 1
 };
 
 struct BreathingIntent {
     bool active = false;
     double drive = 0;
-    double rate = 0;               // 1/min
-    double tidalVolume = 0;        // ml the patient aims for
-    double muscleAmplitude = 0;    // cmH2O
-    double neuralInspiration = 1;  // s
+    double rate = 0;              // 1/min
+    double tidalVolume = 0;       // ml the patient aims for
+    double muscleAmplitude = 0;   // cmH2O
+    double neuralInspiration = 1; // s
 };
 
 struct BreathingSituation {
     double arterialCO2 = 40, arterialO2 = 90; // mmHg
-    double support = 0;                        // cmH2O above PEEP
-    double timeConstant = 0.6;                 // s
-    double deadSpace = 150;                    // ml
-    double compliance = 60;                    // ml/cmH2O
-    double resistance = 0.01;                  // cmH2O per ml/s
+    double support = 0;                       // cmH2O above PEEP
+    double timeConstant = 0.6;                // s
+    double deadSpace = 150;                   // ml
+    double compliance = 60;                   // ml/cmH2O
+    double resistance = 0.01;                 // cmH2O per ml/s
 };
 
 inline constexpr double passiveMotivation = 0.002;

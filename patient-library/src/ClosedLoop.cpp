@@ -11,11 +11,11 @@ namespace {
 
 constexpr double lowestPercent = 25, highestPercent = 350;
 constexpr double percentSlewPerMinute = 8;
-constexpr double predictionTime = 90; // s to close a predicted CO2 error
+constexpr double predictionTime = 90;                     // s to close a predicted CO2 error
 constexpr double oxygenInterval = 30, peepInterval = 180; // s
 constexpr double oxygenStepDown = 0.03;
 constexpr double spontaneousUpper = 25, spontaneousLower = 12; // b/min
-constexpr double trendSmoothing = 30;                           // s
+constexpr double trendSmoothing = 30;                          // s
 
 float flag(bool on) {
     return on ? 1.0f : 0.0f;
@@ -47,7 +47,8 @@ AdaptiveTargets ClosedLoop::standardStart(double percentMinuteVolume, const Pati
     return targets;
 }
 
-void ClosedLoop::steerVentilation(const ClosedLoopRequest& request, const PatientReading& reading, double dt) {
+void ClosedLoop::steerVentilation(const ClosedLoopRequest& request, const PatientReading& reading,
+                                  double dt) {
     co2Band_ = carbonDioxideBandAt(conditions, reading.peakPressure, request.co2Shift);
     followsSpontaneous_ = reading.spontaneous;
     ventilationAtLimit_ = false;
@@ -107,8 +108,10 @@ void ClosedLoop::steerOxygen(const ClosedLoopRequest& request, const PatientRead
         // PEEP follows the oxygen it is paired with: up along the rising table unless SpO2 is high, down
         // along the falling table (which keeps more PEEP) only when SpO2 is high.
         peepWait_ -= dt;
-        double up = request.oxygenOn ? peepForOxygen(risingPairs(conditions), conditions, fio2_) : peep_ + (low ? 1 : 0);
-        double down = request.oxygenOn ? peepForOxygen(fallingPairs(conditions), conditions, fio2_) : peep_ - (high ? 1 : 0);
+        double up = request.oxygenOn ? peepForOxygen(risingPairs(conditions), conditions, fio2_)
+                                     : peep_ + (low ? 1 : 0);
+        double down = request.oxygenOn ? peepForOxygen(fallingPairs(conditions), conditions, fio2_)
+                                       : peep_ - (high ? 1 : 0);
         if (peepWait_ <= 0) {
             if (!high && up > peep_ + 0.5) {
                 peep_ += 1;
@@ -135,7 +138,8 @@ void ClosedLoop::track(double dt, double previousPercent, double previousPeep, d
     fio2Trend_ = trendUpdate(fio2Trend_, fio2_ - previousFio2, dt, 0.05);
 }
 
-void ClosedLoop::step(const ClosedLoopRequest& request, const PatientReading& reading, WeaningTrial& trial, float* out) {
+void ClosedLoop::step(const ClosedLoopRequest& request, const PatientReading& reading, WeaningTrial& trial,
+                      float* out) {
     double dt = started_ ? std::clamp(reading.elapsed - lastTime_, 0.0, 120.0) : 0;
     lastTime_ = reading.elapsed;
     if (!started_ || !request.minuteVolumeOn) {
@@ -186,7 +190,8 @@ void ClosedLoop::step(const ClosedLoopRequest& request, const PatientReading& re
     out[7] = static_cast<float>(std::clamp(fio2_, 0.21, 1.0));
     out[8] = static_cast<float>(percent);
     out[11] = flag(t.pressureLimited);
-    bool oxygenPending = oxygenBand_.low > 0 && (reading.spo2 < oxygenBand_.low || reading.spo2 > oxygenBand_.high);
+    bool oxygenPending =
+        oxygenBand_.low > 0 && (reading.spo2 < oxygenBand_.low || reading.spo2 > oxygenBand_.high);
     out[13] = static_cast<float>(request.oxygenOn && oxygenPending ? std::max(fio2Wait_, 1.0) : 0);
     out[14] = static_cast<float>(request.peepOn && peepPending_ ? std::max(peepWait_, 1.0) : 0);
     out[15] = static_cast<float>(std::clamp(percentTrend_, -3.0, 3.0));

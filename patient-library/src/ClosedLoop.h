@@ -32,7 +32,8 @@ public:
     Conditions conditions;
 
     void restart();
-    void step(const ClosedLoopRequest& request, const PatientReading& reading, WeaningTrial& trial, float* out);
+    void step(const ClosedLoopRequest& request, const PatientReading& reading, WeaningTrial& trial,
+              float* out);
     AdaptiveTargets standardStart(double percentMinuteVolume, const PatientReading& reading);
 
 private:

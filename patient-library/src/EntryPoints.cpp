@@ -1,8 +1,7 @@
 // The C interface. Every entry point checks its arguments, catches everything (nothing may cross into
 // the caller) and writes only finite values.
-#include "CorvaneLibrary2.h"
-
 #include "Configuration.h"
+#include "CorvaneLibrary2.h"
 #include "Library.h"
 #include "ModelOutputs.h"
 #include "OxygenDissociation.h"
@@ -20,8 +19,7 @@ namespace {
 constexpr std::size_t longestName = 256;
 constexpr std::size_t longestText = 8'000'000;
 
-template <typename Result, typename Action>
-Result guarded(Result fallback, Action&& action) noexcept {
+template <typename Result, typename Action> Result guarded(Result fallback, Action&& action) noexcept {
     try {
         return action();
     } catch (...) {
@@ -29,8 +27,7 @@ Result guarded(Result fallback, Action&& action) noexcept {
     }
 }
 
-template <typename Action>
-void guarded(Action&& action) noexcept {
+template <typename Action> void guarded(Action&& action) noexcept {
     try {
         action();
     } catch (...) {
@@ -268,7 +265,8 @@ void getSBTInfos_CL2(float* out_data) {
     });
 }
 
-void setZelviMode_CL2(short ards, short copd, short braininj, short /*autoRecruit*/, float minPEEP, float maxPEEP) {
+void setZelviMode_CL2(short ards, short copd, short braininj, short /*autoRecruit*/, float minPEEP,
+                      float maxPEEP) {
     guarded([&] {
         Conditions& c = library().loop.conditions;
         c.ards = ards != 0;
@@ -297,7 +295,8 @@ void getKRLParam_CL2(float pmv, float* out_pinsp, float* out_rr, float* out_ie) 
     guarded([&] {
         Library& lib = library();
         PatientReading r = lib.reading();
-        AdaptiveTargets t = adaptiveTargets(std::clamp(finiteOr(pmv, 100), 25.0, 350.0), 35, 5, 0, r.lung, r.pressure);
+        AdaptiveTargets t =
+            adaptiveTargets(std::clamp(finiteOr(pmv, 100), 25.0, 350.0), 35, 5, 0, r.lung, r.pressure);
         put(out_pinsp, t.pressure);
         put(out_rr, t.rate);
         put(out_ie, t.ratio);
@@ -326,7 +325,8 @@ short isPEEPAutoAllowed_CL2(short ards, short copd, short braininj) {
     return allowed ? 1 : 0;
 }
 
-short zqt_CO2threasholdsLBR_CL2(int ix, float co2Shift, short isLobrel, float* ppeak, float* high, float* low) {
+short zqt_CO2threasholdsLBR_CL2(int ix, float co2Shift, short isLobrel, float* ppeak, float* high,
+                                float* low) {
     return guarded<short>(0, [&]() -> short {
         Conditions c = library().loop.conditions;
         c.weaning = isLobrel != 0;
@@ -334,8 +334,8 @@ short zqt_CO2threasholdsLBR_CL2(int ix, float co2Shift, short isLobrel, float* p
         if (ix < 0 || static_cast<std::size_t>(ix) >= rows.size()) {
             return 0;
         }
-        CarbonDioxideBand band = shiftedCarbonDioxideBand(rows[static_cast<std::size_t>(ix)], finiteOr(co2Shift, 0),
-                                                          c.weaning);
+        CarbonDioxideBand band =
+            shiftedCarbonDioxideBand(rows[static_cast<std::size_t>(ix)], finiteOr(co2Shift, 0), c.weaning);
         put(ppeak, band.peakPressure);
         put(high, band.high);
         put(low, band.low);
@@ -344,7 +344,8 @@ short zqt_CO2threasholdsLBR_CL2(int ix, float co2Shift, short isLobrel, float* p
 }
 
 short zqt_CO2threasholds_CL2(int ix, float co2Shift, float* ppeak, float* high, float* low) {
-    return zqt_CO2threasholdsLBR_CL2(ix, co2Shift, library().loop.conditions.weaning ? 1 : 0, ppeak, high, low);
+    return zqt_CO2threasholdsLBR_CL2(ix, co2Shift, library().loop.conditions.weaning ? 1 : 0, ppeak, high,
+                                     low);
 }
 
 short zqt_O2threasholds_CL2(int ix, float o2shift, float* peep, float* high, float* low, float* veryLow) {
@@ -362,13 +363,13 @@ short zqt_O2threasholds_CL2(int ix, float o2shift, float* peep, float* high, flo
     });
 }
 
-
 short zqt_PEFIOS_inc_CL2(int ix, float* peep, float* fio2) {
     return guarded<short>(0, [&] { return pairRow(risingPairs(library().loop.conditions), ix, peep, fio2); });
 }
 
 short zqt_PEFIOS_dec_CL2(int ix, float* peep, float* fio2) {
-    return guarded<short>(0, [&] { return pairRow(fallingPairs(library().loop.conditions), ix, peep, fio2); });
+    return guarded<short>(0,
+                          [&] { return pairRow(fallingPairs(library().loop.conditions), ix, peep, fio2); });
 }
 
 float callModel_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e, float /*time*/,
@@ -383,30 +384,31 @@ float callModelETS_CL2(float rate, float vt, float pinsp, float fio2, float peep
                        float /*time*/, float* out_mdloutput, float* out_autoSet) {
     // The priming and maneuver call: outputs for these settings, but no breath of the patient.
     return guarded<float>(15, [&] {
-        return breath(makeRequest(rate, vt, pinsp, fio2, peep, i_to_e, ets, 60, 0, 0, 0), false, out_mdloutput,
-                      out_autoSet);
+        return breath(makeRequest(rate, vt, pinsp, fio2, peep, i_to_e, ets, 60, 0, 0, 0), false,
+                      out_mdloutput, out_autoSet);
     });
 }
 
-float callModelETS_postNIV_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e, float ets,
-                               float timax, float tpause, float /*time*/, float* out_mdloutput, float* out_autoSet) {
+float callModelETS_postNIV_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
+                               float ets, float timax, float tpause, float /*time*/, float* out_mdloutput,
+                               float* out_autoSet) {
     return guarded<float>(15, [&] {
         return breath(makeRequest(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax, tpause, 0, 0), true,
                       out_mdloutput, out_autoSet);
     });
 }
 
-float callModelETS_Pmax_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e, float ets,
-                            float timax, float tpause, float pmax, float /*time*/, float* out_mdloutput,
-                            float* out_autoSet) {
+float callModelETS_Pmax_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
+                            float ets, float timax, float tpause, float pmax, float /*time*/,
+                            float* out_mdloutput, float* out_autoSet) {
     return guarded<float>(15, [&] {
         return breath(makeRequest(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax, tpause, pmax, 0), true,
                       out_mdloutput, out_autoSet);
     });
 }
 
-float callModelETS_PmaxPlim_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e, float ets,
-                                float timax, float tpause, float pmax, float plim, float /*time*/,
+float callModelETS_PmaxPlim_CL2(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
+                                float ets, float timax, float tpause, float pmax, float plim, float /*time*/,
                                 float* out_mdloutput, float* out_autoSet) {
     return guarded<float>(15, [&] {
         return breath(makeRequest(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax, tpause, pmax, plim), true,
@@ -483,7 +485,9 @@ short callRCmodel_inclMetabolics_CL2(float* /*time*/, float* data, int /*N*/, sh
     return guarded<short>(0, [&]() -> short {
         Library& lib = library();
         double control = data != nullptr ? static_cast<double>(*data) : std::nan("");
-        auto phase = state == 1 ? SampleState::inspiration : state == 2 ? SampleState::expiration : SampleState::none;
+        auto phase = state == 1   ? SampleState::inspiration
+                     : state == 2 ? SampleState::expiration
+                                  : SampleState::none;
         auto kind = manuever >= 0 && manuever <= 5 ? static_cast<Maneuver>(manuever) : Maneuver::pressure;
         SampleResult result = lib.patient.step(control, phase, kind);
         lib.scenarios.advance(lib.patient.sampleTime(), lib.patient.parameters());

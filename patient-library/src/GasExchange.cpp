@@ -9,10 +9,10 @@ namespace patient {
 
 namespace {
 
-constexpr double smallestGas = 50;       // ml, the lung never holds less gas than this
-constexpr double flowThreshold = 0.5;    // ml/s that count as inspiration or expiration
-constexpr double downstroke = 0.15;      // capnogram kept per inspiratory sample
-constexpr double mixingFront = 0.35;     // phase II width, share of the dead space
+constexpr double smallestGas = 50;    // ml, the lung never holds less gas than this
+constexpr double flowThreshold = 0.5; // ml/s that count as inspiration or expiration
+constexpr double downstroke = 0.15;   // capnogram kept per inspiratory sample
+constexpr double mixingFront = 0.35;  // phase II width, share of the dead space
 
 double gasVolume(const GasProfile& profile, double lungVolume) {
     return std::max(profile.residualGas + lungVolume, smallestGas);
@@ -98,8 +98,9 @@ void exchange(const GasProfile& profile, GasState& state, double gas, double ope
     state.perfusedCO2 = std::max(state.perfusedCO2 + elimination * profile.stpdToBtps * dt, 0.0);
 
     double arterialContent = (1 - state.shunt) * capillaryO2 + state.shunt * state.venousO2Content;
-    state.arterialO2 = std::min(refinePartialPressure(state.arterialO2, arterialContent, profile.oxygenCapacity),
-                                profile.highestArterialO2);
+    state.arterialO2 =
+        std::min(refinePartialPressure(state.arterialO2, arterialContent, profile.oxygenCapacity),
+                 profile.highestArterialO2);
     state.arterialCO2 = (1 - state.shunt) * alveolarCO2Pressure + state.shunt * state.venousCO2;
     state.sampledO2 += (state.arterialO2 - state.sampledO2) * profile.arterialMixing;
     state.sampledCO2 += (state.arterialCO2 - state.sampledCO2) * profile.arterialMixing;
@@ -107,8 +108,8 @@ void exchange(const GasProfile& profile, GasState& state, double gas, double ope
     double venousChange = profile.bloodFlow * (arterialContent - state.venousO2Content) - profile.oxygenUse;
     state.venousO2Content = std::clamp(state.venousO2Content + dt * venousChange / profile.venousVolume, 0.0,
                                        profile.oxygenCapacity + 0.03);
-    double tissueChange = profile.carbonDioxideOutput -
-                          profile.bloodFlow * profile.carbonDioxideSlope * (state.venousCO2 - state.arterialCO2);
+    double tissueChange = profile.carbonDioxideOutput - profile.bloodFlow * profile.carbonDioxideSlope *
+                                                            (state.venousCO2 - state.arterialCO2);
     state.venousCO2 = std::clamp(state.venousCO2 + dt * tissueChange / profile.carbonDioxideStore, 1.0,
                                  profile.highestVenousCO2);
 }
@@ -125,14 +126,14 @@ double alveolarCO2(const GasProfile& profile, const GasState& state, double lung
     return profile.dryPressure * std::clamp(state.perfusedCO2 / gas, 0.0, 1.0);
 }
 
-void settleGases(const GasProfile& profile, GasState& state, double lungVolume, double fio2, double arterialCO2,
-                 double openLungShare) {
+void settleGases(const GasProfile& profile, GasState& state, double lungVolume, double fio2,
+                 double arterialCO2, double openLungShare) {
     double gas = gasVolume(profile, lungVolume);
     double dead = profile.alveolarDeadShare;
     double respiratoryQuotient = profile.carbonDioxideOutput / std::max(profile.oxygenUse, 0.01);
     // Alveolar gas equation for the perfused alveoli.
-    double alveolarO2Pressure = std::max(
-        fio2 * profile.dryPressure - arterialCO2 * (fio2 + (1 - fio2) / respiratoryQuotient), 20.0);
+    double alveolarO2Pressure =
+        std::max(fio2 * profile.dryPressure - arterialCO2 * (fio2 + (1 - fio2) / respiratoryQuotient), 20.0);
     state = GasState{};
     state.inspiredO2 = fio2;
     state.perfusedO2 = (1 - dead) * gas * alveolarO2Pressure / profile.dryPressure;
@@ -155,7 +156,8 @@ void settleGases(const GasProfile& profile, GasState& state, double lungVolume, 
     state.arterialCO2 = arterialCO2;
     state.sampledO2 = state.arterialO2;
     state.sampledCO2 = arterialCO2;
-    state.venousCO2 = arterialCO2 + profile.carbonDioxideOutput / (profile.bloodFlow * profile.carbonDioxideSlope);
+    state.venousCO2 =
+        arterialCO2 + profile.carbonDioxideOutput / (profile.bloodFlow * profile.carbonDioxideSlope);
     state.capnogram = 0;
 }
 

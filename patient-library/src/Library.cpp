@@ -25,7 +25,8 @@ PatientReading Library::reading() {
     r.lung.timeConstant = profile.mechanics.expiratoryResistance * s.compliance;
     r.lung.deadSpace = profile.gas.deadSpace;
     r.lung.tidalVolume = s.forecast.tidalVolume;
-    double applied = s.plan.volumeControl ? s.forecast.plateauPressure - s.request.peep : s.plan.pressureAbovePeep;
+    double applied =
+        s.plan.volumeControl ? s.forecast.plateauPressure - s.request.peep : s.plan.pressureAbovePeep;
     r.lung.volumePerPressure = applied > 0.5 ? s.forecast.tidalVolume / applied : 0;
     r.spo2 = oxygenSaturation(patient.gases().sampledO2);
     r.endTidalCO2 = s.endTidalCO2;

@@ -7,12 +7,12 @@ namespace patient {
 
 namespace {
 
-constexpr double emptiestShare = 0.02;   // outside these the recoil curve continues as a straight line
+constexpr double emptiestShare = 0.02; // outside these the recoil curve continues as a straight line
 constexpr double stiffestShare = 0.98;
-constexpr double logisticScale = 1.702;  // logistic curve that matches a normal distribution's
+constexpr double logisticScale = 1.702; // logistic curve that matches a normal distribution's
 constexpr int newtonIterations = 4;
-constexpr double highestPressure = 200;  // cmH2O, any control value is clamped to this range
-constexpr double highestFlow = 5000;     // ml/s
+constexpr double highestPressure = 200; // cmH2O, any control value is clamped to this range
+constexpr double highestFlow = 5000;    // ml/s
 
 double capacity(const MechanicsProfile& profile, double open) {
     double share = 1 - profile.recruitableShare + profile.recruitableShare * open;
@@ -45,10 +45,12 @@ double recoilSlope(const MechanicsProfile& profile, double share) {
 double lungRecoil(const MechanicsProfile& profile, const LungState& state) {
     double share = state.volume / capacity(profile, state.open);
     if (share < emptiestShare) {
-        return recoilAt(profile, emptiestShare) + recoilSlope(profile, emptiestShare) * (share - emptiestShare);
+        return recoilAt(profile, emptiestShare) +
+               recoilSlope(profile, emptiestShare) * (share - emptiestShare);
     }
     if (share > stiffestShare) {
-        return recoilAt(profile, stiffestShare) + recoilSlope(profile, stiffestShare) * (share - stiffestShare);
+        return recoilAt(profile, stiffestShare) +
+               recoilSlope(profile, stiffestShare) * (share - stiffestShare);
     }
     return recoilAt(profile, share);
 }
@@ -68,8 +70,8 @@ double elastance(const MechanicsProfile& profile, const LungState& state) {
     return lung + 1 / profile.chestCompliance;
 }
 
-MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state, Control control, double value,
-                              double muscle, double dt) {
+MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state, Control control,
+                              double value, double muscle, double dt) {
     MechanicsSample sample;
     double start = state.volume;
     if (control == Control::pressure) {
@@ -79,7 +81,8 @@ MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state,
         // Implicit Euler: V1 = V0 + dt * (Paw - Palv(V1)) / R, solved by Newton's method.
         LungState next = state;
         for (int i = 0; i < newtonIterations; ++i) {
-            double residual = next.volume - start - dt * (airway - alveolarPressure(profile, next, muscle)) / resistance;
+            double residual =
+                next.volume - start - dt * (airway - alveolarPressure(profile, next, muscle)) / resistance;
             double slope = 1 + dt * elastance(profile, next) / resistance;
             next.volume -= residual / slope;
         }

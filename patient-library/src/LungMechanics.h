@@ -1,11 +1,11 @@
 // The equation of motion of the respiratory system, one 20-ms sample at a time:
 //   Paw = R * Q + Ptp(V, open) + Pcw(V) - Pmus
 // The lung's recoil Ptp is the inverse of a sigmoid pressure-volume relation (stiff when nearly empty
-// and near total capacity) and its capacity grows with the recruited share "open", which follows opening and closing pressures spread
-// over the lung (units open above their opening pressure and close only below a lower closing
-// pressure, hence hysteresis and a PEEP response). The chest wall is linear. Pressure-controlled samples
-// are solved implicitly (Newton on the end-of-sample volume), so any resistance and compliance stays
-// stable at 20 ms.
+// and near total capacity) and its capacity grows with the recruited share "open", which follows opening and
+// closing pressures spread over the lung (units open above their opening pressure and close only below a
+// lower closing pressure, hence hysteresis and a PEEP response). The chest wall is linear.
+// Pressure-controlled samples are solved implicitly (Newton on the end-of-sample volume), so any resistance
+// and compliance stays stable at 20 ms.
 #pragma once
 
 namespace patient {
@@ -49,8 +49,8 @@ double elastance(const MechanicsProfile& profile, const LungState& state);
 
 // Advances one sample: control value is the airway pressure (pressure), the delivered flow (flow) or
 // ignored (occluded). muscle is the inspiratory muscle pressure, dt in seconds.
-MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state, Control control, double value,
-                              double muscle, double dt);
+MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state, Control control,
+                              double value, double muscle, double dt);
 
 // The relaxed volume at an airway pressure with the given recruited share.
 double equilibriumVolume(const MechanicsProfile& profile, double open, double pressure);

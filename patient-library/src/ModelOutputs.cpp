@@ -19,7 +19,8 @@ double heartLungIndex(const PatientProfile& profile, const BreathSummary& summar
 
 double pulseRate(const PatientProfile& profile, const GasState& gas) {
     double saturation = oxygenSaturation(gas.sampledO2) * 100;
-    return profile.pulse * (1 + 0.01 * std::max(0.0, 90 - saturation)) + 0.3 * std::max(0.0, gas.sampledCO2 - 50);
+    return profile.pulse * (1 + 0.01 * std::max(0.0, 90 - saturation)) +
+           0.3 * std::max(0.0, gas.sampledCO2 - 50);
 }
 
 void writeGases(const PatientProfile& profile, const Patient& patient, float* out) {
@@ -51,8 +52,10 @@ void writeMechanics(const PatientProfile& profile, const BreathSummary& s, float
     out[out::resistance] = static_cast<float>(profile.resistance);
     out[out::inspiratoryResistance] = static_cast<float>(profile.resistance);
     out[out::compliance] = static_cast<float>(s.compliance);
-    out[out::expiratoryTimeConstant] = static_cast<float>(profile.mechanics.expiratoryResistance * s.compliance);
-    out[out::inspiratoryTimeConstant] = static_cast<float>(profile.mechanics.inspiratoryResistance * s.compliance);
+    out[out::expiratoryTimeConstant] =
+        static_cast<float>(profile.mechanics.expiratoryResistance * s.compliance);
+    out[out::inspiratoryTimeConstant] =
+        static_cast<float>(profile.mechanics.inspiratoryResistance * s.compliance);
     out[out::peakPressure] = static_cast<float>(f.peakPressure);
     out[out::intrinsicPeep] = static_cast<float>(std::max(0.0, f.totalPeep - peep));
     out[out::plateau] = static_cast<float>(f.plateauPressure);
@@ -61,7 +64,8 @@ void writeMechanics(const PatientProfile& profile, const BreathSummary& s, float
     double applied = s.plan.volumeControl ? f.plateauPressure - peep : s.plan.pressureAbovePeep;
     out[out::inspiratoryDrivingPressure] = static_cast<float>(std::max(applied, 0.1));
     out[out::expiratoryTranspulmonary] = static_cast<float>(f.endExpiratoryTranspulmonary);
-    out[out::inspiratoryPressure] = static_cast<float>(s.plan.volumeControl ? f.peakPressure - peep : s.plan.pressureAbovePeep);
+    out[out::inspiratoryPressure] =
+        static_cast<float>(s.plan.volumeControl ? f.peakPressure - peep : s.plan.pressureAbovePeep);
     out[out::drivingPressure] = static_cast<float>(f.plateauPressure - f.totalPeep);
     out[out::oesophagealHighest] = static_cast<float>(f.pleuralHighest);
     out[out::oesophagealLowest] = static_cast<float>(f.pleuralLowest);
@@ -95,14 +99,16 @@ void writeVolumes(const PatientProfile& profile, const BreathSummary& s, float* 
     out[out::noninvasiveSpontaneousMinuteVolume] = static_cast<float>(spontaneousPerMinute);
     // Effective alveolar ventilation: the ventilation that clears the measured CO2 output at the mean
     // PCO2 of the perfused alveoli (alveolar ventilation equation, 0.863 for STPD CO2 and BTPS gas).
-    out[out::alveolarVentilation] = static_cast<float>(863 * s.co2Elimination / std::max(s.meanAlveolarCO2, 1.0));
+    out[out::alveolarVentilation] =
+        static_cast<float>(863 * s.co2Elimination / std::max(s.meanAlveolarCO2, 1.0));
     out[out::alveolarVolume] = static_cast<float>(alveolar);
     out[out::meanTidalVolume] = static_cast<float>(s.meanTidalVolume);
     out[out::meanSpontaneousVolume] = static_cast<float>(s.meanSpontaneousVolume);
     out[out::deadSpace] = static_cast<float>(deadSpace);
     out[out::deadSpacePerIbw] = static_cast<float>(deadSpace / profile.idealWeight);
     double physiological = deadSpace + alveolar * profile.gas.alveolarDeadShare;
-    out[out::deadSpaceShare] = static_cast<float>(100 * std::min(1.0, physiological / std::max(f.tidalVolume, 1.0)));
+    out[out::deadSpaceShare] =
+        static_cast<float>(100 * std::min(1.0, physiological / std::max(f.tidalVolume, 1.0)));
     double leak = s.leakVolumeMeasured > 0 ? s.leakVolumeMeasured : f.leakVolume;
     out[out::leakVolume] = static_cast<float>(leak);
     out[out::leakPercent] = static_cast<float>(100 * leak / std::max(f.deliveredVolume + leak, 1.0));

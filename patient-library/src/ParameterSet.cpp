@@ -11,8 +11,8 @@ constexpr std::string_view compartmentSuffix = "_01";
 
 std::optional<Parameter> findParameter(std::string_view name) {
     // Compartment parameters are also addressed with the suffix of their (only) compartment.
-    bool suffixed = name.size() > compartmentSuffix.size() && name.starts_with("c_") &&
-                    name.ends_with(compartmentSuffix);
+    bool suffixed =
+        name.size() > compartmentSuffix.size() && name.starts_with("c_") && name.ends_with(compartmentSuffix);
     if (suffixed) {
         name.remove_suffix(compartmentSuffix.size());
     }
@@ -57,7 +57,8 @@ void ParameterSet::setInitial(Parameter parameter, double value) {
 }
 
 void ParameterSet::setLimits(Parameter parameter, double defaultValue, double minimum, double maximum) {
-    if (!std::isfinite(defaultValue) || !std::isfinite(minimum) || !std::isfinite(maximum) || minimum > maximum) {
+    if (!std::isfinite(defaultValue) || !std::isfinite(minimum) || !std::isfinite(maximum) ||
+        minimum > maximum) {
         return;
     }
     std::size_t i = index(parameter);

@@ -8,8 +8,8 @@ namespace patient {
 
 namespace {
 
-constexpr double apneaCycle = 20;          // s reported while nothing breathes
-constexpr double apneaLimit = 15;          // s; a longer cycle without drive is apnea
+constexpr double apneaCycle = 20; // s reported while nothing breathes
+constexpr double apneaLimit = 15; // s; a longer cycle without drive is apnea
 constexpr double longestInspiratoryShare = 0.8;
 constexpr double rateSmoothing = 0.3;
 constexpr double highestPressureVolumeControl = 60; // cmH2O during the pressure-volume sweep
@@ -114,7 +114,8 @@ SampleResult Patient::step(double data, SampleState state, Maneuver maneuver) {
 
     heartPhase_ = std::fmod(heartPhase_ + dt * profile_.pulse / 60, 1.0);
     double beat = std::max(0.0, std::sin(2 * std::numbers::pi * heartPhase_));
-    double venousReturn = std::max(0.0, 1 - profile_.heartLungSlope * std::max(0.0, sample.airway - summary_.request.peep));
+    double venousReturn =
+        std::max(0.0, 1 - profile_.heartLungSlope * std::max(0.0, sample.airway - summary_.request.peep));
 
     SampleResult result;
     result.flow = sample.flow;
@@ -227,13 +228,14 @@ const BreathSummary& Patient::beginBreath(const BreathRequest& request, bool cou
     LungState high = lung_;
     double chord = std::max(forecast.tidalVolume, 50.0);
     high.volume += chord;
-    double rise = alveolarPressure(profile_.mechanics, high, 0) - alveolarPressure(profile_.mechanics, low, 0);
+    double rise =
+        alveolarPressure(profile_.mechanics, high, 0) - alveolarPressure(profile_.mechanics, low, 0);
     // A passive breath reports what its own plateau and total PEEP give (recruitment during the breath
     // included); with muscle effort or a tiny breath the static chord stands in.
     double driving = forecast.plateauPressure - forecast.totalPeep;
     bool passive = !plan.intent.active;
     double compliance = passive && driving > 1 && forecast.tidalVolume > 50 ? forecast.tidalVolume / driving
-                                                                             : chord / std::max(rise, 0.01);
+                                                                            : chord / std::max(rise, 0.01);
     summary_.compliance = std::clamp(compliance, 0.5, 1000.0);
     summary_.plan = plan;
     summary_.forecast = forecast;
@@ -248,7 +250,8 @@ const BreathSummary& Patient::beginBreath(const BreathRequest& request, bool cou
         summary_.rateSpontaneous += ((timing.spontaneous ? rate : 0) - summary_.rateSpontaneous) * weight;
         summary_.meanTidalVolume += (forecast.tidalVolume - summary_.meanTidalVolume) * weight;
         if (timing.spontaneous) {
-            summary_.meanSpontaneousVolume += (forecast.tidalVolume - summary_.meanSpontaneousVolume) * weight;
+            summary_.meanSpontaneousVolume +=
+                (forecast.tidalVolume - summary_.meanSpontaneousVolume) * weight;
         }
         everBreathed_ = true;
     } else if (!everBreathed_) {

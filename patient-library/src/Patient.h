@@ -12,25 +12,33 @@
 namespace patient {
 
 enum class SampleState { none = 0, inspiration = 1, expiration = 2 };
-enum class Maneuver { cpapOnly = 0, volume = 1, pressure = 2, inspiratoryHold = 3, expiratoryHold = 4, pressureVolume = 5 };
+enum class Maneuver {
+    cpapOnly = 0,
+    volume = 1,
+    pressure = 2,
+    inspiratoryHold = 3,
+    expiratoryHold = 4,
+    pressureVolume = 5
+};
 
 struct SampleResult {
-    double flow = 0, volume = 0, oesophageal = 0, airway = 0, transpulmonary = 0, capnogram = 0, plethysmogram = 0;
+    double flow = 0, volume = 0, oesophageal = 0, airway = 0, transpulmonary = 0, capnogram = 0,
+           plethysmogram = 0;
 };
 
 // The ventilator's settings for the breath now beginning, already checked and in consistent units.
 struct BreathRequest {
-    double rate = 0;          // 1/min, 0 for none
-    double tidalVolume = 0;   // ml, 0 for a pressure breath
-    double pressure = 0;      // cmH2O above PEEP
+    double rate = 0;        // 1/min, 0 for none
+    double tidalVolume = 0; // ml, 0 for a pressure breath
+    double pressure = 0;    // cmH2O above PEEP
     double fio2 = 0.21;
     double peep = 5;
-    double ratio = 0.5;       // Ti/Te
-    double ets = -1;          // share of peak flow, -1 for none
+    double ratio = 0.5;             // Ti/Te
+    double ets = -1;                // share of peak flow, -1 for none
     double longestInspiration = 60; // s
-    double pause = 0;         // share of the cycle
-    double pressureMaximum = 0;    // cmH2O absolute, 0 for none
-    double pressureLimit = 0;      // cmH2O absolute, 0 for none
+    double pause = 0;               // share of the cycle
+    double pressureMaximum = 0;     // cmH2O absolute, 0 for none
+    double pressureLimit = 0;       // cmH2O absolute, 0 for none
 };
 
 struct BreathTiming {
@@ -45,14 +53,14 @@ struct BreathSummary {
     BreathPlan plan;
     BreathForecast forecast;
     BreathTiming timing;
-    double compliance = 60;           // ml/cmH2O, chord over the tidal volume
+    double compliance = 60;                     // ml/cmH2O, chord over the tidal volume
     double rateTotal = 12, rateSpontaneous = 0; // 1/min, smoothed
     double meanTidalVolume = 0, meanSpontaneousVolume = 0;
-    double endTidalCO2 = 38;          // mmHg, measured
-    double co2Elimination = 200;      // ml STPD/min, measured
+    double endTidalCO2 = 38;     // mmHg, measured
+    double co2Elimination = 200; // ml STPD/min, measured
     double co2ProductionEstimate = 200;
-    double expiredCo2Volume = 0;      // ml of the last breath
-    double meanAlveolarCO2 = 40;      // mmHg in perfused alveoli over the last breath
+    double expiredCo2Volume = 0; // ml of the last breath
+    double meanAlveolarCO2 = 40; // mmHg in perfused alveoli over the last breath
     double leakVolumeMeasured = 0;
 };
 

@@ -10,16 +10,16 @@ namespace patient {
 namespace {
 
 // Per kilogram of ideal body weight, for an adult lung of normal size.
-constexpr double openCapacityPerKg = 62;    // ml
-constexpr double restingChestPerKg = 36.9;  // ml, chest wall relaxed
-constexpr double chestCompliancePerKg = 3;  // ml/cmH2O
-constexpr double residualGasPerKg = 9;      // ml of gas left at the lung's empty reference
-constexpr double deadSpacePerKg = 1.7;      // ml, airway
-constexpr double recruitmentTime = 0.04;    // s for a unit to open once above its opening pressure
-constexpr double venousStorePerKg = 43;     // ml of blood holding the venous oxygen store
+constexpr double openCapacityPerKg = 62;        // ml
+constexpr double restingChestPerKg = 36.9;      // ml, chest wall relaxed
+constexpr double chestCompliancePerKg = 3;      // ml/cmH2O
+constexpr double residualGasPerKg = 9;          // ml of gas left at the lung's empty reference
+constexpr double deadSpacePerKg = 1.7;          // ml, airway
+constexpr double recruitmentTime = 0.04;        // s for a unit to open once above its opening pressure
+constexpr double venousStorePerKg = 43;         // ml of blood holding the venous oxygen store
 constexpr double carbonDioxideStorePerKg = 0.6; // ml/mmHg
-constexpr double waterVapour = 47;          // mmHg at 37 °C
-constexpr double arterialMixingTime = 10;   // s
+constexpr double waterVapour = 47;              // mmHg at 37 °C
+constexpr double arterialMixingTime = 10;       // s
 
 double share(double dt, double timeConstant) {
     return 1 - std::exp(-dt / std::max(timeConstant, 1e-3));
@@ -89,7 +89,8 @@ DriveProfile buildDrive(const ParameterSet& p, const GasProfile& gas) {
     // The alveolar ventilation that holds arterial CO2 at the set point (0.863 per STPD/BTPS units),
     // with the alveolar dead space on top.
     double co2PerMinute = gas.carbonDioxideOutput * 60;
-    d.restingVentilation = 863 * co2PerMinute / d.carbonDioxideSetPoint / std::max(1 - gas.alveolarDeadShare, 0.3);
+    d.restingVentilation =
+        863 * co2PerMinute / d.carbonDioxideSetPoint / std::max(1 - gas.alveolarDeadShare, 0.3);
     return d;
 }
 
@@ -97,7 +98,8 @@ DriveProfile buildDrive(const ParameterSet& p, const GasProfile& gas) {
 
 PatientProfile buildProfile(const ParameterSet& p, double sampleTime) {
     PatientProfile profile;
-    profile.idealWeight = std::max(idealBodyWeight(p[Parameter::height], static_cast<int>(p[Parameter::gender])), 3.0);
+    profile.idealWeight =
+        std::max(idealBodyWeight(p[Parameter::height], static_cast<int>(p[Parameter::gender])), 3.0);
     profile.mechanics = buildMechanics(p, profile.idealWeight, sampleTime);
     profile.gas = buildGas(p, profile.idealWeight, sampleTime);
     profile.drive = buildDrive(p, profile.gas);

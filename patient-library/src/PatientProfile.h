@@ -13,9 +13,9 @@ struct PatientProfile {
     MechanicsProfile mechanics;
     GasProfile gas;
     DriveProfile drive;
-    double idealWeight = 70;      // kg
-    double resistance = 10;       // cmH2O/(l/s), as reported
-    double pulse = 75;            // 1/min
+    double idealWeight = 70; // kg
+    double resistance = 10;  // cmH2O/(l/s), as reported
+    double pulse = 75;       // 1/min
     double heartLungConstant = 0.04, heartLungSlope = 0.004;
     double qualitySpo2 = 1, qualityCo2 = 1, qualityHli = 1;
     double startEndTidalCO2 = 38; // mmHg

@@ -25,7 +25,8 @@ bool isComment(std::string_view line) {
 
 // Splits at every one of the separators; returns the number of fields, at most fields.size().
 template <std::size_t N>
-std::size_t split(std::string_view line, std::string_view separators, std::array<std::string_view, N>& fields) {
+std::size_t split(std::string_view line, std::string_view separators,
+                  std::array<std::string_view, N>& fields) {
     std::size_t count = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= line.size() && count < N; ++i) {

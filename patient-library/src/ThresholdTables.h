@@ -11,8 +11,8 @@ namespace patient {
 
 struct Conditions {
     bool ards = false, copd = false, brainInjury = false;
-    bool weaning = false;      // automatic weaning on
-    double lowestFio2 = 0.21;  // the oxygen controller's floor
+    bool weaning = false;     // automatic weaning on
+    double lowestFio2 = 0.21; // the oxygen controller's floor
     double lowestPeep = 5, highestPeep = 15;
 };
 

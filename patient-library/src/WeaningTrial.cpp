@@ -8,18 +8,35 @@ namespace patient {
 namespace {
 
 enum Setting : std::size_t {
-    start, automatic, maximumFio2, minimumVolume, maximumPeep, maximumSupport, minimumSupport, maximumRapidShallow,
-    maximumRate, minimumSpontaneousRate, maximumCo2Rise, maximumRateRise, startTolerance, abortTolerance,
-    conditionsFirst, duration, pause, trialPeepSetting, trialPercentMinuteVolumeSetting,
+    start,
+    automatic,
+    maximumFio2,
+    minimumVolume,
+    maximumPeep,
+    maximumSupport,
+    minimumSupport,
+    maximumRapidShallow,
+    maximumRate,
+    minimumSpontaneousRate,
+    maximumCo2Rise,
+    maximumRateRise,
+    startTolerance,
+    abortTolerance,
+    conditionsFirst,
+    duration,
+    pause,
+    trialPeepSetting,
+    trialPercentMinuteVolumeSetting,
 };
 
-constexpr std::array<double, 19> defaultSettings{-1, 0, 0.40, 5, 8, 15, 5, 105, 35, 0, 8, 50, 180, 180, 300, 1800,
-                                                 3600, 5, 25};
+constexpr std::array<double, 19> defaultSettings{-1, 0,  0.40, 5,   8,   15,   5,    105, 35, 0,
+                                                 8,  50, 180,  180, 300, 1800, 3600, 5,   25};
 constexpr double lowestTrialSaturation = 0.90;
 
 } // namespace
 
-WeaningTrial::WeaningTrial() : settings_(defaultSettings) {}
+WeaningTrial::WeaningTrial()
+    : settings_(defaultSettings) {}
 
 void WeaningTrial::updateSettings(const float* settings) {
     if (settings == nullptr) {
@@ -63,7 +80,8 @@ bool WeaningTrial::readyToStart() const {
 }
 
 bool WeaningTrial::failing() const {
-    return !met_[rapidShallow] || !met_[rate] || !met_[spo2] || !met_[rateRise] || !met_[co2Rise] || !met_[volume];
+    return !met_[rapidShallow] || !met_[rate] || !met_[spo2] || !met_[rateRise] || !met_[co2Rise] ||
+           !met_[volume];
 }
 
 void WeaningTrial::evaluate(const WeaningReading& r, double dt) {
@@ -77,7 +95,8 @@ void WeaningTrial::evaluate(const WeaningReading& r, double dt) {
     met_[rate] = s[maximumRate] <= 0 || r.rate <= s[maximumRate];
     met_[spontaneousRate] = r.spontaneousRate >= s[minimumSpontaneousRate];
     met_[spo2] = r.spo2 >= lowestTrialSaturation;
-    met_[rateRise] = !running() || baselineRate_ <= 0 || r.rate <= baselineRate_ * (1 + s[maximumRateRise] / 100);
+    met_[rateRise] =
+        !running() || baselineRate_ <= 0 || r.rate <= baselineRate_ * (1 + s[maximumRateRise] / 100);
     met_[co2Rise] = !running() || r.endTidalCO2 <= baselineCO2_ + s[maximumCo2Rise];
     conditionsMetSince_ = readyToStart() ? conditionsMetSince_ + dt : 0;
 

@@ -34,7 +34,17 @@ public:
 
 private:
     enum Condition : std::size_t {
-        peep, fio2, volume, support, rapidShallow, rate, spontaneousRate, spo2, rateRise, co2Rise, count
+        peep,
+        fio2,
+        volume,
+        support,
+        rapidShallow,
+        rate,
+        spontaneousRate,
+        spo2,
+        rateRise,
+        co2Rise,
+        count
     };
     void begin();
     bool readyToStart() const;

@@ -2,9 +2,8 @@
 #include "CorvaneLibrary2.h"
 #include "Ventilator.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace test;
 
@@ -109,8 +108,10 @@ TEST_P(ClosedLoop, SteersIntoTheBandsAndStaysThere) {
     const auto& o = run.last.outputs;
     bool oxygenInBand = o[1] >= run.law[23] && o[1] <= run.law[22];
     bool co2InBand = o[0] >= run.law[25] && o[0] <= run.law[24];
-    EXPECT_TRUE(oxygenInBand || run.law[37] == 1.0f) << "SpO2 " << o[1] << " band " << run.law[23] << ".." << run.law[22];
-    EXPECT_TRUE(co2InBand || run.law[39] == 1.0f) << "PetCO2 " << o[0] << " band " << run.law[25] << ".." << run.law[24];
+    EXPECT_TRUE(oxygenInBand || run.law[37] == 1.0f)
+        << "SpO2 " << o[1] << " band " << run.law[23] << ".." << run.law[22];
+    EXPECT_TRUE(co2InBand || run.law[39] == 1.0f)
+        << "PetCO2 " << o[0] << " band " << run.law[25] << ".." << run.law[24];
     std::vector<float> fio2, peep, percent;
     while (elapsed < 4 * 3600) {
         elapsed += run.next().cycle;

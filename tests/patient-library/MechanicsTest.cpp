@@ -2,9 +2,8 @@
 #include "CorvaneLibrary2.h"
 #include "Ventilator.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace test;
 
@@ -39,14 +38,12 @@ TEST_P(BreathAgainstSamples, PredictsTheBreathNowBeginning) {
     EXPECT_NEAR(o[11] + s.peep, b.totalPeep, within(b.totalPeep, 0.05, 0.5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, BreathAgainstSamples,
-                         ::testing::Values(Case{"NormalVolume", 1, Mode::volume, 0},
-                                           Case{"NormalPressure", 1, Mode::pressure, 15},
-                                           Case{"ArdsVolume", 2, Mode::volume, 0},
-                                           Case{"ArdsPressure", 3, Mode::pressure, 20},
-                                           Case{"CopdVolume", 4, Mode::volume, 0},
-                                           Case{"CopdPressure", 4, Mode::pressure, 15}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, BreathAgainstSamples,
+    ::testing::Values(Case{"NormalVolume", 1, Mode::volume, 0}, Case{"NormalPressure", 1, Mode::pressure, 15},
+                      Case{"ArdsVolume", 2, Mode::volume, 0}, Case{"ArdsPressure", 3, Mode::pressure, 20},
+                      Case{"CopdVolume", 4, Mode::volume, 0}, Case{"CopdPressure", 4, Mode::pressure, 15}),
+    [](const auto& parameterInfo) { return std::string(parameterInfo.param.name); });
 
 class ReportedMechanics : public ::testing::TestWithParam<int> {};
 

@@ -2,9 +2,8 @@
 #include "CorvaneLibrary2.h"
 #include "Ventilator.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace test;
 
@@ -56,7 +55,8 @@ TEST_P(Ards, IsStiffShuntedAndAnswersPeep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Ards,
-                         ::testing::Values(ArdsCase{2, {30, 40}, {100, 200}}, ArdsCase{3, {18, 28}, {0, 100}}));
+                         ::testing::Values(ArdsCase{2, {30, 40}, {100, 200}},
+                                           ArdsCase{3, {18, 28}, {0, 100}}));
 
 TEST(Copd, IsObstructedAndTrapsAirAtFastRates) {
     startLibrary(4);
@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AnyVentilation,
                                            Ventilation{4, 600, 10, 0.3}, Ventilation{4, 450, 16, 0.21}));
 
 // Minutes until a value has covered 63 % of its way to the new steady state.
-template <typename Read>
-double settlingMinutes(const Settings& s, double minutes, Read read) {
+template <typename Read> double settlingMinutes(const Settings& s, double minutes, Read read) {
     std::vector<double> values;
     double start = read(breathe(s).outputs);
     double elapsed = 0;
@@ -142,8 +141,8 @@ double apneaSpo2After(double fio2, double minutes, double* paco2Rise) {
     std::array<float, 10> autoSet{};
     std::array<float, 9> apnea{};
     // Spontaneous mode with a passive patient: nothing breathes.
-    callModelETS_PmaxPlim_CL2(0, 0, 0.01f, static_cast<float>(fio2), 5, -1, 0.25f, 60, 0, 80, 0, 0, outputs.data(),
-                              autoSet.data());
+    callModelETS_PmaxPlim_CL2(0, 0, 0.01f, static_cast<float>(fio2), 5, -1, 0.25f, 60, 0, 80, 0, 0,
+                              outputs.data(), autoSet.data());
     std::array<float, 10> spontaneous{};
     getLastSpontOut_CL2(spontaneous.data());
     EXPECT_EQ(spontaneous[9], 1.0f);
@@ -153,8 +152,8 @@ double apneaSpo2After(double fio2, double minutes, double* paco2Rise) {
     for (int second = 0; second < seconds; ++second) {
         for (int k = 0; k < 50; ++k) {
             float peep = 5, time = 0, out[7];
-            callRCmodel_inclMetabolics_CL2(&time, &peep, 1, 2, 2, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5],
-                                           &out[6]);
+            callRCmodel_inclMetabolics_CL2(&time, &peep, 1, 2, 2, &out[0], &out[1], &out[2], &out[3], &out[4],
+                                           &out[5], &out[6]);
         }
         EXPECT_EQ(callModel_Apnea_CL2(1, apnea.data()), 1);
         if (second % 60 == 59) {

@@ -2,10 +2,9 @@
 #include "CorvaneLibrary2.h"
 #include "Ventilator.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace test;
@@ -62,7 +61,8 @@ Sigmoid fit(const Limb& limb) {
 
 float sample(float pressure, short state) {
     float time = 0, flow, volume, eso, paw, ptp, co2, pleth;
-    callRCmodel_inclMetabolics_CL2(&time, &pressure, 1, state, 5, &flow, &volume, &eso, &paw, &ptp, &co2, &pleth);
+    callRCmodel_inclMetabolics_CL2(&time, &pressure, 1, state, 5, &flow, &volume, &eso, &paw, &ptp, &co2,
+                                   &pleth);
     return volume;
 }
 

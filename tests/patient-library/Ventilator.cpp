@@ -22,8 +22,8 @@ std::vector<char> writable(const std::string& text) {
 Sample step(float data, short state, short maneuver) {
     float time = 0;
     Sample s{};
-    callRCmodel_inclMetabolics_CL2(&time, &data, 1, state, maneuver, &s.flow, &s.volume, &s.oesophageal, &s.airway,
-                                   &s.transpulmonary, &s.co2, &s.pleth);
+    callRCmodel_inclMetabolics_CL2(&time, &data, 1, state, maneuver, &s.flow, &s.volume, &s.oesophageal,
+                                   &s.airway, &s.transpulmonary, &s.co2, &s.pleth);
     s.inspiration = state == 1;
     return s;
 }
@@ -59,9 +59,10 @@ Breath breathe(const Settings& s, Hold hold) {
     float perKg = volume ? vml_to_vpkg_CL2(static_cast<float>(s.volume), 1) : 0.0f;
     float pressure = volume ? 0.0f : static_cast<float>(std::max(s.pressure, 0.01));
     callModelETS_PmaxPlim_CL2(static_cast<float>(s.rate), perKg, pressure, static_cast<float>(s.fio2),
-                              static_cast<float>(s.peep), static_cast<float>(s.ratio), static_cast<float>(s.ets), 60,
-                              static_cast<float>(s.pause), static_cast<float>(s.pressureMaximum),
-                              static_cast<float>(s.pressureLimit), 0, b.outputs.data(), autoSet.data());
+                              static_cast<float>(s.peep), static_cast<float>(s.ratio),
+                              static_cast<float>(s.ets), 60, static_cast<float>(s.pause),
+                              static_cast<float>(s.pressureMaximum), static_cast<float>(s.pressureLimit), 0,
+                              b.outputs.data(), autoSet.data());
     getLastSpontOut_CL2(b.spontaneous.data());
     double cycleMs = std::trunc(60000.0 / b.spontaneous[5]);
     double r = std::nearbyint(b.spontaneous[6] * 100.0) / 100.0;
@@ -197,9 +198,9 @@ Breath ClosedLoopRun::next() {
         started = true;
     } else {
         updateSBT_CL2(trialSettings.data());
-        callAKRL_CL2(static_cast<float>(percent), static_cast<float>(pressureLimit), 0, static_cast<float>(peepValue),
-                     static_cast<float>(fio2), 0, 0, minuteVolume ? 1 : 0, peep ? 1 : 0, oxygen ? 1 : 0, 0, 0,
-                     law.data());
+        callAKRL_CL2(static_cast<float>(percent), static_cast<float>(pressureLimit), 0,
+                     static_cast<float>(peepValue), static_cast<float>(fio2), 0, 0, minuteVolume ? 1 : 0,
+                     peep ? 1 : 0, oxygen ? 1 : 0, 0, 0, law.data());
         if (minuteVolume) {
             percent = law[8];
         }

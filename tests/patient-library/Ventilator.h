@@ -13,14 +13,14 @@ enum class Hold { none = 0, inspiratory = 1, expiratory = 2, both = 3 };
 
 struct Settings {
     Mode mode = Mode::volume;
-    double rate = 12;      // 1/min, 0 for none
-    double volume = 500;   // ml
-    double pressure = 15;  // cmH2O above PEEP
+    double rate = 12;     // 1/min, 0 for none
+    double volume = 500;  // ml
+    double pressure = 15; // cmH2O above PEEP
     double fio2 = 0.21;
     double peep = 5;
-    double ratio = 0.5;    // Ti/Te
+    double ratio = 0.5; // Ti/Te
     double ets = -1;
-    double pause = 0;      // share of the cycle
+    double pause = 0; // share of the cycle
     double pressureMaximum = 80;
     double pressureLimit = 0;
 };
@@ -40,7 +40,7 @@ struct Breath {
     double plateau = 0;                // cmH2O, airway pressure at the end of the pause or hold
     double totalPeep = 0;              // cmH2O at the end of an expiratory hold
     double endTidalCO2 = 0;
-    double meanInspiratoryFlow = 0;    // ml/s during the flow phase
+    double meanInspiratoryFlow = 0; // ml/s during the flow phase
 };
 
 std::string readContent(const std::string& name);
@@ -75,7 +75,8 @@ struct ClosedLoopRun {
     double percent = 100, pressureLimit = 35, peepValue = 5, fio2 = 0.4;
     std::array<float, 47> law{};
     std::array<float, 19> trial{};
-    std::array<float, 19> trialSettings{-1, 0, 0.4f, 5, 8, 15, 5, 105, 35, 0, 8, 50, 180, 180, 300, 1800, 3600, 5, 25};
+    std::array<float, 19> trialSettings{-1, 0,  0.4f, 5,   8,   15,   5,    105, 35, 0,
+                                        8,  50, 180,  180, 300, 1800, 3600, 5,   25};
     Breath last;
     bool started = false;
 
