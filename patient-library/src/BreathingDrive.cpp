@@ -55,7 +55,7 @@ double musclePressure(const BreathingIntent& intent, double t) {
         return 0;
     }
     if (t < intent.neuralInspiration) {
-        return intent.muscleAmplitude * 0.5 * (1 - std::cos(std::numbers::pi * t / intent.neuralInspiration));
+        return intent.muscleAmplitude * std::sin(0.5 * std::numbers::pi * t / intent.neuralInspiration);
     }
     return intent.muscleAmplitude * std::exp(-(t - intent.neuralInspiration) / relaxationTime);
 }

@@ -46,8 +46,8 @@ BreathingIntent intendBreath(const DriveProfile& profile, const BreathingSituati
 // constant (s).
 double leastWorkRate(double alveolarVentilation, double deadSpace, double timeConstant);
 
-// Muscle pressure t seconds after the breath began: a smooth rise over the neural inspiration, then
-// relaxation.
+// Muscle pressure t seconds after the breath began: a rise that is steepest at its onset (so that the
+// occlusion pressure after 100 ms shows the drive) over the neural inspiration, then relaxation.
 double musclePressure(const BreathingIntent& intent, double t);
 
 } // namespace patient

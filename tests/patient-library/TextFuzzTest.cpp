@@ -4,6 +4,7 @@
 #include "Ventilator.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -63,7 +64,10 @@ TEST(TextFuzz, ReadersSurviveJunk) {
     const std::string seeds[] = {readContent("1-normal.sce"), readContent("4-copd.sce"),
                                  readContent("id_list_new.csv")};
     int added = 0;
-    for (int i = 0; i < 3000; ++i) {
+    // PATIENT_FUZZ_ROUNDS runs a longer fuzz, for example once under the address sanitizer.
+    const char* rounds = std::getenv("PATIENT_FUZZ_ROUNDS");
+    int count = rounds != nullptr ? std::max(1, std::atoi(rounds)) : 3000;
+    for (int i = 0; i < count; ++i) {
         std::string text;
         if (i % 4 == 0) {
             text.resize(random() % 400);
