@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 using namespace test;
 
@@ -109,9 +110,48 @@ void massBalance() {
         worst = std::max(worst, percent(o[6] * o[33] * 0.001, 0.863 * o[40]));
         saturation = std::max(saturation, 100 * std::abs(o[1] - test::saturation(o[5])));
     }
-    std::printf("mass balance: PaCO2 x VA against 0.863 x VCO2 within %.1f %%; SpO2 within %.2f points of "
+    std::printf("mass balance: PaCO2 x VA against 0.863 x VCO2 within %.2f %%; SpO2 within %.2f points of "
                 "the curve\n",
                 worst, saturation);
+}
+
+template <typename Read> double settlingMinutes(const Settings& s, double minutes, Read read) {
+    std::vector<double> values;
+    double start = read(breathe(s).outputs);
+    for (double elapsed = 0; elapsed < minutes * 60;) {
+        Breath b = breathe(s);
+        elapsed += b.cycle;
+        values.push_back(read(b.outputs));
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (std::abs(values[i] - start) >= 0.63 * std::abs(values.back() - start)) {
+            return static_cast<double>(i) / s.rate;
+        }
+    }
+    return minutes;
+}
+
+void stores() {
+    startLibrary(1);
+    Settings s;
+    ventilate(s, 1800);
+    s.rate = 18;
+    double co2 = settlingMinutes(s, 60, [](const auto& o) { return o[6]; });
+    s.fio2 = 0.5;
+    double o2 = settlingMinutes(s, 10, [](const auto& o) { return o[5]; });
+    std::printf("time to 63 %% of a step: PaCO2 %.1f min (12 -> 18 /min), PaO2 %.2f min (FiO2 0.21 -> 0.5)\n",
+                co2, o2);
+}
+
+int reversals(const std::vector<float>& series) {
+    int count = 0, direction = 0;
+    for (std::size_t i = 1; i < series.size(); ++i) {
+        float change = series[i] - series[i - 1];
+        int now = change > 1e-4f ? 1 : change < -1e-4f ? -1 : 0;
+        count += now != 0 && direction != 0 && now != direction ? 1 : 0;
+        direction = now != 0 ? now : direction;
+    }
+    return count;
 }
 
 void apnea() {
@@ -197,6 +237,15 @@ void adaptiveAndClosedLoop() {
             "%.1f-%.1f, at limit %g), FiO2 %.2f, PEEP %.0f, %%MinVol %.0f\n",
             scenario, o[1] * 100, run.law[23] * 100, run.law[22] * 100, run.law[37], o[0], run.law[25],
             run.law[24], run.law[39], run.law[7], run.law[6], run.law[8]);
+        std::vector<float> fio2, peep, percentMinuteVolume;
+        while (elapsed < 4 * 3600) {
+            elapsed += run.next().cycle;
+            fio2.push_back(run.law[7]);
+            peep.push_back(run.law[6]);
+            percentMinuteVolume.push_back(run.law[8]);
+        }
+        std::printf("  45 min to 4 h: direction changes FiO2 %d, PEEP %d, %%MinVol %d\n", reversals(fio2),
+                    reversals(peep), reversals(percentMinuteVolume));
     }
 }
 
@@ -207,6 +256,7 @@ int main() {
     reportedMechanics();
     scenarios();
     massBalance();
+    stores();
     apnea();
     ownBreathing();
     adaptiveAndClosedLoop();
