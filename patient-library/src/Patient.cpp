@@ -8,6 +8,7 @@ namespace patient {
 
 namespace {
 
+constexpr std::uint64_t firstRandom = 0x9e3779b97f4a7c15ull;
 constexpr double apneaCycle = 20; // s reported while nothing breathes
 constexpr double apneaLimit = 15; // s; a longer cycle without drive is apnea
 constexpr double longestInspiratoryShare = 0.8;
@@ -65,6 +66,7 @@ void Patient::restart() {
     alveolarCO2Sum_ = 0;
     alveolarCO2Samples_ = 0;
     intent_ = BreathingIntent{};
+    random_ = firstRandom; // a scenario plays the same breaths every time it starts
     breathStart_ = samples_;
     volumeReference_ = lung_.volume;
     endExpiratoryCapnogram_ = -1;

@@ -154,6 +154,81 @@ int reversals(const std::vector<float>& series) {
     return count;
 }
 
+struct Sigmoid {
+    double centre = 0, width = 0, determination = -1;
+};
+
+Sigmoid fit(const std::vector<double>& pressure, const std::vector<double>& volume) {
+    double mean = 0, total = 0, best = 1e300;
+    for (double v : volume) {
+        mean += v / static_cast<double>(volume.size());
+    }
+    for (double v : volume) {
+        total += (v - mean) * (v - mean);
+    }
+    Sigmoid result;
+    std::size_t n = pressure.size();
+    for (double c = 0; c <= 40; c += 0.25) {
+        for (double d = 0.5; d <= 20; d += 0.25) {
+            double sx = 0, sy = 0, sxx = 0, sxy = 0, error = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                double x = 1 / (1 + std::exp((c - pressure[i]) / d));
+                sx += x;
+                sy += volume[i];
+                sxx += x * x;
+                sxy += x * volume[i];
+            }
+            double b = (n * sxy - sx * sy) / (n * sxx - sx * sx), a = (sy - b * sx) / n;
+            for (std::size_t i = 0; i < n; ++i) {
+                double v = a + b / (1 + std::exp((c - pressure[i]) / d));
+                error += (volume[i] - v) * (volume[i] - v);
+            }
+            if (error < best) {
+                best = error;
+                result = {c, d, 1 - error / total};
+            }
+        }
+    }
+    return result;
+}
+
+void pressureVolume() {
+    for (int scenario : {2, 3}) {
+        startLibrary(scenario);
+        ventilate(Settings{}, 120);
+        std::array<float, 98> outputs{};
+        std::array<float, 10> autoSet{};
+        callModelETS_CL2(0, 0, 0, 0.21f, 0, 0.5f, -1, 0, outputs.data(), autoSet.data());
+        auto sample = [](float pressure, short state) {
+            float time = 0, out[7];
+            callRCmodel_inclMetabolics_CL2(&time, &pressure, 1, state, 5, out, out + 1, out + 2, out + 3,
+                                           out + 4, out + 5, out + 6);
+            return static_cast<double>(out[1]);
+        };
+        for (int k = 0; k < 300; ++k) {
+            sample(0, 1);
+        }
+        std::vector<double> upP, upV, downP, downV;
+        for (int k = 0; k < 1000; ++k) {
+            upP.push_back(0.04 * k);
+            upV.push_back(sample(static_cast<float>(0.04 * k), 1));
+        }
+        sample(40, 0);
+        for (int k = 0; k < 1000; ++k) {
+            downP.push_back(40 - 0.04 * k);
+            downV.push_back(sample(static_cast<float>(40 - 0.04 * k), 2));
+        }
+        rcModelCurveReset_CL2();
+        Sigmoid up = fit(upP, upV), down = fit(downP, downV);
+        std::printf("sweep scenario %d: inflation R2 %.4f, %.1f .. %.1f; deflation R2 %.4f, %.1f .. %.1f; at "
+                    "20 cmH2O "
+                    "deflation %.0f ml above inflation\n",
+                    scenario, up.determination, up.centre - 2 * up.width, up.centre + 2 * up.width,
+                    down.determination, down.centre - 2 * down.width, down.centre + 2 * down.width,
+                    downV[500] - upV[500]);
+    }
+}
+
 void apnea() {
     for (double fio2 : {0.21, 1.0}) {
         startLibrary(1);
@@ -257,6 +332,7 @@ int main() {
     scenarios();
     massBalance();
     stores();
+    pressureVolume();
     apnea();
     ownBreathing();
     adaptiveAndClosedLoop();
