@@ -39,6 +39,8 @@ void ClosedLoop::restart() {
 }
 
 AdaptiveTargets ClosedLoop::standardStart(double percentMinuteVolume, const PatientReading& reading) {
+    // The standard start opens a new run of the law: its first step takes PEEP, FiO2 and %MinVol as sent.
+    restart();
     LungReading lung = reading.lung;
     lung.tidalVolume = 0;
     AdaptiveTargets targets = adaptiveTargets(percentMinuteVolume, 35, 5, 0, lung, 10);
