@@ -212,4 +212,25 @@ TEST(WeaningTrial, AForcedStartRunsAtOnceAndGoesOn) {
     EXPECT_GT(run.trial[3], 30) << "running time stays readable";
 }
 
+TEST(WeaningTrial, StartsByItselfWhenReadyAndSucceeds) {
+    startLibrary(1);
+    setParameter("pt_motiv", 5);
+    ClosedLoopRun run;
+    run.fio2 = 0.3;
+    run.trialSettings = {0, 1, 0.4f, 5, 8, 15, 5, 105, 35, 0, 8, 50, 30, 60, 30, 120, 3600, 5, 25};
+    bool evaluated = false, ran = false;
+    for (double elapsed = 0; elapsed < 900 && run.trial[2] != 5;) {
+        elapsed += run.next().cycle;
+        evaluated = evaluated || run.trial[2] == 1;
+        ran = ran || run.trial[2] == 3;
+        if (run.trial[2] == 0) {
+            EXPECT_GE(run.trial[18], 0);
+        }
+    }
+    EXPECT_TRUE(evaluated);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(run.trial[2], 5) << "after its duration the trial succeeds";
+    EXPECT_GE(run.trial[3], 120) << "the running time stays readable";
+}
+
 } // namespace

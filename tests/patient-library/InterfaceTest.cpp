@@ -185,6 +185,28 @@ TEST(Breaths, AutoSetIsUntouchedAndTimingAlwaysUsable) {
     getLastSpontOut_CL2(nullptr);
 }
 
+TEST(Breaths, TheLibraryTimesTheBreathSetOrTriggered) {
+    struct Case {
+        float drive, rate;
+        bool triggered;
+    };
+    for (Case c : {Case{0, 12, false}, Case{5, 6, true}, Case{5, 30, false}}) {
+        startLibrary(1);
+        setParameter("pt_motiv", c.drive);
+        Settings s;
+        s.mode = Mode::pressure;
+        s.rate = c.rate;
+        Breath b = ventilate(s, 120);
+        EXPECT_EQ(b.spontaneous[0], c.triggered ? 1.0f : 0.0f) << c.drive << " " << c.rate;
+        if (c.triggered) {
+            EXPECT_GT(b.spontaneous[5], c.rate);
+        } else {
+            EXPECT_FLOAT_EQ(b.spontaneous[5], c.rate);
+            EXPECT_NEAR(b.spontaneous[6], 0.5, 0.01) << "the set Ti stays";
+        }
+    }
+}
+
 TEST(Breaths, ThePrimingCallIsNoBreath) {
     startLibrary(1);
     Settings s;
