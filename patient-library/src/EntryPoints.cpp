@@ -136,7 +136,6 @@ short initModel_CL2(char* s_param) {
         lib.loop = ClosedLoop{};
         lib.trial = WeaningTrial{};
         lib.lastOutputs.fill(absent);
-        lib.ready = true;
         return 1;
     });
 }

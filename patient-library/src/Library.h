@@ -18,7 +18,6 @@ struct Library {
     WeaningTrial trial;
     std::array<float, modelOutputCount> lastOutputs{};
     int overridesScenario = 0; // the scenario whose reload keeps the initial-value overrides
-    bool ready = false;
 
     Library();
     // Reads what the closed loop needs from the patient's last breath.

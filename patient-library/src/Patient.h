@@ -111,7 +111,6 @@ private:
     std::int64_t samples_ = 0;
     std::int64_t breathStart_ = 0;
     double volumeReference_ = 0;
-    double pleuralReference_ = 0;
     double heartPhase_ = 0;
     double lastControl_ = 5;
     // Measured in the breath's samples.
