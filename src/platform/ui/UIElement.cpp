@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QQuickWindow>
 #include <exception>
+#include <limits>
 
 namespace platform {
 
@@ -186,6 +187,22 @@ QPointF UIElement::screenToRoot(QPointF screenPoint) {
         return screenPoint;
     }
     return documentRoot()->mapFromScene(screenToWindow(screenPoint, window()->height()));
+}
+
+QPointF UIElement::sceneToRoot(QQuickItem* view3D, QVector3D scenePosition) {
+    constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+    QVector3D inView(notANumber, notANumber, notANumber);
+    // Called by name: the layer does not link the 3D library for this one conversion.
+    const bool isView =
+        view3D != nullptr && view3D->metaObject()->indexOfMethod("mapFrom3DScene(QVector3D)") >= 0;
+    const bool mapped =
+        isView && QMetaObject::invokeMethod(view3D, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, inView),
+                                            Q_ARG(QVector3D, scenePosition));
+    // A point behind the camera maps to a negative depth.
+    if (!mapped || !(inView.z() >= 0.0f)) {
+        return {notANumber, notANumber};
+    }
+    return view3D->mapToItem(documentRoot(), QPointF(inView.x(), inView.y()));
 }
 
 void UIElement::itemChange(ItemChange change, const ItemChangeData& value) {

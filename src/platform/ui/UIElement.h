@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariantMap>
+#include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -86,6 +87,9 @@ public:
     // A screen point (origin at the bottom left, y up) in the coordinates of the document root; the
     // point itself when the element is in no window.
     Q_INVOKABLE QPointF screenToRoot(QPointF screenPoint);
+    // A point of a 3D scene, as the view3D (a View3D) shows it, in the coordinates of the document root;
+    // NaN coordinates when it is no view or the point is behind its camera.
+    Q_INVOKABLE QPointF sceneToRoot(QQuickItem* view3D, QVector3D scenePosition);
 
     // The first item at or under this element, depth first, that has the name (when given), is or
     // inherits the C++ class typeName (when given) and carries the style class (when given).

@@ -10,6 +10,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -495,6 +496,30 @@ Item {
     EXPECT_EQ(leaf->documentRoot(), harness.find<UIElement>("Root"));
     EXPECT_EQ(leaf->mapToRoot({0, 0}), QPointF(105, 205));
     EXPECT_EQ(leaf->boundsInRoot(), QRectF(105, 205, 50, 40));
+}
+
+TEST(UIElementMapping, MapsAPointOfA3DSceneToTheRoot) {
+    QmlHarness harness;
+    harness.load(R"(
+UIElement {
+    objectName: "Root"
+    width: 800; height: 600
+    View3D {
+        objectName: "View"
+        x: 100; y: 50; width: 400; height: 400
+        camera: camera
+        PerspectiveCamera { id: camera; z: 10 }
+    }
+}
+)",
+                 "import QtQuick3D");
+    auto* root = qobject_cast<UIElement*>(harness.root());
+    auto* view = harness.find<QQuickItem>("View");
+    const QPointF centre = root->sceneToRoot(view, QVector3D(0, 0, 0));
+    EXPECT_NEAR(centre.x(), 300.0, 0.5) << "the origin, straight ahead, is in the middle of the view";
+    EXPECT_NEAR(centre.y(), 250.0, 0.5);
+    EXPECT_TRUE(std::isnan(root->sceneToRoot(view, QVector3D(0, 0, 20)).x())) << "behind the camera";
+    EXPECT_TRUE(std::isnan(root->sceneToRoot(root, QVector3D(0, 0, 0)).x())) << "not a 3D view";
 }
 
 } // namespace
