@@ -8,6 +8,7 @@
 #include "TextElements.h"
 #include "UIEvent.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -161,6 +162,20 @@ TEST(UIElementTransitions, AMoveTakesItsDurationAndItsEndBubbles) {
     fixture.harness.run(300);
     EXPECT_EQ(fixture.value(), 0.0);
     EXPECT_EQ(seen, QStringList({"panel:Panel:opacity", "outer:Panel"}));
+}
+
+TEST(UIElementTransitions, AHandlerMayDeleteTheElementThatEnded) {
+    Fixture fixture;
+    QPointer<UIElement> panel(fixture.panel);
+    QObject::connect(fixture.panel, &UIElement::transitionEnded, [&](UIEvent* event) {
+        if (event->target() == panel) {
+            delete panel.data();
+        }
+    });
+    fixture.panel->addClass("x-transition");
+    fixture.panel->addClass("x-hidden");
+    fixture.harness.run(400);
+    EXPECT_TRUE(panel.isNull());
 }
 
 TEST(UIElementTransitions, StopPropagationKeepsTheEndFromAncestors) {
@@ -460,6 +475,12 @@ TEST(UIElementScheduler, NextTickAndDelaysRunOnTheAnimationClock) {
     delete owner;
     harness.run(16);
     EXPECT_EQ(calls.size(), 2) << "a call dies with its element";
+
+    auto* selfDeleting = new UIElement;
+    QPointer<UIElement> watch(selfDeleting);
+    selfDeleting->schedule([selfDeleting] { delete selfDeleting; });
+    harness.run(16);
+    EXPECT_TRUE(watch.isNull()) << "a call may delete its own element";
 }
 
 TEST(UIElementText, ListsShownTextsButNotTypedInput) {
