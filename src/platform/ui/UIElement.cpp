@@ -10,6 +10,8 @@
 
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
 #include <exception>
 #include <limits>
@@ -276,6 +278,23 @@ void UIElement::resolveStyle() {
 void UIElement::notifyTransitionEnded(const QString& name) {
     UIEvent event(this, name);
     dispatch(&UIElement::transitionEnded, event);
+}
+
+bool UIElement::sendNotification(const QString& name, const QVariant& payload) {
+    UIEvent event(this, name, payload);
+    dispatch(&UIElement::notified, event);
+    return !event.isPropagationStopped();
+}
+
+double UIElement::panelUnits(double units) const {
+    QQmlContext* context = qmlContext(this);
+    if (context == nullptr) {
+        return units;
+    }
+    QQmlExpression expression(context, const_cast<UIElement*>(this), QStringLiteral("Style.scale"));
+    bool undefined = false;
+    const double scale = expression.evaluate(&undefined).toDouble();
+    return undefined || expression.hasError() ? units : units * scale;
 }
 
 void UIElement::sendGeometryChanged() {

@@ -108,6 +108,14 @@ public:
     // may still read it.
     Q_INVOKABLE void removeFromHierarchy();
 
+    // Sends a notification of this element (a value change, for example) to it and then up through the
+    // elements above it, until a handler stops it. Returns whether it went all the way.
+    Q_INVOKABLE bool sendNotification(const QString& name, const QVariant& payload = {});
+
+    // Panel units in pixels: the style's scale (a 2560 x 1440 reference), read through the element's QML
+    // context; 1 for an element that QML did not make.
+    Q_INVOKABLE double panelUnits(double units) const;
+
     // Called by a transition of this element when it ends on its own (not when it snapped).
     void notifyTransitionEnded(const QString& name);
     void registerTransition(StyleTransition* transition);
@@ -127,6 +135,8 @@ Q_SIGNALS:
     void clicked(platform::UIEvent* event);
     // A transition of this element or of one inside it ran to its end.
     void transitionEnded(platform::UIEvent* event);
+    // A notification sent by this element or one inside it.
+    void notified(platform::UIEvent* event);
     // After layout: the geometry differs from what it was when the previous notification went out.
     void geometryChanged(QRectF oldGeometry, QRectF newGeometry);
 

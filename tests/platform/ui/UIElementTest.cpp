@@ -256,6 +256,38 @@ TEST(UIElementTransitions, APanelStaysDisplayedUntilItsHideEndsAndHideThenShowEn
     EXPECT_DOUBLE_EQ(fixture.value(), 1.0);
 }
 
+TEST(UIElementNotifications, TravelUpUntilStoppedAndCarryTheirPayload) {
+    QmlHarness harness;
+    harness.load(R"(
+UIElement {
+    objectName: "Group"
+    property var seen: []
+    onNotified: (event) => seen.push(event.name + ":" + event.target.name + ":" + event.payload)
+    UIElement { objectName: "Button" }
+}
+)");
+    auto* group = harness.find<UIElement>("Group");
+    auto* button = harness.find<UIElement>("Button");
+    EXPECT_TRUE(button->sendNotification("change", 2));
+    QObject::connect(button, &UIElement::notified, [](UIEvent* event) { event->stopPropagation(); });
+    EXPECT_FALSE(button->sendNotification("change", 3));
+    EXPECT_EQ(group->property("seen").toStringList(), QStringList({"change:Button:2"}));
+}
+
+TEST(UIElementUnits, PanelUnitsFollowTheStyleScale) {
+    {
+        QmlHarness harness;
+        harness.load(R"(UIElement {})");
+        auto* element = qobject_cast<UIElement*>(harness.root());
+        EXPECT_DOUBLE_EQ(element->panelUnits(800), 400.0) << "the style's scale before any window sets it";
+    }
+    QmlHarness harness;
+    harness.load(R"(UIElement { Component.onCompleted: Style.scale = 0.25 })", "import Pneumora.Style");
+    EXPECT_DOUBLE_EQ(qobject_cast<UIElement*>(harness.root())->panelUnits(800), 200.0);
+    UIElement notFromQml;
+    EXPECT_DOUBLE_EQ(notFromQml.panelUnits(800), 800.0);
+}
+
 TEST(UIElementDisplay, NoneLeavesLayoutAndInvisibleKeepsIt) {
     QmlHarness harness;
     harness.load(R"(
