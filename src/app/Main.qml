@@ -9,8 +9,12 @@ Window {
     color: Style.background
     title: "Pneumora"
 
-    onWidthChanged: Style.scale = Math.min(width / 2560, height / 1440)
-    onHeightChanged: Style.scale = Math.min(width / 2560, height / 1440)
+    // A binding, not change handlers: those do not run for the first size, which left the scale at its default.
+    Binding {
+        target: Style
+        property: "scale"
+        value: Math.min(width / 2560, height / 1440)
+    }
 
     Text {
         anchors.centerIn: parent
