@@ -70,12 +70,13 @@ bool Input::isPointerOverUi() const {
     if (!m_window) {
         return false;
     }
-    return platform::isPointerOverUi(m_window->contentItem(),
-                                     screenToWindow(m_frame.pointer, m_window->height()));
+    QQuickWindow* window = quickWindow();
+    return window != nullptr && platform::isPointerOverUi(window->contentItem(),
+                                                          screenToWindow(m_frame.pointer, window->height()));
 }
 
 bool Input::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window) {
+    if (watched == m_window.data()) {
         handleEvent(event);
     }
     return false;
@@ -118,8 +119,13 @@ void Input::handleEvent(QEvent* event) {
     }
 }
 
+QQuickWindow* Input::quickWindow() const {
+    return qobject_cast<QQuickWindow*>(m_window.data());
+}
+
 bool Input::textFieldHasFocus() const {
-    const QQuickItem* focused = m_window ? m_window->activeFocusItem() : nullptr;
+    const QQuickWindow* window = quickWindow();
+    const QQuickItem* focused = window != nullptr ? window->activeFocusItem() : nullptr;
     return focused != nullptr && isTypedInput(*focused);
 }
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSet>
+#include <QWindow>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -38,7 +39,7 @@ public:
 
     // Listens to the window's events from now on; one window at a time.
     void attach(QQuickWindow* window);
-    QQuickWindow* window() const { return m_window; }
+    QQuickWindow* window() const { return quickWindow(); }
 
     // Turns what happened since the previous snapshot into this frame's state.
     void takeSnapshot();
@@ -108,7 +109,11 @@ private:
     void release(int button);
     QPointF screenPosition(QPointF windowPosition) const;
 
-    QPointer<QQuickWindow> m_window;
+    QQuickWindow* quickWindow() const;
+
+    // Held as a plain QWindow: events still reach the filter while the window is torn down, when it is no
+    // longer a QQuickWindow, and a QPointer<QQuickWindow> would then cast to the wrong type.
+    QPointer<QWindow> m_window;
     Raw m_raw;
     Frame m_frame;
     bool m_cursorLocked = false;
