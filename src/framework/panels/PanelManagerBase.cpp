@@ -97,7 +97,8 @@ PanelBase* PanelManager::BasePanel() {
         QQuickItem* root = m_uiDocument ? m_uiDocument.data() : item();
         m_Panel = FindPanel(root);
         if (m_Panel) {
-            connect(m_Panel, &platform::UIElement::displayChanged, this, &PanelManager::panelDisplayedChanged);
+            connect(m_Panel, &platform::UIElement::displayChanged, this,
+                    &PanelManager::panelDisplayedChanged);
         }
     }
     return m_Panel;

@@ -21,8 +21,11 @@ PneumoraButtonGroup::PneumoraButtonGroup(const QString& label, const std::option
 }
 
 QStringList PneumoraButtonGroup::attributeOrder() const {
-    return {QStringLiteral("label"), QStringLiteral("value"), QStringLiteral("texts"),
-            QStringLiteral("disable-unselected-buttons"), QStringLiteral("show-button-icons"),
+    return {QStringLiteral("label"),
+            QStringLiteral("value"),
+            QStringLiteral("texts"),
+            QStringLiteral("disable-unselected-buttons"),
+            QStringLiteral("show-button-icons"),
             QStringLiteral("show-extra-button-icons")};
 }
 

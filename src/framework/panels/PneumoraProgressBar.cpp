@@ -59,7 +59,8 @@ void PneumoraProgressBar::setBackground(QQuickItem* background) {
 }
 
 void PneumoraProgressBar::SetProgress(double progress) {
-    const double clamped = progress < m_lowValue ? m_lowValue : (progress > m_highValue ? m_highValue : progress);
+    const double clamped =
+        progress < m_lowValue ? m_lowValue : (progress > m_highValue ? m_highValue : progress);
     const double offset = CalculateProgressWidth(clamped);
     if (offset >= 0 && offset != m_fillRightOffset) {
         m_fillRightOffset = offset;

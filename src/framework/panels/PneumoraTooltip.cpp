@@ -19,9 +19,9 @@ PneumoraTooltip::PneumoraTooltip(QQuickItem* parent)
 
 QStringList PneumoraTooltip::attributeOrder() const {
     return SafeAreaPanel::attributeOrder() +
-           QStringList{QStringLiteral("board-width"),  QStringLiteral("arrow-width"),
-                       QStringLiteral("arrow-height"), QStringLiteral("pivot-position"),
-                       QStringLiteral("pivot-offset"), QStringLiteral("tooltip-scale"),
+           QStringList{QStringLiteral("board-width"),    QStringLiteral("arrow-width"),
+                       QStringLiteral("arrow-height"),   QStringLiteral("pivot-position"),
+                       QStringLiteral("pivot-offset"),   QStringLiteral("tooltip-scale"),
                        QStringLiteral("position-offset")};
 }
 
@@ -181,9 +181,8 @@ void PneumoraTooltip::UpdateMainElement() {
     setHeight((boardHeight + across) * u);
     setScale(m_Scale);
     // The arrow's centre along its side, as a share of the side, moves onto the target point.
-    const double d = m_ContentContainer
-                         ? (sideways ? m_ContentContainer->height() : m_ContentContainer->width()) / u
-                         : 0;
+    const double d =
+        m_ContentContainer ? (sideways ? m_ContentContainer->height() : m_ContentContainer->width()) / u : 0;
     double m = d != 0 ? m_ArrowWidth * (2 * m_PivotOffset - 1) * 0.5 / d : 0;
     if (!std::isfinite(m)) {
         m = 0;

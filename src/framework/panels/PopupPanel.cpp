@@ -23,8 +23,9 @@ PopupPanel::PopupPanel(QQuickItem* parent)
 }
 
 QStringList PopupPanel::attributeOrder() const {
-    return SafeAreaPanel::attributeOrder() +
-           QStringList{QStringLiteral("box-width"), QStringLiteral("box-height"), QStringLiteral("flex-height")};
+    return SafeAreaPanel::attributeOrder() + QStringList{QStringLiteral("box-width"),
+                                                         QStringLiteral("box-height"),
+                                                         QStringLiteral("flex-height")};
 }
 
 void PopupPanel::setBoxWidth(int width) {

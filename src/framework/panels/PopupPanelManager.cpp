@@ -49,8 +49,8 @@ void PopupPanelManager::onEnabled() {
     bus.Subscribe(UIEventType::CLICK_POPUP_CANCEL_BUTTON, this, &PopupPanelManager::OnClosePopup);
     if (listenGameEventMessages) {
         if (m_navigation != nullptr) {
-            m_navigationListener = m_navigation->listenAll(
-                [this](const QString& name) { OnGameEventMessage(name); }, this);
+            m_navigationListener =
+                m_navigation->listenAll([this](const QString& name) { OnGameEventMessage(name); }, this);
             m_listeningToNavigation = true;
         }
     }
@@ -87,8 +87,8 @@ void PopupPanelManager::OnClosePopup() {
 void PopupPanelManager::ShowPanel(PopupEventMessage& message) {
     UIPopupData* popupData = popupSettings != nullptr ? popupSettings->Find(message.PopupType) : nullptr;
     if (popupData == nullptr) {
-        mdlServiceHelper::Logger().LogError(
-            QStringLiteral("Popup %1 is not assigned in popup settings...").arg(popupTypeName(message.PopupType)));
+        mdlServiceHelper::Logger().LogError(QStringLiteral("Popup %1 is not assigned in popup settings...")
+                                                .arg(popupTypeName(message.PopupType)));
         return;
     }
     ShowPanel(*popupData);

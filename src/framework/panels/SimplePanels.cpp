@@ -6,13 +6,16 @@ void HideEnvironmentPanelManager::onEnabled() {
     SafeAreaPanelManager<HideEnvironmentPanel>::onEnabled();
     // Up before the first frame is drawn.
     ShowPanel(true);
-    UIEvents()->Subscribe(UIEventType::OPEN_HIDE_ENVIRONMENT_PANEL, this, &HideEnvironmentPanelManager::OnOpen);
-    UIEvents()->Subscribe(UIEventType::CLOSE_HIDE_ENVIRONMENT_PANEL, this, &HideEnvironmentPanelManager::OnClose);
+    UIEvents()->Subscribe(UIEventType::OPEN_HIDE_ENVIRONMENT_PANEL, this,
+                          &HideEnvironmentPanelManager::OnOpen);
+    UIEvents()->Subscribe(UIEventType::CLOSE_HIDE_ENVIRONMENT_PANEL, this,
+                          &HideEnvironmentPanelManager::OnClose);
 }
 
 void HideEnvironmentPanelManager::onDisabled() {
     SafeAreaPanelManager<HideEnvironmentPanel>::onDisabled();
-    UIEvents()->Unsubscribe(UIEventType::OPEN_HIDE_ENVIRONMENT_PANEL, this, &HideEnvironmentPanelManager::OnOpen);
+    UIEvents()->Unsubscribe(UIEventType::OPEN_HIDE_ENVIRONMENT_PANEL, this,
+                            &HideEnvironmentPanelManager::OnOpen);
     UIEvents()->Unsubscribe(UIEventType::CLOSE_HIDE_ENVIRONMENT_PANEL, this,
                             &HideEnvironmentPanelManager::OnClose);
 }
