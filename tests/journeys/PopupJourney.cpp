@@ -110,6 +110,32 @@ TEST(PopupJourney, APopupReopenedDuringItsFadeOutStaysUp) {
     EXPECT_EQ(journey.answers.last(), PopupRequest::Answer::Cancel);
 }
 
+// Every popup kind that code may ask for has its entry, and every element its buttons' actions name is
+// in the popup it shows.
+TEST(PopupJourney, EveryKindHasAnEntryWhoseActionsFindTheirElements) {
+    PopupJourney journey;
+    ASSERT_TRUE(journey.start());
+    auto* manager = qobject_cast<pneumora::PopupPanelManager*>(
+        journey.driver.item(QStringLiteral("PopupDocument"))
+            ->findChild<QObject*>(QStringLiteral("PopupPanelManager")));
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->popupSettings, nullptr);
+    for (int value = 1; value <= 25; ++value) {
+        const auto type = static_cast<PopupType>(value);
+        pneumora::UIPopupData* data = manager->popupSettings->Find(type);
+        ASSERT_NE(data, nullptr) << pneumora::popupTypeName(type).toStdString();
+        EXPECT_NE(data->ContentTemplate, nullptr) << "its own body: " << value;
+        journey.ask(type);
+        EXPECT_EQ(journey.driver.text(QStringLiteral("Title")), data->Title) << value;
+        for (const pneumora::UIButtonAction* action : std::as_const(data->ButtonActions)) {
+            QQuickItem* element = journey.driver.item(action->ButtonName);
+            EXPECT_TRUE(element != nullptr && element->isVisible())
+                << value << ": " << action->ButtonName.toStdString();
+        }
+        journey.bus().Publish(pneumora::UIEventType::CLOSE_POPUP_PANEL);
+    }
+}
+
 // The consent popup closes only by its OK: its background is not wired, also after a popup whose
 // background was.
 TEST(PopupJourney, TheConsentReplacingAnotherPopupClosesOnlyByItsButton) {
