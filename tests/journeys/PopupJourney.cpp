@@ -75,9 +75,11 @@ TEST(PopupJourney, APopupIsConfirmedByATapAndCancelledByATouch) {
 TEST(PopupJourney, ThePopupFitsFromSmallToLargeWindows) {
     PopupJourney journey;
     ASSERT_TRUE(journey.start());
-    for (const QSize size : {QSize(1280, 720), QSize(2560, 1440)}) {
-        journey.driver.window().resize(size);
+    for (const QSize requested : {QSize(1280, 720), QSize(2560, 1440)}) {
+        journey.driver.window().resize(requested);
         journey.driver.stepFrames(2);
+        // The display may be smaller than the largest size: measure against what the window got.
+        const QSize size = journey.driver.window().size();
         journey.ask(PopupType::DOWNLOAD_ERROR_RETRY_CANCEL);
         QQuickItem* box = journey.driver.item(QStringLiteral("pneumora-popup-container"));
         QQuickItem* title = journey.driver.item(QStringLiteral("Title"));
