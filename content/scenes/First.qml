@@ -1,5 +1,6 @@
 import QtQuick
 import Pneumora.Style
+import "../panels"
 
 // The scene the window opens on.
 Item {
@@ -19,5 +20,10 @@ Item {
         color: Style.text
         font.family: Style.fontFamily
         font.pixelSize: Style.fontTitle
+    }
+
+    // Above everything the scenes show.
+    PopupLayer {
+        z: 100
     }
 }
