@@ -62,5 +62,21 @@ TEST_F(LocalizationContentTest, EveryKeyHasATranslationInEveryLanguage) {
     }
 }
 
+TEST_F(LocalizationContentTest, ThePackagedListIsReadOverFramesAndLooksUpCodesWithoutCase) {
+    LocalizationSettings settings(content);
+    settings.Initialize();
+    EXPECT_FALSE(settings.IsInitialized());
+    for (int frame = 0; frame < 5 && !settings.IsInitialized(); ++frame) {
+        content.advance();
+    }
+    ASSERT_TRUE(settings.IsInitialized());
+    ASSERT_EQ(settings.AvailableLocales().size(), 2U);
+    ASSERT_NE(settings.GetLocale(QStringLiteral("DE"), QStringLiteral("en")), nullptr);
+    EXPECT_EQ(settings.GetLocale(QStringLiteral("DE"), QStringLiteral("en"))->Name,
+              QStringLiteral("Deutsch"));
+    EXPECT_EQ(settings.GetLocale(QStringLiteral("fr"), QStringLiteral("en"))->Code, QStringLiteral("en"));
+    EXPECT_EQ(settings.GetLocale(QStringLiteral("fr"), QStringLiteral("it")), nullptr);
+}
+
 } // namespace
 } // namespace pneumora
