@@ -1,6 +1,7 @@
 #include "ApplicationStartup.h"
 
 #include "EventBuses.h"
+#include "PanelContextResolver.h"
 #include "RunScenes.h"
 #include "mdlBootstrapper.h"
 #include "mdlSettingsStoreManager.h"
@@ -13,6 +14,7 @@ ApplicationStartup::ApplicationStartup(platform::Injector& runScope, platform::S
     mdlSettingsStoreManager::UseStore(&settings);
     RunScenes::Use(&scenes);
     InstallEventBuses(runScope);
+    InstallPanels(runScope);
 }
 
 ApplicationStartup::~ApplicationStartup() {
