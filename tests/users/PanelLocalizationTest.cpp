@@ -1,6 +1,9 @@
 #include "LocalizationFixture.h"
 #include "LocalizationHelper.h"
+#include "LocalizationUIPresenter.h"
+#include "LocalizationUIView.h"
 #include "LogCapture.h"
+#include "PneumoraDropdownField.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -115,6 +118,33 @@ TEST_F(PanelLocalizationTest, TheLanguagesThemeReachesTheDocument) {
     message.ThemeStyleSheetWrapper = std::make_shared<ThemeStyleSheetWrapper>(ThemeStyleSheetWrapper{sheet});
     run.localizeBus.Publish(LocalizeEventType::LOCALIZE_THEME_STYLESHEET, &message);
     EXPECT_DOUBLE_EQ(document->property("textScale").toDouble(), 0.92);
+}
+
+// The language dropdown of the preferences: it lists the names, shows the current language and its choice
+// becomes the application language.
+TEST_F(PanelLocalizationTest, ALanguageDropdownFollowsAndSetsItsDomain) {
+    PneumoraDropdownField dropdown;
+    LocalizationUIPresenter presenter(run.app);
+    presenter.SetView(std::make_unique<LocalizationUIView>(&dropdown, presenter));
+    presenter.OnEnable();
+    run.LoadLocales();
+    EXPECT_EQ(dropdown.choices(), (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch")}));
+    EXPECT_EQ(dropdown.index(), 0);
+    run.actionLog->actions.clear();
+
+    dropdown.Choose(1);
+    EXPECT_EQ(run.app.GetCurrentLocaleInfoCode(), QStringLiteral("de"));
+    dropdown.Choose(1);
+    EXPECT_EQ(run.actionLog->actions, (QStringList{QStringLiteral("PreferencesApplicationChanged de"),
+                                                   QStringLiteral("PreferencesVentilatorChanged de")}));
+
+    presenter.UpdateOriginalLocaleIndex();
+    dropdown.Choose(0);
+    presenter.RevertToOriginalLocaleIndex();
+    EXPECT_EQ(dropdown.index(), 1);
+    presenter.OnDisable();
+    run.app.CurrentLocaleIndex().SetValue(0, LocaleChangeContext::Normal);
+    EXPECT_EQ(dropdown.index(), 1);
 }
 
 } // namespace
