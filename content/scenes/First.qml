@@ -1,6 +1,7 @@
 import QtQuick
 import Pneumora.Style
 import Pneumora.Framework.Composition
+import "../panels"
 
 // The scene the window opens on. It stays for the whole run: its locale loader loads the application's
 // languages once, and its context handler disposes the store's middlewares when the run ends.
@@ -26,5 +27,10 @@ Item {
         color: Style.text
         font.family: Style.fontFamily
         font.pixelSize: Style.fontTitle
+    }
+
+    // Above everything the scenes show.
+    PopupLayer {
+        z: 100
     }
 }

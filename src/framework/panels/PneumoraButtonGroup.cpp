@@ -76,7 +76,7 @@ void PneumoraButtonGroup::setTexts(const std::optional<QStringList>& texts) {
         button->setParentItem(this);
     }
     UpdateButtons();
-    polish();
+    layoutButtons();
 }
 
 PneumoraButton* PneumoraButtonGroup::createButton() {
@@ -193,10 +193,14 @@ void PneumoraButtonGroup::OnValueChanged(platform::UIEvent* event) {
 
 void PneumoraButtonGroup::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     UIElement::geometryChange(newGeometry, oldGeometry);
-    polish();
+    layoutButtons();
 }
 
 void PneumoraButtonGroup::updatePolish() {
+    layoutButtons();
+}
+
+void PneumoraButtonGroup::layoutButtons() {
     // One row of equal buttons across the group, as the popup footer and the tab rows need.
     const QList<PneumoraButton*> buttons = Buttons();
     if (buttons.isEmpty()) {
@@ -205,6 +209,7 @@ void PneumoraButtonGroup::updatePolish() {
     const double count = static_cast<double>(buttons.size());
     const double buttonWidth = std::max(0.0, (width() - m_spacing * (count - 1)) / count);
     double x = 0;
+    // The group's height is the look's (a touch target); a group without one takes its tallest button's.
     double tallest = 0;
     for (PneumoraButton* button : buttons) {
         tallest = std::max(tallest, button->implicitHeight());
@@ -214,7 +219,6 @@ void PneumoraButtonGroup::updatePolish() {
         button->setSize({buttonWidth, height() > 0 ? height() : tallest});
         x += buttonWidth + m_spacing;
     }
-    setImplicitHeight(tallest);
 }
 
 } // namespace pneumora
