@@ -77,9 +77,15 @@ TEST(PopupJourney, ThePopupFitsFromSmallToLargeWindows) {
     ASSERT_TRUE(journey.start());
     for (const QSize requested : {QSize(1280, 720), QSize(2560, 1440)}) {
         journey.driver.window().resize(requested);
+        // The display server answers a resize later: wait until the scene has the new size.
+        QQuickItem* content = journey.driver.window().contentItem();
+        for (int frame = 0; frame < 120 && content->size() != QSizeF(requested); ++frame) {
+            journey.driver.stepFrames(1);
+        }
         journey.driver.stepFrames(2);
-        // The display may be smaller than the largest size: measure against what the window got.
-        const QSize size = journey.driver.window().size();
+        // The display may not grant the size (a shared display, a smaller screen): measure against what
+        // the scene got.
+        const QSize size = content->size().toSize();
         journey.ask(PopupType::DOWNLOAD_ERROR_RETRY_CANCEL);
         QQuickItem* box = journey.driver.item(QStringLiteral("pneumora-popup-container"));
         QQuickItem* title = journey.driver.item(QStringLiteral("Title"));
