@@ -1,7 +1,9 @@
 #include "VentilatorModel.h"
 
+#include "AssetLoad.h"
 #include "SimulatorManager.h"
 #include "VentilationModeController.h"
+#include "VentilatorDataReader.h"
 #include "VentilatorLog.h"
 #include "mdlServiceHelper.h"
 
@@ -186,6 +188,16 @@ void mdlVentilatorModel::OnVentilatorDataLoaded(std::shared_ptr<mdlVentilatorDat
     const QString name = data ? data->VentilatorName : QString();
     SetVentilatorData(std::move(data));
     mdlServiceHelper::Logger::Log(QStringLiteral("ventilatorData applied: ") + name);
+}
+
+bool mdlVentilatorModel::OnVentilatorDataLoaded(const platform::AssetLoad& asset) {
+    auto read = readVentilatorData(asset.bytes(), asset.address());
+    if (!read.data) {
+        qCWarning(ventilatorLog).noquote() << "Ventilator data refused:" << read.error;
+        return false;
+    }
+    OnVentilatorDataLoaded(std::move(read.data));
+    return true;
 }
 
 void mdlVentilatorModel::SetVentilatorData(std::shared_ptr<mdlVentilatorData> data) {
