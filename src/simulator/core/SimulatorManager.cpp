@@ -1,5 +1,7 @@
 #include "SimulatorManager.h"
 
+#include "RunScenes.h"
+#include "SceneManager.h"
 #include "VentilationModeController.h"
 #include "VentilatorLog.h"
 #include "VentilatorModel.h"
@@ -85,11 +87,19 @@ bool mdlSimulatorManager::running() const {
 mdlSimulatorManager::~mdlSimulatorManager() = default;
 
 mdlSimulatorManager* mdlSimulatorManager::Instance() {
+    if (instance_.isNull()) {
+        if (auto* scenes = RunScenes::Current(); scenes != nullptr) {
+            instance_ = scenes->find<mdlSimulatorManager>();
+        }
+    }
     return instance_.data();
 }
 
 void mdlSimulatorManager::onCreated() {
     instance_ = this;
+    if (ventilatorManager.isNull()) {
+        setVentilatorModel(mdlVentilatorModel::Instance());
+    }
     Init();
 }
 

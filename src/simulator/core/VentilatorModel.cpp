@@ -1,6 +1,8 @@
 #include "VentilatorModel.h"
 
 #include "AssetLoad.h"
+#include "RunScenes.h"
+#include "SceneManager.h"
 #include "SimulatorManager.h"
 #include "VentilationModeController.h"
 #include "VentilatorDataReader.h"
@@ -50,6 +52,11 @@ mdlVentilatorModel::mdlVentilatorModel(QObject* parent)
 mdlVentilatorModel::~mdlVentilatorModel() = default;
 
 mdlVentilatorModel* mdlVentilatorModel::Instance() {
+    if (instance_.isNull()) {
+        if (auto* scenes = RunScenes::Current(); scenes != nullptr) {
+            instance_ = scenes->find<mdlVentilatorModel>();
+        }
+    }
     return instance_.data();
 }
 
