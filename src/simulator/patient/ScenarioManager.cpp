@@ -29,6 +29,10 @@ mdlScenarioManager::mdlScenarioManager(QObject* parent)
     : mdlSingleton<mdlScenarioManager>(parent)
     , _model(&mdlSimulationModel::Instance()) {}
 
+void mdlScenarioManager::setPatientModel(mdlPatientModel* patient) {
+    patient_ = patient;
+}
+
 void mdlScenarioManager::inject(platform::Injector& injector) {
     loadingEvents_ = &injector.get<EventManager<AddressableLoadingEventType>>();
     scenarioEvents_ = &injector.get<EventManager<ScenarioEventType>>();

@@ -38,7 +38,7 @@ public:
     explicit mdlScenarioManager(QObject* parent = nullptr);
 
     void setModel(mdlISimulationModel* model) { _model = model; }
-    void setPatientModel(mdlPatientModel* patient) { patient_ = patient; }
+    void setPatientModel(mdlPatientModel* patient);
     void setBreathOutputs(IBreathOutputs* outputs) { outputs_ = outputs; }
     void setSimulator(IScenarioSimulator* simulator) { simulator_ = simulator; }
 
