@@ -7,6 +7,7 @@
 #include "Scene.h"
 #include "SceneManager.h"
 #include "TypeName.h"
+#include "VentModeUtiliy.h"
 #include "mdlLanguageData.h"
 
 #include <QDebug>
@@ -171,6 +172,12 @@ void mdlSimulatorConnector::onEnabled() {
     if (simulator == nullptr) {
         SimulatorStatus = mdlSimulatorStatus::Running;
     }
+    Changed();
+}
+
+void mdlSimulatorConnector::Changed() {
+    ++_revision;
+    Q_EMIT viewChanged();
 }
 
 void mdlSimulatorConnector::onDisabled() {
@@ -227,14 +234,18 @@ void mdlSimulatorConnector::LogModelProperty(const mdlModelPropertyMessage& mess
 
 void mdlSimulatorConnector::RelayParameter(Type type) {
     OnVentilatorParameterChangeEvent->raise(type);
+    Changed();
 }
 
 void mdlSimulatorConnector::RelaySettings() {
     OnSettingsChangeEvent->raise();
+    Changed();
 }
 
 void mdlSimulatorConnector::RelayLog(const mdlLogEventData& entry) {
+    _lastLogText = entry.LogText;
     OnNewLogEvent->raise(entry);
+    Changed();
 }
 
 void mdlSimulatorConnector::RelayAlarm(AlarmID alarm, mdlAlarmEventType change) {
@@ -243,6 +254,7 @@ void mdlSimulatorConnector::RelayAlarm(AlarmID alarm, mdlAlarmEventType change) 
 
 void mdlSimulatorConnector::RelayManeuver(mdlVentilatorManeuver maneuver, bool value) {
     OnVentilatorManeuverEvent->raise(maneuver, value);
+    Changed();
 }
 
 void mdlSimulatorConnector::RelaySpirex(mdlSpirexParameter parameter) {
@@ -276,6 +288,9 @@ void mdlSimulatorConnector::OnReceiveSimulatorEvent(mdlSimulatorEventType event)
     Init();
     SetSimulatorStatus(event);
     OnSimulatorEvent->raise(event);
+    if (event != mdlSimulatorEventType::NewSample) {
+        Changed();
+    }
 }
 
 // --- Modes -----------------------------------------------------------------------------------------
@@ -305,7 +320,9 @@ void mdlSimulatorConnector::OnVentilatorModeChange(VentModeID mode) {
     entry.LogType = mdlLogType::Mode;
     entry.LogTime = Now();
     entry.LogText = QStringLiteral("Mode --- -> ") + modeName(mode);
+    _lastLogText = entry.LogText;
     OnNewLogEvent->raise(entry);
+    Changed();
 }
 
 bool mdlSimulatorConnector::IsModeCurrentApneaBackup(VentModeID mode) const {
@@ -338,6 +355,44 @@ void mdlSimulatorConnector::SetVentilatorRestoredFromBackupParameters(std::vecto
     if (ISimulator* simulator = Simulator()) {
         simulator->SetVentilatorRestoredFromBackupParameters(std::move(types));
     }
+}
+
+// --- Scene bindings --------------------------------------------------------------------------------
+
+QString mdlSimulatorConnector::parameterText(const QString& setting) const {
+    const auto type = enumFromName<Type>(setting.toStdString());
+    if (!type) {
+        qWarning().noquote() << "No setting " + setting;
+        return QString();
+    }
+    return GetVentilatorParameterValueFormatted(*type, -1);
+}
+
+void mdlSimulatorConnector::setParameter(const QString& setting, double value) {
+    const auto type = enumFromName<Type>(setting.toStdString());
+    if (!type) {
+        qWarning().noquote() << "No setting " + setting;
+        return;
+    }
+    SetVentilatorParameterValue(*type, static_cast<float>(value));
+}
+
+void mdlSimulatorConnector::selectMode(const QString& mode) {
+    const auto selected = enumFromName<VentModeID>(mode.toStdString());
+    if (!selected) {
+        qWarning().noquote() << "No mode " + mode;
+        return;
+    }
+    ChangeVentilatorMode(*selected, VentModeID::VOID);
+}
+
+QString mdlSimulatorConnector::activeModeName() const {
+    return VentModeUtiliy::GetVentModeIDString(ActiveVentMode);
+}
+
+QString mdlSimulatorConnector::statusName() const {
+    const auto name = enumName(SimulatorStatus);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // --- Editing state ---------------------------------------------------------------------------------

@@ -32,6 +32,12 @@ class mdlSimulatorConnector : public platform::Component {
     Q_PROPERTY(float designModeLobrel MEMBER DesignModeLobrel)
     Q_PROPERTY(int designModePatientCondition MEMBER DesignModePatientCondition)
     Q_PROPERTY(int designModeAutomaticSbt MEMBER DesignModeAutomaticSBT)
+    // What scene bindings show; viewChanged follows every re-published change.
+    Q_PROPERTY(QString activeModeName READ activeModeName NOTIFY viewChanged)
+    Q_PROPERTY(QString lastLogText READ lastLogText NOTIFY viewChanged)
+    Q_PROPERTY(QString status READ statusName NOTIFY viewChanged)
+    Q_PROPERTY(double maneuverProgress READ maneuverProgress NOTIFY viewChanged)
+    Q_PROPERTY(int revision READ revision NOTIFY viewChanged) // for bindings over the invokables
 
 public:
     using Type = mdlVentilatorParameterType;
@@ -80,6 +86,20 @@ public:
     int DesignModeAutomaticSBT = 0;
 
     ISimulator* Simulator() const;
+
+    // Scene bindings name settings and modes as text.
+    Q_INVOKABLE QString parameterText(const QString& setting) const;
+    Q_INVOKABLE void setParameter(const QString& setting, double value);
+    Q_INVOKABLE void selectMode(const QString& mode);
+    Q_INVOKABLE void beginInspiratoryHold() {
+        SetVentilatorManeuver(mdlVentilatorManeuver::HoldBeginInspiration, false);
+    }
+    Q_INVOKABLE QString text(int languageId) { return GetTranslatedText(languageId); }
+    QString activeModeName() const;
+    QString lastLogText() const { return _lastLogText; }
+    QString statusName() const;
+    double maneuverProgress() const { return GetVentilatorManeuverProgress(); }
+    int revision() const { return _revision; }
 
     // Listening. A callback added for two outputs is registered, and called, twice.
     template <typename Target, typename Class>
@@ -192,6 +212,9 @@ public:
     void OnReceiveSimulatorEvent(mdlSimulatorEventType event);
     void OnVentilatorModeChange(VentModeID mode);
 
+Q_SIGNALS:
+    void viewChanged();
+
 protected:
     void inject(platform::Injector& injector) override;
     void onCreated() override;
@@ -236,6 +259,9 @@ private:
     std::vector<float> temporaryVentilatorParameterValues;
     std::unique_ptr<FacadeSubscriptions> _subscriptions;
     QPointer<platform::FrameLoop> _frameLoop;
+    QString _lastLogText;
+    int _revision = 0;
+    void Changed();
 };
 
 } // namespace pneumora

@@ -227,6 +227,7 @@ void mdlSimulatorConnector::SetVentilatorParameterValue(Type type, float value) 
     }
     StoreDesignValue(type, value);
     OnVentilatorParameterChangeEvent->raise(type);
+    Changed();
 }
 
 // --- Maneuvers ---------------------------------------------------------------------------------------
@@ -249,6 +250,7 @@ void mdlSimulatorConnector::SetVentilatorManeuver(mdlVentilatorManeuver command,
         OnVentilatorManeuverEvent->raise(mdlVentilatorManeuver::HoldManeuverStarted, value);
         SelectedVentilatorManeuver = mdlVentilatorManeuver::HoldManeuverStarted;
         _ventilatorManeuverProgress = 0.0F;
+        Changed();
         break;
     default:
         break;
@@ -265,6 +267,7 @@ void mdlSimulatorConnector::RunSimulatedHold(double seconds) {
         SelectedVentilatorManeuver = mdlVentilatorManeuver::HoldManeuverExecuted;
     }
     _curveTime += static_cast<float>(seconds);
+    Changed();
 }
 
 float mdlSimulatorConnector::GetVentilatorManeuverMaxTime() const {

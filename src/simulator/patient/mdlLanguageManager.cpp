@@ -55,6 +55,7 @@ void mdlLanguageManager::ApplyLanguage(std::shared_ptr<const mdlLanguageData> la
     }
     _selectedMdlLanguageData = std::move(language);
     UpdateLabels();
+    Q_EMIT languageChanged();
     qInfo().noquote() << "Language applied: " + _selectedMdlLanguageData->LanguageCode;
 }
 
@@ -66,6 +67,10 @@ void mdlLanguageManager::UpdateLabels() {
     for (ITranslatedLabel* label : scenes->findAll<ITranslatedLabel>(platform::Inactive::Include)) {
         label->RefreshText();
     }
+}
+
+QString mdlLanguageManager::languageCode() const {
+    return _selectedMdlLanguageData ? _selectedMdlLanguageData->LanguageCode : QString();
 }
 
 QString mdlLanguageManager::GetTranslatedText(int languageId) const {

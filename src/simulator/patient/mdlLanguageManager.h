@@ -39,6 +39,7 @@ class mdlLanguageManager : public platform::Component, public ITranslations {
     Q_OBJECT
     QML_NAMED_ELEMENT(LanguageManager)
     Q_PROPERTY(bool debugUnitMappings MEMBER DebugUnitMappings)
+    Q_PROPERTY(QString languageCode READ languageCode NOTIFY languageChanged)
 
 public:
     explicit mdlLanguageManager(QObject* parent = nullptr);
@@ -56,10 +57,16 @@ public:
     int GetCo2LanguageID() const;
     int GetLengthLanguageID() const;
     void UpdateLabels();
+    // The text of an id for scene bindings; languageChanged follows every table taken.
+    Q_INVOKABLE QString text(int languageId) const { return GetTranslatedText(languageId); }
+    QString languageCode() const;
 
     // Takes a table as the selected language (what the loaded-language announcement does).
     void ApplyLanguage(std::shared_ptr<const mdlLanguageData> language);
     const mdlLanguageData* SelectedLanguage() const { return _selectedMdlLanguageData.get(); }
+
+Q_SIGNALS:
+    void languageChanged();
 
 protected:
     void inject(platform::Injector& injector) override;
