@@ -3,10 +3,10 @@ import QtQuick.Layouts
 import Pneumora.Style
 import Pneumora.Platform.Ui
 import Pneumora.Simulator.Core
+import Pneumora.Simulator.Patient
 
-// A bench for the settings side in the running application: the mode controller, the settings model and
-// the simulator facade, with start and standby bound to the facade, a PEEP control that goes through the
-// change queue, and the state, value and clock the facade reports.
+// A bench for the screens' side of the simulation in the running application: the connector of a screen
+// scene opened without a simulator, and the ventilator screen's language.
 Item {
     id: scene
     width: parent ? parent.width : 0
@@ -14,42 +14,85 @@ Item {
 
     Rectangle { anchors.fill: parent; color: Style.background }
 
-    Item {
-        VentilationModeController { id: modes }
-        VentilatorModel { id: settings; modeController: modes }
-        SimulatorManager { id: facade; ventilatorModel: settings }
+    SimulatorConnector { id: connector }
+    LanguageManager { id: language }
+
+    component Tile: Rectangle {
+        property alias caption: captionText.text
+        property alias value: valueText.text
+        property string valueName
+        color: Style.surface
+        radius: Style.radius
+        Layout.preferredWidth: Style.px(420)
+        Layout.preferredHeight: Style.px(220)
+        UIText {
+            id: captionText
+            x: Style.spacing; y: Style.spacing
+            color: Style.muted
+            sizeUnits: 36
+        }
+        UIText {
+            id: valueText
+            objectName: parent.valueName
+            anchors.right: parent.right; anchors.bottom: parent.bottom
+            anchors.margins: Style.spacing
+            sizeUnits: 110
+        }
     }
 
     ColumnLayout {
         x: Style.spacing * 2; y: Style.spacing * 2
-        spacing: Style.spacing
+        width: scene.width - Style.spacing * 4
+        spacing: Style.spacing * 2
 
         RowLayout {
-            spacing: Style.spacing
-            UIButton { objectName: "StartVentilation"; text: "Start"; onClicked: facade.OnStartVentilator() }
-            UIButton { objectName: "Standby"; text: "Standby"; onClicked: facade.OnEnableStandby() }
+            spacing: Style.spacing * 2
+            UIText {
+                objectName: "ModeName"
+                text: connector.activeModeName
+                sizeUnits: 52
+                bold: true
+            }
+            UIText { objectName: "Status"; text: connector.status; color: Style.muted; sizeUnits: 36 }
         }
-        UIText {
-            objectName: "State"
-            text: (facade.revision, (facade.running ? "Running" : "Standby") + ", " + facade.modeName)
-        }
+
         RowLayout {
-            spacing: Style.spacing
-            UIText { objectName: "Peep"; text: (facade.revision, "PEEP " + facade.valueOf("PEEP")) }
-            UIButton {
-                objectName: "PeepUp"
-                text: "PEEP +1"
-                onClicked: facade.setValueOf("PEEP", facade.valueOf("PEEP") + 1)
+            spacing: Style.spacing * 2
+            Tile {
+                caption: connector.text(460)
+                valueName: "PeepValue"
+                value: { connector.revision; return connector.parameterText("PEEP") }
+            }
+            Tile {
+                caption: connector.text(457)
+                valueName: "OxygenValue"
+                value: { connector.revision; return connector.parameterText("Oxygen") }
+            }
+            Tile {
+                caption: "Lobrel"
+                valueName: "LobrelValue"
+                value: { connector.revision; return connector.parameterText("Lobrel") }
             }
         }
+
+        RowLayout {
+            spacing: Style.spacing * 2
+            UIButton { objectName: "SelectPCMV"; text: "PCMV"; onClicked: connector.selectMode("PCMV") }
+            UIButton { objectName: "SelectTWINLO"; text: "TWINLO"; onClicked: connector.selectMode("TWINLO") }
+            UIButton { objectName: "LobrelOn"; text: "Lobrel on"; onClicked: connector.setParameter("Lobrel", 1) }
+            UIButton { objectName: "Hold"; text: "Hold"; onClicked: connector.beginInspiratoryHold() }
+        }
+
+        UIText { objectName: "LogText"; text: connector.lastLogText; color: Style.muted; sizeUnits: 36 }
         UIText {
-            id: clock
-            objectName: "Clock"
-            function refresh() {
-                text = facade.running ? "Ventilating " + facade.ventilationSeconds().toFixed(1) + " s"
-                                      : "Standby " + facade.standbySeconds().toFixed(1) + " s"
-            }
-            Timer { interval: 100; running: true; repeat: true; onTriggered: clock.refresh() }
+            objectName: "HoldProgress"
+            text: "Hold " + Math.round(connector.maneuverProgress * 100) + " %"
+            sizeUnits: 36
+        }
+        UIText {
+            objectName: "ScreenLanguage"
+            text: { language.languageCode; return language.text(468) + " / " + language.text(910) }
+            sizeUnits: 36
         }
     }
 }

@@ -1,0 +1,22 @@
+ARDS moderate
+Passive adult male, 174 cm, moderate ARDS: small aerated lung, recruitable collapse, shunt, raised abdominal pressure.
+height = 174 * cm
+gender = 0 * male
+pt_motiv = 0 * passive
+r_mech = 12 * cmH2O/(l/s)
+frc_mod = 0.34 * aerated lung size
+c_n_el_rel = 1.2 * lung recoil at half capacity, relative to normal
+c_elast_mod = 0.3 * narrow pressure-volume relation of the open lung
+ccw_fct = 2 * chest wall compliance factor
+p_pre_cw = 8 * abdominal pressure on the chest wall, cmH2O
+c_pt_recr = 0.45 * share of the lung that can collapse
+c_mno = 14 * mean opening pressure, cmH2O
+c_stdo = 4 * spread of opening pressures
+c_mnc = 9 * mean closing pressure, cmH2O
+c_stdc = 4 * spread of closing pressures
+c_atel_q = 0.6 * shunt per share of collapsed lung
+c_alv_ds = 0.12 * alveolar dead space
+heart_shunt = 0.03 * anatomical shunt
+ci = 4 * cardiac index of the hyperdynamic circulation, l/min/m²
+strt_etco2 = 48 * start PetCO2, mmHg
+*************

@@ -1,0 +1,53 @@
+// The patient's own breathing. The drive grows with arterial CO2 above its set point and with hypoxaemia
+// and falls with the support the ventilator gives. The patient asks for an alveolar ventilation in
+// proportion to the drive and picks the rate of least work for it (Otis' relation with the lung's time
+// constant and dead space); the muscle effort is the pressure that would move that tidal volume, less
+// part of the support. A motivation of 0.002 or less is a passive patient: no effort, no own breath.
+#pragma once
+
+namespace patient {
+
+struct DriveProfile {
+    double motivation = 0;                  // 5 is a usual awake patient
+    double carbonDioxideSensitivity = 0.12; // per mmHg
+    double carbonDioxideSetPoint = 40;      // mmHg
+    double oxygenImpact = 1;
+    double rateFactor = 1;
+    double lowestRate = 0; // 1/min, 0 for none
+    double muscleUse = 1;
+    double variability = 0.05;        // breath-to-breath spread
+    double restingVentilation = 4300; // ml/min alveolar ventilation at drive 1
+};
+
+struct BreathingIntent {
+    bool active = false;
+    double drive = 0;
+    double rate = 0;              // 1/min
+    double tidalVolume = 0;       // ml the patient aims for
+    double muscleAmplitude = 0;   // cmH2O
+    double neuralInspiration = 1; // s
+};
+
+struct BreathingSituation {
+    double arterialCO2 = 40, arterialO2 = 90; // mmHg
+    double support = 0;                       // cmH2O above PEEP
+    double timeConstant = 0.6;                // s
+    double deadSpace = 150;                   // ml
+    double compliance = 60;                   // ml/cmH2O
+    double resistance = 0.01;                 // cmH2O per ml/s
+};
+
+inline constexpr double passiveMotivation = 0.002;
+
+// spread: a number in -1..1 that varies from breath to breath.
+BreathingIntent intendBreath(const DriveProfile& profile, const BreathingSituation& situation, double spread);
+
+// The rate of least work of breathing for an alveolar ventilation (ml/min), dead space (ml) and time
+// constant (s).
+double leastWorkRate(double alveolarVentilation, double deadSpace, double timeConstant);
+
+// Muscle pressure t seconds after the breath began: a rise that is steepest at its onset (so that the
+// occlusion pressure after 100 ms shows the drive) over the neural inspiration, then relaxation.
+double musclePressure(const BreathingIntent& intent, double t);
+
+} // namespace patient

@@ -1,0 +1,61 @@
+// The equation of motion of the respiratory system, one 20-ms sample at a time:
+//   Paw = R * Q + Ptp(V, open) + Pcw(V) - Pmus
+// The lung's recoil Ptp is the inverse of a sigmoid pressure-volume relation (stiff when nearly empty
+// and near total capacity) and its capacity grows with the recruited share "open", which follows opening and
+// closing pressures spread over the lung (units open above their opening pressure and close only below a
+// lower closing pressure, hence hysteresis and a PEEP response). The chest wall is linear.
+// Pressure-controlled samples are solved implicitly (Newton on the end-of-sample volume), so any resistance
+// and compliance stays stable at 20 ms.
+#pragma once
+
+namespace patient {
+
+struct MechanicsProfile {
+    double inspiratoryResistance = 0.01; // cmH2O per ml/s
+    double expiratoryResistance = 0.01;  // cmH2O per ml/s
+    double openCapacity = 4000;          // ml, span of the fully recruited lung
+    double recruitableShare = 0.1;       // share of the lung that can collapse
+    double shape = 11.5;                 // cmH2O, width of the sigmoid recoil curve
+    double offset = 9;                   // cmH2O, recoil at half the open capacity
+    double chestCompliance = 200;        // ml/cmH2O
+    double chestRestVolume = 2500;       // ml, chest wall relaxed
+    double chestPrePressure = 0;         // cmH2O, added to the chest wall's recoil
+    double openingMean = 6, openingSpread = 3, closingMean = 0, closingSpread = 3; // cmH2O
+    double recruitStep = 0.02, derecruitStep = 0.02; // share of the gap closed per sample
+    double leakConductance = 0;                      // ml/s per cmH2O of airway pressure
+};
+
+struct LungState {
+    double volume = 0; // ml above the lung's empty reference
+    double open = 1;   // recruited share of the recruitable part, 0..1
+};
+
+enum class Control { pressure, flow, occluded };
+
+struct MechanicsSample {
+    double flow = 0;     // ml/s into the lung
+    double airway = 0;   // cmH2O
+    double alveolar = 0; // cmH2O
+    double pleural = 0;  // cmH2O, as the oesophageal balloon sees it
+    double leak = 0;     // ml/s lost at the airway
+};
+
+// Static pressures at a state.
+double lungRecoil(const MechanicsProfile& profile, const LungState& state);
+double chestRecoil(const MechanicsProfile& profile, double volume);
+double alveolarPressure(const MechanicsProfile& profile, const LungState& state, double muscle);
+// Local elastance of the whole system, cmH2O/ml.
+double elastance(const MechanicsProfile& profile, const LungState& state);
+
+// Advances one sample: control value is the airway pressure (pressure), the delivered flow (flow) or
+// ignored (occluded). muscle is the inspiratory muscle pressure, dt in seconds.
+MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state, Control control,
+                              double value, double muscle, double dt);
+
+// The relaxed volume at an airway pressure with the given recruited share.
+double equilibriumVolume(const MechanicsProfile& profile, double open, double pressure);
+
+// The recruited share that a lung held at this pressure settles to, starting from collapse.
+double settledOpenShare(const MechanicsProfile& profile, double pressure);
+
+} // namespace patient

@@ -1,0 +1,126 @@
+// One simulated patient: the lung and gas models advanced sample by sample, the breath that the library
+// times at each breath start, and the per-breath values measured from the samples.
+#pragma once
+
+#include "BreathForecast.h"
+#include "GasExchange.h"
+#include "ParameterSet.h"
+#include "PatientProfile.h"
+
+#include <cstdint>
+
+namespace patient {
+
+enum class SampleState { none = 0, inspiration = 1, expiration = 2 };
+enum class Maneuver {
+    cpapOnly = 0,
+    volume = 1,
+    pressure = 2,
+    inspiratoryHold = 3,
+    expiratoryHold = 4,
+    pressureVolume = 5
+};
+
+struct SampleResult {
+    double flow = 0, volume = 0, oesophageal = 0, airway = 0, transpulmonary = 0, capnogram = 0,
+           plethysmogram = 0;
+};
+
+// The ventilator's settings for the breath now beginning, already checked and in consistent units.
+struct BreathRequest {
+    double rate = 0;        // 1/min, 0 for none
+    double tidalVolume = 0; // ml, 0 for a pressure breath
+    double pressure = 0;    // cmH2O above PEEP
+    double fio2 = 0.21;
+    double peep = 5;
+    double ratio = 0.5;             // Ti/Te
+    double ets = -1;                // share of peak flow, -1 for none
+    double longestInspiration = 60; // s
+    double pause = 0;               // share of the cycle
+    double pressureMaximum = 0;     // cmH2O absolute, 0 for none
+    double pressureLimit = 0;       // cmH2O absolute, 0 for none
+};
+
+struct BreathTiming {
+    double cycle = 4, inspiration = 1.33;
+    bool spontaneous = false;
+    bool apneic = false;
+};
+
+// What the per-breath outputs are made of.
+struct BreathSummary {
+    BreathRequest request;
+    BreathPlan plan;
+    BreathForecast forecast;
+    BreathTiming timing;
+    double compliance = 60;                     // ml/cmH2O, chord over the tidal volume
+    double rateTotal = 12, rateSpontaneous = 0; // 1/min, smoothed
+    double meanTidalVolume = 0, meanSpontaneousVolume = 0;
+    double endTidalCO2 = 38;     // mmHg, measured
+    double co2Elimination = 200; // ml STPD/min, measured
+    double co2ProductionEstimate = 200;
+    double expiredCo2Volume = 0; // ml of the last breath
+    double meanAlveolarCO2 = 40; // mmHg in perfused alveoli over the last breath
+    double leakVolumeMeasured = 0;
+};
+
+class Patient {
+public:
+    Patient();
+
+    ParameterSet& parameters() { return parameters_; }
+    const ParameterSet& parameters() const { return parameters_; }
+    const PatientProfile& profile();
+
+    void setSampleTime(double seconds);
+    double sampleTime() const { return sampleTime_; }
+
+    // Rest at the last PEEP with settled gases; clocks and breath records start again.
+    void restart();
+    // Sets the volume reference to the present volume.
+    void resetVolumeReference();
+
+    SampleResult step(double data, SampleState state, Maneuver maneuver);
+
+    // A counted breath changes rates, the apnea state and the records; a priming call does not.
+    const BreathSummary& beginBreath(const BreathRequest& request, bool counted);
+    const BreathSummary& summary() const { return summary_; }
+
+    const GasState& gases() const { return gas_; }
+    double openLungShare() const;
+    bool apneic() const;
+    double ownRate() const;
+    double lastFio2() const { return summary_.request.fio2; }
+    double elapsed() const { return samples_ * sampleTime_; }
+
+private:
+    void refreshProfile();
+    BreathTiming timeBreath(const BreathRequest& request, BreathPlan& plan);
+    void closeMeasuredBreath();
+    double nextSpread();
+
+    ParameterSet parameters_;
+    PatientProfile profile_;
+    unsigned profileRevision_ = ~0u;
+    double sampleTime_ = 0.02;
+    LungState lung_;
+    GasState gas_;
+    BreathSummary summary_;
+    BreathingIntent intent_;
+
+    std::int64_t samples_ = 0;
+    std::int64_t breathStart_ = 0;
+    double volumeReference_ = 0;
+    double heartPhase_ = 0;
+    double lastControl_ = 5;
+    // Measured in the breath's samples.
+    double endExpiratoryCapnogram_ = -1;
+    double eliminatedAtBreathStart_ = 0;
+    double leakInBreath_ = 0;
+    double alveolarCO2Sum_ = 0;
+    int alveolarCO2Samples_ = 0;
+    bool everBreathed_ = false;
+    std::uint64_t random_ = 0x9e3779b97f4a7c15ull;
+};
+
+} // namespace patient
