@@ -46,6 +46,7 @@ TEST(LuaExpression, ContentCannotLeaveTheSandbox) {
         {"return load('return 1')()", "no load"},
         {"return string.rep('x', 10)", "no string library"},
         {"while true do end", "instruction cap"},
+        {"local s = 'x' for i = 1, 40 do s = s .. s end return #s", "memory cap"},
         {"return (", "syntax error"},
         {"error('x')", "run-time error"},
     };

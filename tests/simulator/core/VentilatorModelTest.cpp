@@ -1,7 +1,13 @@
 // The settings model: table fill and IBW follow-up, dynamic limits and snapping, carry-over into other
 // modes, apnea backup, the mode controller's flags and the I:E arithmetic.
 
+#include "ContentLoader.h"
+#include "LogCapture.h"
 #include "SimulatorFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace pneumora::testing {
 namespace {
@@ -36,6 +42,31 @@ TEST_F(VentilatorModelTest, FillsEveryEntryWithItsTypeAndFollowsTheIdealBodyWeig
     patient.ibw = 90.0F;
     model.UpdateParametersOnIBWChange();
     EXPECT_FLOAT_EQ(table(Type::VT), 350.0F);
+}
+
+TEST_F(VentilatorModelTest, ARefusedDefinitionAssetLeavesTheSettingsAsTheyWere) {
+    load(Mode::KRL);
+    const auto before = model.VentilatorData;
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("ventilators"));
+    QFile bad(folder.filePath(QStringLiteral("ventilators/bad.json")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(
+        R"({"VentilatorName":"Bad","VersionNumber":1,"Parameters":[{"Setting":"PEEP","Modes":"all"}]})");
+    bad.close();
+    platform::ContentLoader loader{platform::ContentFolder(folder.path())};
+    const auto asset = loader.loadAsset(QStringLiteral("ventilators/bad.json"));
+    for (int frame = 0; frame < 5 && !asset->isDone(); ++frame) {
+        loader.advance();
+    }
+    ASSERT_TRUE(asset->succeeded());
+    support::LogCapture log;
+    EXPECT_FALSE(model.OnVentilatorDataLoaded(*asset));
+    EXPECT_TRUE(log.contains({"ventilators/bad.json: field 'Parameters[0].Default' is missing"}))
+        << log.warnings().join('\n').toStdString();
+    EXPECT_EQ(model.VentilatorData, before);
+    EXPECT_TRUE(model.IsOnStandby());
+    EXPECT_FLOAT_EQ(table(Type::PEEP), 5.0F);
 }
 
 TEST_F(VentilatorModelTest, ManeuverSettingsAreAnnouncedToTheManeuver) {
