@@ -156,6 +156,12 @@ TEST_F(VentilatorModelTest, CarriesSettingsIntoAnotherMode) {
     // A mode without rules answers the table.
     EXPECT_FLOAT_EQ(model.GetVentilatorParameterCurrentValue(Type::Rate, Mode::Cannora), 40.0F);
 
+    // "cur or def" takes a real 0 as unset: PEEP 0 previews as the target's default.
+    model.ChangeVentilatorDataMode(Mode::PCMV);
+    model.SetVentilationMode(Mode::PCMV, Mode::VOID);
+    set(Type::PEEP, 0.0F);
+    EXPECT_FLOAT_EQ(model.GetVentilatorParameterCurrentValue(Type::PEEP, Mode::CMV), 5.0F);
+
     model.ChangeVentilatorDataMode(Mode::SIMV);
     model.SetVentilationMode(Mode::SIMV, Mode::SIMV);
     set(Type::PEEP, 6.0F);
@@ -184,8 +190,11 @@ TEST_F(VentilatorModelTest, ApneaSwitchesToTheBackupModeOnlyWhenBackupIsOnAndThe
     model.OnApneaTimeElapsed(); // a second elapse changes nothing
     EXPECT_EQ(announced, (std::vector<VentModeID>{Mode::XJVSIMV}));
 
+    const float backupRate = table(Type::Rate);
+    EXPECT_FLOAT_EQ(backupRate, model.GetVentilatorParameterCurrentValue(Type::Backup_Rate));
     model.OnVentilatorStandBy();
     EXPECT_EQ(modes.selectedMode, Mode::SPONT);
+    EXPECT_FLOAT_EQ(table(Type::Rate), backupRate); // the backup values stay after the switch back
     EXPECT_FALSE(modes.ApneaVentilation);
     EXPECT_EQ(model.previousMode, Mode::SPONT);
     EXPECT_TRUE(model.IsOnStandby());
