@@ -1,5 +1,6 @@
 #include "SimulatorManager.h"
 
+#include "ParameterFormats.h"
 #include "RunScenes.h"
 #include "SceneManager.h"
 #include "ValueFormatters.h"
@@ -17,8 +18,6 @@ namespace pneumora {
 namespace {
 
 using Type = mdlVentilatorParameterType;
-
-constexpr float kKilopascalPerMmHg = 0.133322F;
 
 bool isManeuverSetting(Type type) {
     const int value = static_cast<int>(type);
@@ -456,12 +455,12 @@ mdlSimulatorAlertLimits mdlSimulatorManager::GetAlertLimits(Type minType, Type m
         }
         if (GetSettings().co2InKilopascal) {
             if (maxType == Type::PetCO2_high) {
-                limits.MaxValue *= kKilopascalPerMmHg;
-                limits.MaxLimit *= kKilopascalPerMmHg;
+                limits.MaxValue = mdlUnitConverter::Convert_mmHg_to_kPa(limits.MaxValue);
+                limits.MaxLimit = mdlUnitConverter::Convert_mmHg_to_kPa(limits.MaxLimit);
             }
             if (minType == Type::PetCO2_low) {
-                limits.MinValue *= kKilopascalPerMmHg;
-                limits.MinLimit *= kKilopascalPerMmHg;
+                limits.MinValue = mdlUnitConverter::Convert_mmHg_to_kPa(limits.MinValue);
+                limits.MinLimit = mdlUnitConverter::Convert_mmHg_to_kPa(limits.MinLimit);
             }
         }
     }
@@ -480,10 +479,10 @@ void mdlSimulatorManager::SetAlertLimits(const mdlSimulatorAlertLimits& limits) 
     // The pair was handed out in kPa; the table keeps mmHg.
     if (hasData() && GetSettings().co2InKilopascal) {
         if (limits.MaxVentilatorParameterType == Type::PetCO2_high) {
-            high /= kKilopascalPerMmHg;
+            high = mdlUnitConverter::Convert_kPa_to_mmHg(high);
         }
         if (limits.MinVentilatorParameterType == Type::PetCO2_low) {
-            low /= kKilopascalPerMmHg;
+            low = mdlUnitConverter::Convert_kPa_to_mmHg(low);
         }
     }
     model->currentEntry(limits.MaxVentilatorParameterType)->FloatValue = high;
