@@ -23,6 +23,10 @@ TEST_F(VentilatorModelTest, FillsEveryEntryWithItsTypeAndFollowsTheIdealBodyWeig
     for (int i = 0; i < Model::kTableSize; ++i) {
         EXPECT_EQ(model.currentEntry(static_cast<Type>(i))->VentilatorParameterType, static_cast<Type>(i));
     }
+    EXPECT_TRUE(model.IsOnStandby());
+    EXPECT_EQ(model.GetCurrentVentModeID(), Mode::KRL);
+    EXPECT_FLOAT_EQ(table(Type::Height_cm), 174.0F);
+    EXPECT_FLOAT_EQ(table(Type::IBW), 70.0F);
     EXPECT_FLOAT_EQ(table(Type::VT), 560.0F);
     EXPECT_FLOAT_EQ(table(Type::Rate), 12.0F);
     EXPECT_FLOAT_EQ(table(Type::Loudness_Control), 3.0F);
