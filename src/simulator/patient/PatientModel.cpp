@@ -131,6 +131,21 @@ bool mdlPatientModel::InStandby() const {
     return settings_ == nullptr || settings_->IsOnStandby();
 }
 
+mdlModelParamaterChangeEvent::SubscriptionId
+mdlPatientModel::AddParameterListener(std::function<void(const mdlModelParamaterMessage&)> listener,
+                                      const QObject* owner) {
+    if (!parameterChange_) {
+        parameterChange_ = std::make_unique<mdlModelParamaterChangeEvent>();
+    }
+    return parameterChange_->subscribe(std::move(listener), owner);
+}
+
+void mdlPatientModel::RemoveParameterListener(mdlModelParamaterChangeEvent::SubscriptionId id) {
+    if (parameterChange_) {
+        parameterChange_->unsubscribe(id);
+    }
+}
+
 void mdlPatientModel::onFixedUpdate(double) {
     if (DebugOn) {
         CopyOutputs();

@@ -3,6 +3,7 @@
 #include "BreathPhase.h"
 #include "Component.h"
 #include "EventManager.h"
+#include "ModelPropertyType.h"
 #include "PatientBody.h"
 #include "PatientEventType.h"
 #include "PatientSeams.h"
@@ -11,10 +12,22 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace pneumora {
 
 class mdlISimulationModel;
+
+// The patient-model parameters as the patient panel names them: the model-property types.
+using mdlPatientModelParameter = mdlModelPropertyType;
+
+// A patient-model parameter and its new value.
+struct mdlModelParamaterMessage {
+    mdlPatientModelParameter PatientModelParameter = mdlPatientModelParameter::unknown;
+    float Value = 0.0F;
+};
+using mdlModelParamaterChangeEvent = platform::Event<const mdlModelParamaterMessage&>;
 
 // An output of the library with its index, for inspection.
 struct mdlPatientOutputCopy {
@@ -77,6 +90,12 @@ public:
     // The patient's own breathing cycle in ms, 0 without one.
     int pollSpontaneuosRate();
 
+    // Listeners of parameter changes; the event is made by the first listener and nothing raises it yet.
+    mdlModelParamaterChangeEvent::SubscriptionId
+    AddParameterListener(std::function<void(const mdlModelParamaterMessage&)> listener, const QObject* owner);
+    void RemoveParameterListener(mdlModelParamaterChangeEvent::SubscriptionId id);
+    mdlModelParamaterChangeEvent* OnParameterChangeEventChange() const { return parameterChange_.get(); }
+
     // Inspection copies of the library's outputs, filled each fixed step while DebugOn.
     const QList<mdlPatientOutputCopy>& modelOut() const { return modelOut_; }
     const QList<mdlPatientOutputCopy>& spontOut() const { return spontOut_; }
@@ -123,6 +142,7 @@ private:
     float prevIBW = 0.0F;
     QByteArray heightName_ = QByteArrayLiteral("height");
     QByteArray genderName_ = QByteArrayLiteral("gender");
+    std::unique_ptr<mdlModelParamaterChangeEvent> parameterChange_;
     QList<mdlPatientOutputCopy> modelOut_;
     QList<mdlPatientOutputCopy> spontOut_;
     QList<mdlPatientOutputCopy> apneaOut_;
