@@ -11,6 +11,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -51,6 +54,8 @@ class mdlPatientModel : public platform::Component, public IPatientModel {
     Q_PROPERTY(bool heightInInch READ heightInInch NOTIFY patientChanged)
     Q_PROPERTY(float ibw READ idealBodyWeight NOTIFY patientChanged)
     Q_PROPERTY(bool isActive READ isPatientActive NOTIFY patientChanged)
+    Q_PROPERTY(QQmlComponent* bloodGasRowTemplate MEMBER bloodGasRowTemplate)
+    Q_PROPERTY(QQuickItem* bloodGasContent MEMBER go_contentObject)
 
 public:
     explicit mdlPatientModel(QObject* parent = nullptr);
@@ -89,6 +94,12 @@ public:
     void SetHeightUnit(int unit);
     // The patient's own breathing cycle in ms, 0 without one.
     int pollSpontaneuosRate();
+
+    // Adds a row with the current PaO2 and PaCO2 at the top of the older blood-gas table.
+    Q_INVOKABLE void OnAnalyze();
+    QPointer<QQmlComponent> bloodGasRowTemplate;
+    QPointer<QQuickItem> go_contentObject;
+    int counter = 0;
 
     // Listeners of parameter changes; the event is made by the first listener and nothing raises it yet.
     mdlModelParamaterChangeEvent::SubscriptionId
@@ -139,6 +150,7 @@ private:
     IVentilatorPreferences* preferences_ = nullptr;
     IBreathOutputs* outputs_ = nullptr;
     EventManager<PatientEventType>* patientEventManager = nullptr;
+    platform::FrameLoop* loop_ = nullptr;
     float prevIBW = 0.0F;
     QByteArray heightName_ = QByteArrayLiteral("height");
     QByteArray genderName_ = QByteArrayLiteral("gender");
