@@ -23,7 +23,8 @@ namespace {
 using Logger = mdlServiceHelper::Logger;
 
 QString sceneName(mdlAddressableScene scene) {
-    return QString::fromLatin1(QMetaEnum::fromType<mdlAddressableScene>().valueToKey(static_cast<int>(scene)));
+    return QString::fromLatin1(
+        QMetaEnum::fromType<mdlAddressableScene>().valueToKey(static_cast<int>(scene)));
 }
 
 bool offersRetryOnly(mdlAddressableScene scene) {
@@ -42,6 +43,7 @@ void mdlAddressableManager::inject(platform::Injector& injector) {
     m_Content = &injector.get<platform::ContentLoader>();
     m_Scenes = &injector.get<platform::SceneManager>();
     m_Arguments = injector.find<ApplicationArguments>();
+    m_DownloadError = std::make_unique<PopupRequest>(*_UIEventManager);
 }
 
 void mdlAddressableManager::onCreated() {
@@ -69,7 +71,7 @@ void mdlAddressableManager::onDisabled() {
                                        &mdlAddressableManager::OnLocalizationInitialized);
     _addressableLoadingEventManager->Unsubscribe(AddressableLoadingEventType::LOAD_SCENE, this,
                                                  &mdlAddressableManager::LoadAddressableScene);
-    m_DownloadError.End();
+    m_DownloadError->Cancel();
 }
 
 void mdlAddressableManager::onStarted() {
@@ -216,18 +218,23 @@ void mdlAddressableManager::FinishLoad() {
 void mdlAddressableManager::ShowDownloadErrorPopup() {
     const PopupType popup = offersRetryOnly(CurrentScene) ? PopupType::DOWNLOAD_ERROR_RETRY_ONLY
                                                           : PopupType::DOWNLOAD_ERROR_RETRY_CANCEL;
-    m_DownloadError.Ask(
-        popup, [this] { OnClickRetry(); }, [this] { OnClickCancel(); });
+    m_DownloadError->Open(popup, [this](PopupRequest::Answer answer) {
+        if (answer == PopupRequest::Answer::Ok) {
+            OnClickRetry();
+        } else {
+            OnClickCancel();
+        }
+    });
 }
 
 void mdlAddressableManager::OnClickRetry() {
-    m_DownloadError.End();
+    m_DownloadError->Cancel();
     m_Loading = true;
     startRoutine(RetryLoadSceneAsync(CurrentScene));
 }
 
 void mdlAddressableManager::OnClickCancel() {
-    m_DownloadError.End();
+    m_DownloadError->Cancel();
     mdlAddressableScene scene = offersRetryOnly(CurrentScene) ? CurrentScene : _previousScene;
     // With no scene loaded before, going back has nowhere to go: the showroom is the way in.
     if (scene == mdlAddressableScene::None) {
@@ -288,7 +295,7 @@ void mdlAddressableManager::RequestLoad(mdlAddressableScene scene) {
         m_Queued = scene;
         return;
     }
-    m_DownloadError.End();
+    m_DownloadError->Cancel();
     startRoutine(LoadSceneAsync(scene));
 }
 

@@ -5,7 +5,7 @@
 #include "EventManager.h"
 #include "LoadingProgressEventType.h"
 #include "LocalizeEventType.h"
-#include "PopupAnswer.h"
+#include "PopupRequest.h"
 #include "UIEventType.h"
 #include "mdlAddressableScene.h"
 #include "mdlScenesWorkflow.h"
@@ -112,7 +112,7 @@ private:
     platform::ContentLoader* m_Content = nullptr;
     platform::SceneManager* m_Scenes = nullptr;
     const ApplicationArguments* m_Arguments = nullptr;
-    PopupAnswer m_DownloadError{_UIEventManager};
+    std::unique_ptr<PopupRequest> m_DownloadError;
 };
 
 } // namespace pneumora
