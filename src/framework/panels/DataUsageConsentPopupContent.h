@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <functional>
 
 namespace pneumora {
 
@@ -22,6 +23,8 @@ public:
 
     QUrl privacyPolicyUrl;
     QUrl eulaUrl;
+    // Opens a page; the system browser when not set.
+    std::function<void(const QUrl&)> openPage;
 
     PneumoraButton* PrivacyButton() const { return _buttonPrivacy; }
     PneumoraButton* EulaButton() const { return _buttonEula; }

@@ -19,10 +19,9 @@ public:
     PanelContextDiManager(EventManager<LocalizeEventType>& localizeEventManager, QQuickItem* uiDocument,
                           LocalizationType localizationType, const LocalizationHelperFactory& makeHelper);
 
-    static std::shared_ptr<PanelContext> CreatePanelContext(EventManager<LocalizeEventType>& localizeEventManager,
-                                                            QQuickItem* uiDocument,
-                                                            LocalizationType localizationType,
-                                                            const LocalizationHelperFactory& makeHelper);
+    static std::shared_ptr<PanelContext>
+    CreatePanelContext(EventManager<LocalizeEventType>& localizeEventManager, QQuickItem* uiDocument,
+                       LocalizationType localizationType, const LocalizationHelperFactory& makeHelper);
 
     std::shared_ptr<PanelContext> ResolvePanelContext() const { return _panelContext; }
 

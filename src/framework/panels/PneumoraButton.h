@@ -125,8 +125,10 @@ class PneumoraMenuButton : public PneumoraButton {
 
 public:
     static inline const QString menuButtonUssClassName = QStringLiteral("pneumora-menu-button");
-    static inline const QString menuButtonSelectedUssClassName = QStringLiteral("pneumora-menu-button-selected");
-    static inline const QString menuButtonDisabledUssClassName = QStringLiteral("pneumora-menu-button-disabled");
+    static inline const QString menuButtonSelectedUssClassName =
+        QStringLiteral("pneumora-menu-button-selected");
+    static inline const QString menuButtonDisabledUssClassName =
+        QStringLiteral("pneumora-menu-button-disabled");
 
     explicit PneumoraMenuButton(QQuickItem* parent = nullptr);
 

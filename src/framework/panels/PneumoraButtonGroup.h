@@ -20,8 +20,8 @@ class PneumoraButtonGroup : public platform::UIElement {
     Q_PROPERTY(bool disableUnselectedButtons READ disableUnselectedButtons WRITE setDisableUnselectedButtons
                    NOTIFY flagsChanged)
     Q_PROPERTY(bool showButtonIcons READ showButtonIcons WRITE setShowButtonIcons NOTIFY flagsChanged)
-    Q_PROPERTY(bool showExtraButtonIcons READ showExtraButtonIcons WRITE setShowExtraButtonIcons NOTIFY
-                   flagsChanged)
+    Q_PROPERTY(
+        bool showExtraButtonIcons READ showExtraButtonIcons WRITE setShowExtraButtonIcons NOTIFY flagsChanged)
     Q_PROPERTY(QQmlComponent* buttonComponent READ buttonComponent WRITE setButtonComponent NOTIFY
                    buttonComponentChanged)
     Q_PROPERTY(double spacing READ spacing WRITE setSpacing NOTIFY spacingChanged)

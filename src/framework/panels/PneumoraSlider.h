@@ -19,12 +19,14 @@ class PneumoraSlider : public platform::SliderWidget {
     Q_PROPERTY(QQuickItem* dragger MEMBER m_DragElement WRITE setDragger NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* dragContainer MEMBER m_DragContainer WRITE setDragContainer NOTIFY partsChanged)
     Q_PROPERTY(QQuickItem* labelElement MEMBER m_LabelElement WRITE setLabelElement NOTIFY partsChanged)
-    Q_PROPERTY(QQuickItem* virtualDragger MEMBER m_VirtualDragElement WRITE setVirtualDragger NOTIFY partsChanged)
+    Q_PROPERTY(
+        QQuickItem* virtualDragger MEMBER m_VirtualDragElement WRITE setVirtualDragger NOTIFY partsChanged)
 
 public:
     static inline const QString ussClassName = QStringLiteral("pneumora-slider");
     static inline const QString labelUssClassName = QStringLiteral("pneumora-slider__label");
-    static inline const QString virtualDraggerUssClassName = QStringLiteral("pneumora-slider__virtual-dragger");
+    static inline const QString virtualDraggerUssClassName =
+        QStringLiteral("pneumora-slider__virtual-dragger");
     static constexpr double kDefaultHighValue = 10;
     static constexpr double kDefaultPageSize = 0;
 

@@ -37,6 +37,7 @@ public:
     void ShowPanel(PopupEventMessage& message);
     void ShowPanel(UIPopupData& popupData);
     using SafeAreaPanelManager<PopupPanel>::ShowPanel;
+    using SafeAreaPanelManager<PopupPanel>::HidePanel;
     Q_INVOKABLE void HidePanel() override;
     void OnGameEventMessage(const QString& name);
 
@@ -52,6 +53,7 @@ Q_SIGNALS:
     void shownPopupChanged();
 
 protected:
+    void inject(platform::Injector& injector) override;
     void onEnabled() override;
     void onDisabled() override;
 
