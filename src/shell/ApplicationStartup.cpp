@@ -3,6 +3,7 @@
 #include "ApplicationArguments.h"
 #include "EventBuses.h"
 #include "Injector.h"
+#include "PanelContextResolver.h"
 #include "RunScenes.h"
 #include "mdlBootstrapper.h"
 #include "mdlSettingsStoreManager.h"
@@ -15,6 +16,7 @@ ApplicationStartup::ApplicationStartup(platform::Injector& runScope, platform::S
     mdlSettingsStoreManager::UseStore(&settings);
     RunScenes::Use(&scenes);
     InstallEventBuses(runScope);
+    InstallPanels(runScope);
     runScope.addInstance(std::make_shared<ApplicationArguments>(ApplicationArguments{arguments}));
 }
 

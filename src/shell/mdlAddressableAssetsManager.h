@@ -13,11 +13,11 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
 class QQmlEngine;
-class QQuickItem;
 
 namespace platform {
 class AssetLoad;
