@@ -1,6 +1,7 @@
 #include "DeviceCommandLine.h"
 
-#include <QMetaEnum>
+#include "EnumNames.h"
+
 #include <array>
 
 namespace pneumora {
@@ -26,8 +27,8 @@ constexpr std::array kDevices{
 };
 
 QString lowerCaseName(mdlVentilatorId id) {
-    const QMetaEnum names = QMetaEnum::fromType<mdlVentilatorId>();
-    return QString::fromLatin1(names.valueToKey(static_cast<int>(id))).toLower();
+    const std::string_view name = enumName(id);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toLower();
 }
 
 } // namespace

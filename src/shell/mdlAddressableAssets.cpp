@@ -1,8 +1,8 @@
 #include "mdlAddressableAssets.h"
 
+#include "EnumNames.h"
 #include "JsonReader.h"
 
-#include <QMetaEnum>
 #include <optional>
 
 namespace pneumora {
@@ -10,14 +10,12 @@ namespace pneumora {
 namespace {
 
 template <typename TEnum> std::optional<TEnum> readEnum(const platform::JsonReader& entry, const char* key) {
-    bool known = false;
-    const int value =
-        QMetaEnum::fromType<TEnum>().keyToValue(entry.text(key).toLatin1().constData(), &known);
-    if (!known) {
+    const QByteArray name = entry.text(key).toLatin1();
+    const std::optional<TEnum> value = enumFromName<TEnum>(std::string_view(name.constData(), name.size()));
+    if (!value) {
         entry.reportInvalid(key, QStringLiteral("is no known name"));
-        return std::nullopt;
     }
-    return static_cast<TEnum>(value);
+    return value;
 }
 
 } // namespace

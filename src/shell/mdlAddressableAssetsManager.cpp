@@ -2,6 +2,7 @@
 
 #include "ContentAssetMessages.h"
 #include "ContentLoader.h"
+#include "EnumNames.h"
 #include "ContentLoadingMessages.h"
 #include "Injector.h"
 #include "Lifecycle.h"
@@ -13,7 +14,6 @@
 #include "mdlPneumoraManager.h"
 #include "mdlServiceHelper.h"
 
-#include <QMetaEnum>
 #include <algorithm>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -29,8 +29,18 @@ const QString kMainCameraTag = QStringLiteral("MainCamera");
 // The field of the definition data that names the device model's template.
 constexpr const char* kDeviceModelField = "DeviceModel";
 
+template <typename TEnum> QString nameOf(TEnum value) {
+    const std::string_view name = enumName(value);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+template <typename TEnum> std::optional<TEnum> fromName(const QString& text) {
+    const QByteArray name = text.toLatin1();
+    return enumFromName<TEnum>(std::string_view(name.constData(), name.size()));
+}
+
 QString idName(mdlVentilatorId id) {
-    return QString::fromLatin1(QMetaEnum::fromType<mdlVentilatorId>().valueToKey(static_cast<int>(id)));
+    return nameOf(id);
 }
 
 platform::Routine waitUntilDone(const std::shared_ptr<platform::ContentLoad>& load,
@@ -46,6 +56,23 @@ platform::Routine waitUntilDone(const std::shared_ptr<platform::ContentLoad>& lo
 } // namespace
 
 mdlAddressableAssetsManager::~mdlAddressableAssetsManager() = default;
+
+QString mdlAddressableAssetsManager::overrideVentilatorIdName() const {
+    return nameOf(overrideVentilatorId);
+}
+
+void mdlAddressableAssetsManager::setOverrideVentilatorIdName(const QString& name) {
+    overrideVentilatorId = fromName<mdlVentilatorId>(name).value_or(mdlVentilatorId::None);
+}
+
+QString mdlAddressableAssetsManager::overrideVentilatorSoftwareVersionName() const {
+    return nameOf(overrideVentilatorSoftwareVersion);
+}
+
+void mdlAddressableAssetsManager::setOverrideVentilatorSoftwareVersionName(const QString& name) {
+    overrideVentilatorSoftwareVersion =
+        fromName<mdlVentilatorSoftwareVersion>(name).value_or(mdlVentilatorSoftwareVersion::None);
+}
 
 void mdlAddressableAssetsManager::inject(platform::Injector& injector) {
     _addressableLoadingEventManager = &injector.get<EventManager<AddressableLoadingEventType>>();
@@ -179,7 +206,7 @@ platform::Routine mdlAddressableAssetsManager::LoadVentilatorData(bool& failed) 
         _ventilatorId = overrideVentilatorId;
         _ventilatorSoftwareVersion = overrideVentilatorSoftwareVersion;
     } else if (auto* selection = mdlPneumoraManager::Instance()) {
-        _ventilatorId = selection->SelectedVentilatorId;
+        _ventilatorId = static_cast<mdlVentilatorId>(selection->SelectedVentilatorId);
         _ventilatorSoftwareVersion = selection->SelectedSoftwareVersion;
     }
     const auto entry = std::find_if(addressables.ventilators.begin(), addressables.ventilators.end(),

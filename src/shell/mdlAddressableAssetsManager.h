@@ -46,9 +46,10 @@ class mdlAddressableAssetsManager : public platform::Component {
     Q_PROPERTY(QString loadingTitleString MEMBER loadingTitleString)
     Q_PROPERTY(QString loadingStatusStrings MEMBER m_StatusStringsAddress)
     Q_PROPERTY(bool overrideVentilator MEMBER overrideVentilator)
-    Q_PROPERTY(pneumora::VentilatorIds::mdlVentilatorId overrideVentilatorId MEMBER overrideVentilatorId)
-    Q_PROPERTY(pneumora::VentilatorSoftwareVersions::mdlVentilatorSoftwareVersion overrideVentilatorSoftwareVersion
-                   MEMBER overrideVentilatorSoftwareVersion)
+    // Device and version by name ("Y7", "Two"), as data files name them.
+    Q_PROPERTY(QString overrideVentilatorId READ overrideVentilatorIdName WRITE setOverrideVentilatorIdName)
+    Q_PROPERTY(QString overrideVentilatorSoftwareVersion READ overrideVentilatorSoftwareVersionName WRITE
+                   setOverrideVentilatorSoftwareVersionName)
     Q_PROPERTY(QString overrideVentilatorData MEMBER m_OverrideVentilatorDataAddress)
     Q_PROPERTY(QQuickItem* overrideVentilatorObject MEMBER overrideVentilatorObject)
 
@@ -65,6 +66,11 @@ public:
     mdlVentilatorId overrideVentilatorId = mdlVentilatorId::None;
     mdlVentilatorSoftwareVersion overrideVentilatorSoftwareVersion = mdlVentilatorSoftwareVersion::None;
     QPointer<QQuickItem> overrideVentilatorObject;
+
+    QString overrideVentilatorIdName() const;
+    void setOverrideVentilatorIdName(const QString& name);
+    QString overrideVentilatorSoftwareVersionName() const;
+    void setOverrideVentilatorSoftwareVersionName(const QString& name);
 
     // The device model in the scene; none before it is placed.
     QQuickItem* VentilatorObject() const { return _ventilatorObject; }

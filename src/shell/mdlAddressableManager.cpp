@@ -111,8 +111,8 @@ void mdlAddressableManager::ReadCommandLine() {
         return;
     }
     if (auto* selection = mdlPneumoraManager::Instance()) {
-        selection->SelectedVentilatorId = device->id;
-        selection->SelectedSoftwareVersion = device->version;
+        selection->setSelectedVentilatorId(static_cast<int>(device->id));
+        selection->SetSelectedSoftwareVersion(device->version);
     }
     StartupScene = mdlAddressableScene::Simulator;
 }

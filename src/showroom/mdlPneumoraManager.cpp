@@ -4,10 +4,33 @@ namespace pneumora {
 
 void mdlPneumoraManager::onCreated() {
     mdlSingleton<mdlPneumoraManager>::onCreated();
-    // One found in a scene must outlive that scene, as one made on demand does.
-    if (auto* scenes = RunScenes::Current()) {
+    if (auto* scenes = RunScenes::Current(); scenes != nullptr && sceneObject() != nullptr) {
         scenes->keepAcrossLoads(sceneObject());
     }
+}
+
+void mdlPneumoraManager::setSelectedVentilatorId(int id) {
+    if (SelectedVentilatorId == id) {
+        return;
+    }
+    SelectedVentilatorId = id;
+    Q_EMIT selectionChanged();
+}
+
+void mdlPneumoraManager::SetSelectedSoftwareVersion(mdlVentilatorSoftwareVersion version) {
+    if (SelectedSoftwareVersion == version) {
+        return;
+    }
+    SelectedSoftwareVersion = version;
+    Q_EMIT selectionChanged();
+}
+
+QString mdlPneumoraManager::selectedVentilatorName() const {
+    return QString::fromLatin1(enumName(static_cast<mdlVentilatorId>(SelectedVentilatorId)));
+}
+
+QString mdlPneumoraManager::selectedSoftwareVersionName() const {
+    return QString::fromLatin1(enumName(SelectedSoftwareVersion));
 }
 
 } // namespace pneumora

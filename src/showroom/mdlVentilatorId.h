@@ -1,43 +1,33 @@
 #pragma once
 
-#include <QObject>
-#include <QtQml/qqmlregistration.h>
+#include "EnumNames.h"
+
+#include <cstdint>
 
 namespace pneumora {
 
-namespace VentilatorIds {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(VentilatorId)
+// The device models of the line-up. The value is stored in the selection and read by the content loader,
+// the command line and the mode names.
+// clang-format off
+#define PNEUMORA_VENTILATOR_IDS(X)                                                                           \
+    X(None, 0)                                                                                               \
+    X(Z9, 1)                                                                                                 \
+    X(Y7, 2)                                                                                                 \
+    X(Y6, 3)                                                                                                 \
+    X(W8, 4)                                                                                                 \
+    X(QK7, 5)                                                                                                \
+    X(N7K, 6)                                                                                                \
+    X(N7, 7)
+// clang-format on
+PNEUMORA_DECLARE_ENUM(mdlVentilatorId, std::int32_t, PNEUMORA_VENTILATOR_IDS);
 
-// The maker's device models. The values are data: device entries and command-line options use them.
-enum class mdlVentilatorId : quint8 {
-    None = 0,
-    Z9 = 1,
-    Y7 = 2,
-    Y6 = 3,
-    W8 = 4,
-    QK7 = 5,
-    N7K = 6,
-    N7 = 7,
-};
-Q_ENUM_NS(mdlVentilatorId)
-} // namespace VentilatorIds
-
-using mdlVentilatorId = VentilatorIds::mdlVentilatorId;
-
-namespace VentilatorSoftwareVersions {
-Q_NAMESPACE
-QML_NAMED_ELEMENT(VentilatorSoftwareVersion)
-
-// The software version of a device model; devices with a single version use None.
-enum class mdlVentilatorSoftwareVersion : quint8 {
-    None = 0,
-    Two = 1,
-    Three = 2,
-};
-Q_ENUM_NS(mdlVentilatorSoftwareVersion)
-} // namespace VentilatorSoftwareVersions
-
-using mdlVentilatorSoftwareVersion = VentilatorSoftwareVersions::mdlVentilatorSoftwareVersion;
+// The software version of a device model, for models that come in two.
+// clang-format off
+#define PNEUMORA_VENTILATOR_SOFTWARE_VERSIONS(X)                                                             \
+    X(None, 0)                                                                                               \
+    X(Two, 1)                                                                                                \
+    X(Three, 2)
+// clang-format on
+PNEUMORA_DECLARE_ENUM(mdlVentilatorSoftwareVersion, std::int32_t, PNEUMORA_VENTILATOR_SOFTWARE_VERSIONS);
 
 } // namespace pneumora
