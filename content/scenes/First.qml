@@ -1,9 +1,14 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Framework.Events
 import Pneumora.Framework.Composition
+import Pneumora.Shell
+import "../documents"
 
-// The scene the window opens on. It stays for the whole run: its locale loader loads the application's
-// languages once, and its context handler disposes the store's middlewares when the run ends.
+// The scene the window opens on. It stays for the whole run, above every content scene: its context
+// handler disposes the composition root at the end, its locale loader loads the application's
+// languages once, its scene flow moves between the content scenes, and the loading screen and the
+// popups it holds cover whatever is loaded below them.
 Item {
     objectName: "FirstScene"
     width: parent ? parent.width : 0
@@ -13,18 +18,19 @@ Item {
     LocalizationManager {
         objectName: "LocalizationManager"
     }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Style.background
+    AddressableManager {
+        persistAcrossSceneLoads: true
+        scenesWorkflow: "assets/ScenesWorkflow.json"
+        startupScene: AddressableScene.Simulator
+        loadingLocaleStatusStr: "Loading languages"
     }
 
-    Text {
-        objectName: "ProductName"
-        anchors.centerIn: parent
-        text: "Pneumora"
-        color: Style.text
-        font.family: Style.fontFamily
-        font.pixelSize: Style.fontTitle
+    LoadingDocument {
+        id: loadingDocument
+        objectName: "LoadingPanel"
+
+        LoadingPanelManager {
+            uiDocument: loadingDocument
+        }
     }
 }
