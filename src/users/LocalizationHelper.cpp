@@ -1,7 +1,6 @@
 #include "LocalizationHelper.h"
 
 #include "LocalizationLog.h"
-#include "TextElements.h"
 
 #include <QVariant>
 
@@ -10,10 +9,6 @@ namespace pneumora {
 namespace {
 
 const char* const kInstanceIdProperty = "_pneumoraLocalizationInstanceId";
-
-QString textOf(const QQuickItem& item) {
-    return item.property("text").toString();
-}
 
 } // namespace
 
@@ -37,6 +32,11 @@ LocalizationHelper::LocalizationHelper(EventManager<LocalizeEventType>& localize
     , _localizeEventManager(localizeEventManager)
     , _instanceId(InstanceIdOf(document)) {
     _requestLocalizationsEventBusMessage.RequesterInstanceId = _instanceId;
+}
+
+std::unique_ptr<ILocalizationHelper>
+LocalizationHelper::Create(EventManager<LocalizeEventType>& localizeEventManager, QQuickItem* document) {
+    return std::make_unique<LocalizationHelper>(localizeEventManager, document);
 }
 
 LocalizationHelper::~LocalizationHelper() {
@@ -68,56 +68,35 @@ void LocalizationHelper::UnloadElementsAndStopListening() {
 void LocalizationHelper::LoadTextElements() {
     qCInfo(localizationLog).noquote()
         << QStringLiteral("Loading text elements for panel <b>%1</b>.").arg(DocumentName());
-    _localizedTextElements.emplace();
-    if (_document.isNull()) {
-        return;
-    }
-    for (QQuickItem* item : platform::textElements(_document)) {
-        const QString text = textOf(*item);
-        if (text.isEmpty()) {
-            continue;
-        }
-        QString key = text;
-        const auto shown = _shownTexts.constFind(item);
-        if (shown != _shownTexts.constEnd() && shown->TextElement == item && shown->Text == text) {
-            key = shown->Key;
-        }
-        _localizedTextElements->insert(item, LocalizedTextElement{key, item});
-    }
+    _localizedTextElements.Collect(_document);
 }
 
 void LocalizationHelper::UnloadTextElements() {
-    if (_localizedTextElements) {
-        _localizedTextElements.reset();
-    }
-    // Entries of elements that are gone would only wait for their address to be reused.
-    for (auto shown = _shownTexts.begin(); shown != _shownTexts.end();) {
-        shown = shown->TextElement.isNull() ? _shownTexts.erase(shown) : std::next(shown);
-    }
+    _localizedTextElements.Release();
 }
 
-QString LocalizationHelper::KeyOf(QQuickItem* textElement) const {
-    if (!_localizedTextElements) {
-        return QString();
+QString LocalizationHelper::KeyOf(const QQuickItem* textElement) const {
+    for (const PanelTextKeys::Entry& entry : _localizedTextElements.Entries()) {
+        if (entry.TextElement == textElement) {
+            return entry.Key;
+        }
     }
-    return _localizedTextElements->value(textElement).Key;
+    return QString();
 }
 
 void LocalizationHelper::UpdateLocalizedTextElement(QQuickItem* textElement, const QString& key) {
-    if (!_localizedTextElements || !_localizedTextElements->contains(textElement)) {
+    if (!_localizedTextElements.Contains(textElement)) {
         qCWarning(localizationLog).noquote()
             << QStringLiteral("Text element <b>%1</b> is not loaded. Call LoadTextElements() first. (%2)")
                    .arg(textElement != nullptr ? textElement->objectName() : QStringLiteral("null"),
                         DocumentName());
         return;
     }
-    LocalizedTextElement& element = (*_localizedTextElements)[textElement];
-    element.Key = key;
     std::optional<QString> translation;
     if (_localizationTable && !key.isEmpty()) {
         translation = _localizationTable->Get(key);
     }
-    Show(element, translation.value_or(key));
+    _localizedTextElements.SetKey(textElement, key, translation.value_or(key));
 }
 
 void LocalizationHelper::LocalizeStrings(LocalizationTranslationsLocalizeEventMessage& message) {
@@ -127,14 +106,12 @@ void LocalizationHelper::LocalizeStrings(LocalizationTranslationsLocalizeEventMe
     _localizationTable = message.TranslationsWrapper;
     qCInfo(localizationLog).noquote()
         << QStringLiteral("Parsing localization data on panel <b>%1</b>.").arg(DocumentName());
-    if (!_localizedTextElements || !_localizationTable) {
+    if (!_localizationTable) {
         return;
     }
-    for (LocalizedTextElement& element : *_localizedTextElements) {
-        if (const auto translation = _localizationTable->Get(element.Key)) {
-            Show(element, *translation);
-        }
-    }
+    // A key without translation keeps the text the element shows.
+    const TranslationsWrapper& table = *_localizationTable;
+    _localizedTextElements.Apply([&table](const QString& key) { return table.Get(key).value_or(QString()); });
 }
 
 void LocalizationHelper::LocalizeThemeStyleSheet(LocalizationThemeStyleSheetLocalizeEventMessage& message) {
@@ -156,14 +133,6 @@ void LocalizationHelper::LocalizeThemeStyleSheet(LocalizationThemeStyleSheetLoca
 
 bool LocalizationHelper::IsForThisDocument(const std::optional<int>& instanceId) const {
     return !instanceId.has_value() || *instanceId == _instanceId;
-}
-
-void LocalizationHelper::Show(LocalizedTextElement& element, const QString& text) {
-    if (element.TextElement.isNull()) {
-        return;
-    }
-    element.TextElement->setProperty("text", text);
-    _shownTexts.insert(element.TextElement.data(), ShownText{element.Key, text, element.TextElement});
 }
 
 QString LocalizationHelper::DocumentName() const {

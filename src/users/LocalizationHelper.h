@@ -1,13 +1,15 @@
 #pragma once
 
 #include "EventManager.h"
+#include "ILocalizationHelper.h"
 #include "LocalizationBusMessages.h"
 #include "LocalizationMessages.h"
 #include "LocalizeEventType.h"
+#include "PanelTextKeys.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <memory>
 #include <optional>
 
 namespace pneumora {
@@ -17,18 +19,13 @@ namespace pneumora {
 // translation whenever a language is broadcast (or sent to this document alone); it also applies the
 // language's theme to the document.
 //
-// A text that this helper translated keeps its key when the document is collected again, so a panel
-// that collects on every appearance follows every language change instead of taking the translation
-// it shows as its new key. A text that code changed since is collected as a new key.
-class LocalizationHelper {
+// A text that this helper translated keeps its key when the document is collected again (PanelTextKeys),
+// so a panel that collects on every appearance follows every language change instead of taking the
+// translation it shows as its new key. A text that code changed since is collected as a new key.
+class LocalizationHelper final : public ILocalizationHelper {
 public:
-    struct LocalizedTextElement {
-        QString Key;
-        QPointer<QQuickItem> TextElement;
-    };
-
     LocalizationHelper(EventManager<LocalizeEventType>& localizeEventManager, QQuickItem* document);
-    ~LocalizationHelper();
+    ~LocalizationHelper() override;
     LocalizationHelper(const LocalizationHelper&) = delete;
     LocalizationHelper& operator=(const LocalizationHelper&) = delete;
 
@@ -36,43 +33,38 @@ public:
     int InstanceId() const { return _instanceId; }
 
     // Collects the texts, listens to the bus and asks for the current language.
-    void LoadElementsAndStartListening();
-    void UnloadElementsAndStopListening();
+    void LoadElementsAndStartListening() override;
+    void UnloadElementsAndStopListening() override;
     void LoadTextElements();
     void UnloadTextElements();
-    bool IsLoaded() const { return _localizedTextElements.has_value(); }
+    bool IsLoaded() const { return _localizedTextElements.IsLoaded(); }
 
     // Code sets an element's text: the element takes `key` as its key and shows its translation, or the
     // key itself when there is none. An element that was not collected is left as it is, with an error.
-    void UpdateLocalizedTextElement(QQuickItem* textElement, const QString& key);
+    void UpdateLocalizedTextElement(QQuickItem* textElement, const QString& key) override;
 
     // The key an element is collected under; empty when it is not collected.
-    QString KeyOf(QQuickItem* textElement) const;
+    QString KeyOf(const QQuickItem* textElement) const;
 
     // The id that localization answers address this document by; one per document for the whole run.
     static int InstanceIdOf(QObject* document);
 
-private:
-    // What this helper last showed in an element and for which key, kept across collections.
-    struct ShownText {
-        QString Key;
-        QString Text;
-        QPointer<QQuickItem> TextElement;
-    };
+    // Builds helpers for the panel contexts.
+    static std::unique_ptr<ILocalizationHelper> Create(EventManager<LocalizeEventType>& localizeEventManager,
+                                                       QQuickItem* document);
 
+private:
     void LocalizeStrings(LocalizationTranslationsLocalizeEventMessage& message);
     void LocalizeThemeStyleSheet(LocalizationThemeStyleSheetLocalizeEventMessage& message);
     bool IsForThisDocument(const std::optional<int>& instanceId) const;
-    void Show(LocalizedTextElement& element, const QString& text);
     QString DocumentName() const;
 
     QPointer<QQuickItem> _document;
     EventManager<LocalizeEventType>& _localizeEventManager;
-    std::optional<QHash<QQuickItem*, LocalizedTextElement>> _localizedTextElements;
+    PanelTextKeys _localizedTextElements;
     TranslationsWrapperPointer _localizationTable;
     LocalizationRequestEventMessage _requestLocalizationsEventBusMessage;
     int _instanceId = 0;
-    QHash<QQuickItem*, ShownText> _shownTexts;
 };
 
 } // namespace pneumora

@@ -1,6 +1,5 @@
 #include "LocalizationUIPresenter.h"
 
-#include "ILocalizationUIView.h"
 #include "LocalizationModel.h"
 
 namespace pneumora {
@@ -40,15 +39,15 @@ void LocalizationUIPresenter::OnLocalizationsInitialized(const LocaleInfosPointe
             choices.append(info.LocaleName);
         }
     }
-    if (LocalizationUIView != nullptr) {
-        LocalizationUIView->OnLocalizationsInitialized(choices);
+    if (_view) {
+        _view->OnLocalizationsInitialized(choices);
     }
 }
 
 void LocalizationUIPresenter::OnLocalizationsLocaleIndexChanged(const int& localeIndex,
                                                                 const LocaleChangeContext&) {
-    if (LocalizationUIView != nullptr) {
-        LocalizationUIView->OnLocalizationsLocaleIndexChanged(localeIndex);
+    if (_view) {
+        _view->OnLocalizationsLocaleIndexChanged(localeIndex);
     }
 }
 

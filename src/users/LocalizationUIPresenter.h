@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ILocalizationModel.h"
+#include "ILocalizationUIView.h"
+
+#include <memory>
 
 namespace pneumora {
 
-class ILocalizationUIView;
 class LocalizationModel;
 
 // Binds a language list to one language domain: the list shows the domain's languages and its current
@@ -16,7 +18,9 @@ public:
     LocalizationUIPresenter(const LocalizationUIPresenter&) = delete;
     LocalizationUIPresenter& operator=(const LocalizationUIPresenter&) = delete;
 
-    ILocalizationUIView* LocalizationUIView = nullptr;
+    // The view, owned from now on; none is fine (the presenter then only follows the model).
+    void SetView(std::unique_ptr<ILocalizationUIView> view) { _view = std::move(view); }
+    ILocalizationUIView* View() const { return _view.get(); }
 
     void OnEnable();
     void OnDisable();
@@ -29,6 +33,7 @@ public:
 
 private:
     LocalizationModel& _localizationModel;
+    std::unique_ptr<ILocalizationUIView> _view;
     bool _enabled = false;
 };
 

@@ -3,10 +3,13 @@
 #include "BehaviouralContext.h"
 #include "ContentLoader.h"
 #include "Injector.h"
+#include "LocalizationHelper.h"
 #include "LocalizationModel.h"
 #include "LocalizationPresenter.h"
 #include "LocalizationUIPresenter.h"
+#include "LocalizationUIView.h"
 #include "MainStore.h"
+#include "PanelContextDiManager.h"
 #include "SessionInfo.h"
 #include "UserSettingsWrapper.h"
 
@@ -52,8 +55,17 @@ std::unique_ptr<LocalizationPresenter> DIManager::ResolveLocalizationPresenter()
 }
 
 std::unique_ptr<LocalizationUIPresenter>
-DIManager::ResolveLocalizationUIPresenter(LocalizationModel& localizationModel) {
-    return std::make_unique<LocalizationUIPresenter>(localizationModel);
+DIManager::ResolveLocalizationUIPresenter(PneumoraDropdownField* languageDropdown,
+                                          LocalizationModel& localizationModel) {
+    auto presenter = std::make_unique<LocalizationUIPresenter>(localizationModel);
+    presenter->SetView(std::make_unique<LocalizationUIView>(languageDropdown, *presenter));
+    return presenter;
+}
+
+std::shared_ptr<PanelContext> DIManager::ResolvePanelContext(QQuickItem* uiDocument,
+                                                             LocalizationType localizationType) {
+    return PanelContextDiManager::CreatePanelContext(_localizeEventManager, uiDocument, localizationType,
+                                                     &LocalizationHelper::Create);
 }
 
 QString DIManager::BuildVersionString() const {

@@ -3,6 +3,7 @@
 #include "AddressableLoadingEventType.h"
 #include "ApplicationAssets.h"
 #include "EventManager.h"
+#include "IPanelContextResolver.h"
 #include "LocalizeEventType.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ class LocalizationModel;
 class LocalizationPresenter;
 class LocalizationUIPresenter;
 class MainStore;
+class PneumoraDropdownField;
 class SessionInfo;
 
 // The application composition root: one per run, built by the run-wide injector on the first component
@@ -28,18 +30,22 @@ class SessionInfo;
 // domains, application and ventilator screen) and hands scene components the presenters they are built
 // on through its Resolve factories. It lives to the end of the run; Dispose empties the store's
 // middleware chain.
-class DIManager {
+class DIManager final : public IPanelContextResolver {
 public:
     explicit DIManager(platform::Injector& container);
-    ~DIManager();
+    ~DIManager() override;
     DIManager(const DIManager&) = delete;
     DIManager& operator=(const DIManager&) = delete;
 
     // For the locale loader: the presenter over the two domains, the two buses and the store.
     std::unique_ptr<LocalizationPresenter> ResolveLocalizationPresenter();
-    // For a language list: a presenter over one domain; the list's view sets itself on it.
+    // For a language dropdown: a presenter over one domain, with the dropdown as its view.
     std::unique_ptr<LocalizationUIPresenter>
-    ResolveLocalizationUIPresenter(LocalizationModel& localizationModel);
+    ResolveLocalizationUIPresenter(PneumoraDropdownField* languageDropdown,
+                                   LocalizationModel& localizationModel);
+    // For every panel manager: its panel's context, localized as the panel's type says.
+    std::shared_ptr<PanelContext> ResolvePanelContext(QQuickItem* uiDocument,
+                                                      LocalizationType localizationType) override;
 
     MainStore& ResolveMainStore() { return _store; }
 

@@ -25,6 +25,10 @@ void esAddressableLoadingEventManagerInstaller::Install(platform::Injector& runS
     runScope.bind<MainStore>();
     runScope.bind<SessionInfo>();
     runScope.bind<DIManager>();
+    // Panel managers ask for their contexts under the panels' interface: the root answers.
+    runScope.bindFactory<IPanelContextResolver>([](platform::Injector& injector) {
+        return std::shared_ptr<IPanelContextResolver>(std::shared_ptr<void>(), &injector.get<DIManager>());
+    });
     runScope.bindFactory<LocalizationSettings>([](platform::Injector& injector) {
         return std::make_shared<LocalizationSettings>(injector.get<platform::ContentLoader>());
     });
