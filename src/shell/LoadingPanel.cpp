@@ -19,9 +19,12 @@ template <typename T> T* cached(QPointer<T>& cache, QQuickItem* root, const QStr
 } // namespace
 
 LoadingPanel::LoadingPanel(QQuickItem* parent)
-    : SafeAreaPanel(parent) {
+    : SafeAreaPanel(parent) {}
+
+void LoadingPanel::componentComplete() {
+    SafeAreaPanel::componentComplete();
     // The look's parts exist only once the document is built.
-    schedule([this] { UpdateImage(); });
+    UpdateImage();
 }
 
 void LoadingPanel::setLoadingImage(LoadingImage image) {

@@ -43,6 +43,7 @@ Q_SIGNALS:
     void loadingImageChanged();
 
 protected:
+    void componentComplete() override;
     QStringList attributeOrder() const override;
 
 private:

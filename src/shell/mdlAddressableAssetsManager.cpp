@@ -189,6 +189,14 @@ platform::Routine mdlAddressableAssetsManager::LoadEnvironment(bool& failed) {
         _environmentSceneHandle =
             m_Content->loadScene(environment.environmentScene, platform::SceneLoad::Activation::OnLoad);
         co_await waitUntilDone(_environmentSceneHandle, [this](float percent) { PublishProgress(percent); });
+        if (_environmentSceneHandle->succeeded()) {
+            // A loaded scene is built in the frame after it compiled.
+            auto activated = std::make_shared<bool>(false);
+            _environmentSceneHandle->whenActivated([activated](platform::ContentLoad&) { *activated = true; });
+            while (!*activated) {
+                co_await platform::nextFrame();
+            }
+        }
         if (!_environmentSceneHandle->succeeded() || _environmentSceneHandle->root() == nullptr) {
             Logger::LogWarning(QStringLiteral("Environment scene ") + environment.environmentName +
                                QStringLiteral(" failed to load..."));

@@ -107,6 +107,10 @@ TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
     for (int load = 0; load < 3; ++load) {
         SCOPED_TRACE(load);
         requestScene(driver, mdlAddressableScene::Simulator);
+        for (int i = 0; i < 6 && qEnvironmentVariableIsSet("DEBUG_SHELL"); ++i) {
+            simulatorShown(driver);
+            driver.stepFrames(1);
+        }
         driver.stepFrames(2);
         EXPECT_TRUE(findItem(driver, QStringLiteral("LoadingPanel"))->isVisible());
         ASSERT_TRUE(stepUntil(

@@ -8,7 +8,7 @@ namespace pneumora {
 // draws what its kind needs. The label part carries the button's text.
 class ButtonPart : public platform::UIElement {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(ButtonPartElement)
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 

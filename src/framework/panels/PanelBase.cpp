@@ -82,10 +82,11 @@ void PanelBase::finish() {
 }
 
 bool PanelBase::anyTransitionRunning() const {
-    const QList<platform::StyleTransition*> transitions =
-        findChildren<platform::StyleTransition*>(Qt::FindDirectChildrenOnly);
+    // The look may declare the panel's transitions anywhere inside it; they belong to the panel by
+    // their element.
+    const QList<platform::StyleTransition*> transitions = findChildren<platform::StyleTransition*>();
     for (const platform::StyleTransition* transition : transitions) {
-        if (transition->isRunning()) {
+        if (transition->element() == this && transition->isRunning()) {
             return true;
         }
     }

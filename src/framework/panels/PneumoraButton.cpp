@@ -132,6 +132,7 @@ void PneumoraButton::removePart(QPointer<ButtonPart>& part) {
     part = nullptr;
     removed->setEnabled(false);
     removed->setParentItem(nullptr);
+    removed->setParent(nullptr);
     removed->deleteLater();
 }
 
@@ -184,8 +185,26 @@ platform::Event<>& PneumoraButton::clicked() {
     return m_Clickable->clicked;
 }
 
+void PneumoraButton::mousePressEvent(QMouseEvent* event) {
+    UIElement::mousePressEvent(event);
+    m_pressed = true;
+    Q_EMIT pressedChanged();
+}
+
+void PneumoraButton::mouseUngrabEvent() {
+    UIElement::mouseUngrabEvent();
+    if (m_pressed) {
+        m_pressed = false;
+        Q_EMIT pressedChanged();
+    }
+}
+
 void PneumoraButton::mouseReleaseEvent(QMouseEvent* event) {
     const bool over = contains(event->position());
+    if (m_pressed) {
+        m_pressed = false;
+        Q_EMIT pressedChanged();
+    }
     UIElement::mouseReleaseEvent(event);
     if (!m_Clickable) {
         return;

@@ -31,6 +31,7 @@ class PneumoraButton : public platform::UIElement {
     Q_PROPERTY(QUrl extraIcon READ extraIcon WRITE setExtraIcon NOTIFY iconChanged)
     Q_PROPERTY(QQmlComponent* partComponent READ partComponent WRITE setPartComponent NOTIFY partsChanged)
     Q_PROPERTY(double partSpacing READ partSpacing WRITE setPartSpacing NOTIFY partsChanged)
+    Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
 
 public:
     enum class VisualState { Enabled = 0, Selected = 1, Disabled = 2 };
@@ -75,6 +76,9 @@ public:
     double partSpacing() const { return m_partSpacing; }
     void setPartSpacing(double spacing);
 
+    // Held down by the pointer, for the look.
+    bool isPressed() const { return m_pressed; }
+
     // The parts present, in their order.
     QList<ButtonPart*> Parts() const;
 
@@ -84,10 +88,13 @@ Q_SIGNALS:
     void visualStateChanged();
     void focusableChanged();
     void iconChanged();
+    void pressedChanged();
 
 protected:
     QStringList attributeOrder() const override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
     void updatePolish() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     virtual QString selectedClass() const { return buttonSelectedUssClassName; }
@@ -115,6 +122,7 @@ private:
     QUrl m_extraIconSource;
     QPointer<QQmlComponent> m_partComponent;
     double m_partSpacing = 0;
+    bool m_pressed = false;
 };
 
 // The side menu's button: the same button with its own classes ("pneumora-menu-button", "-selected",

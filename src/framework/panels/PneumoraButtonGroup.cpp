@@ -57,6 +57,8 @@ void PneumoraButtonGroup::setTexts(const std::optional<QStringList>& texts) {
             disconnect(button, &UIElement::notified, this, &PneumoraButtonGroup::OnValueChanged);
             button->setEnabled(false);
             button->setParentItem(nullptr);
+            // Out of the object tree too, so no look-up by name finds it before it is deleted.
+            button->setParent(nullptr);
             button->deleteLater();
         }
     }

@@ -29,6 +29,14 @@ void PneumoraTooltip::componentComplete() {
     SafeAreaPanel::componentComplete();
     m_ContentContainer = platform::findFirst<platform::UIElement>(this, contentContainerName);
     m_ArrowElement = platform::findFirst<platform::UIElement>(this, arrowName);
+    // What the document put into the tooltip goes onto the board.
+    const QList<QQuickItem*> children = childItems();
+    for (QQuickItem* child : children) {
+        if (m_ContentContainer && child != m_ContentContainer && child != m_ArrowElement &&
+            !child->objectName().startsWith(QLatin1String("pneumora-"))) {
+            child->setParentItem(m_ContentContainer);
+        }
+    }
     UpdateLayout();
 }
 

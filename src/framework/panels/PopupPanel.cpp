@@ -28,6 +28,22 @@ QStringList PopupPanel::attributeOrder() const {
                                                          QStringLiteral("flex-height")};
 }
 
+void PopupPanel::componentComplete() {
+    SafeAreaPanel::componentComplete();
+    platform::UIElement* box = ContentContainer();
+    if (box == nullptr) {
+        return;
+    }
+    const QList<QQuickItem*> children = childItems();
+    for (QQuickItem* child : children) {
+        if (child != box && child != BackgroundButton() &&
+            !child->objectName().startsWith(QLatin1String("pneumora-"))) {
+            child->setParentItem(box);
+        }
+    }
+    UpdateBoxSize();
+}
+
 void PopupPanel::setBoxWidth(int width) {
     m_Width = width;
     UpdateBoxSize();

@@ -53,6 +53,8 @@ Q_SIGNALS:
 
 protected:
     QStringList attributeOrder() const override;
+    // Moves what the document put into the popup into the box.
+    void componentComplete() override;
 
 private:
     QPointer<platform::UIElement> m_backgroundButton;

@@ -142,12 +142,10 @@ void PopupPanelManager::replaceContent(UIPopupData& popupData) {
     }
     const QList<QQuickItem*> children = content->childItems();
     for (QQuickItem* child : children) {
-        if (auto* element = qobject_cast<platform::UIElement*>(child)) {
-            element->removeFromHierarchy();
-        } else {
-            child->setParentItem(nullptr);
-            child->deleteLater();
-        }
+        // Out of both trees at once, so no look-up by name finds the old body before it is deleted.
+        child->setParentItem(nullptr);
+        child->setParent(nullptr);
+        child->deleteLater();
     }
     QQmlContext* context = qmlContext(content);
     QObject* created = popupData.ContentTemplate->create(context);

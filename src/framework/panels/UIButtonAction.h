@@ -16,11 +16,18 @@ class UIButtonAction : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString buttonName MEMBER ButtonName NOTIFY changed)
     Q_PROPERTY(QObject* triggerEvent MEMBER triggerEvent NOTIFY changed)
-    Q_PROPERTY(pneumora::UIEvents::UIEventType uiEventType MEMBER UIEventType NOTIFY changed)
+    // A number, so that documents may name the event by the bus's enumeration (UIEvents.X) or its value.
+    Q_PROPERTY(int uiEventType READ uiEventType WRITE setUiEventType NOTIFY changed)
 
 public:
     explicit UIButtonAction(QObject* parent = nullptr)
         : QObject(parent) {}
+
+    int uiEventType() const { return static_cast<int>(UIEventType); }
+    void setUiEventType(int type) {
+        UIEventType = static_cast<pneumora::UIEventType>(type);
+        Q_EMIT changed();
+    }
 
     QString ButtonName;
     QObject* triggerEvent = nullptr;

@@ -53,7 +53,7 @@ Q_SIGNALS:
 class UIPopupData : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(pneumora::Popups::PopupType popupType MEMBER PopupType NOTIFY changed)
+    Q_PROPERTY(int popupType READ popupType WRITE setPopupType NOTIFY changed)
     Q_PROPERTY(int width MEMBER Width NOTIFY changed)
     Q_PROPERTY(int height MEMBER Height NOTIFY changed)
     Q_PROPERTY(bool flexHeight MEMBER FlexHeight NOTIFY changed)
@@ -68,6 +68,12 @@ class UIPopupData : public QObject {
 
 public:
     using QObject::QObject;
+
+    int popupType() const { return static_cast<int>(PopupType); }
+    void setPopupType(int type) {
+        PopupType = static_cast<pneumora::PopupType>(type);
+        Q_EMIT changed();
+    }
 
     pneumora::PopupType PopupType = pneumora::PopupType::None;
     int Width = 800;

@@ -57,10 +57,16 @@ private:
 class UIPatientTooltipData : public UIShowroomTooltipData {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(pneumora::PatientTooltips::PatientTooltipType tooltipType MEMBER TooltipType NOTIFY changed)
+    Q_PROPERTY(int tooltipType READ tooltipType WRITE setTooltipType NOTIFY changed)
 
 public:
     using UIShowroomTooltipData::UIShowroomTooltipData;
+    int tooltipType() const { return static_cast<int>(TooltipType); }
+    void setTooltipType(int type) {
+        TooltipType = static_cast<PatientTooltipType>(type);
+        Q_EMIT changed();
+    }
+
     PatientTooltipType TooltipType = PatientTooltipType::None;
 };
 
