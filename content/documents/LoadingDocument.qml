@@ -42,7 +42,7 @@ LoadingPanelElement {
             objectName: "ProductName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Pneumora"
-            color: Style.accent
+            color: Style.text
             font.family: Style.fontFamily
             font.pixelSize: Style.fontTitle
             font.weight: Font.DemiBold

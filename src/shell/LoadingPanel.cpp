@@ -19,12 +19,9 @@ template <typename T> T* cached(QPointer<T>& cache, QQuickItem* root, const QStr
 } // namespace
 
 LoadingPanel::LoadingPanel(QQuickItem* parent)
-    : SafeAreaPanel(parent) {}
-
-void LoadingPanel::componentComplete() {
-    SafeAreaPanel::componentComplete();
+    : SafeAreaPanel(parent) {
     // The look's parts exist only once the document is built.
-    UpdateImage();
+    schedule([this] { UpdateImage(); });
 }
 
 void LoadingPanel::setLoadingImage(LoadingImage image) {

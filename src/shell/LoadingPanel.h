@@ -43,7 +43,6 @@ Q_SIGNALS:
     void loadingImageChanged();
 
 protected:
-    void componentComplete() override;
     QStringList attributeOrder() const override;
 
 private:

@@ -43,8 +43,8 @@ mdlAddressableAssets mdlAddressableAssets::Read(const nlohmann::ordered_json& as
     return assets;
 }
 
-mdlAddressableAssetsLoadingStatusStrings mdlAddressableAssetsLoadingStatusStrings::Read(
-    const nlohmann::ordered_json& asset, const QString& address) {
+mdlAddressableAssetsLoadingStatusStrings
+mdlAddressableAssetsLoadingStatusStrings::Read(const nlohmann::ordered_json& asset, const QString& address) {
     const platform::JsonReader reader(asset, address);
     return {reader.text("loadingEnvironment"), reader.text("loadingVentilatorData"),
             reader.text("loadingScenarios"), reader.text("instantiatingVentilator"),

@@ -2,8 +2,8 @@
 
 #include "ContentAssetMessages.h"
 #include "ContentLoader.h"
-#include "EnumNames.h"
 #include "ContentLoadingMessages.h"
+#include "EnumNames.h"
 #include "Injector.h"
 #include "Lifecycle.h"
 #include "LoadingProgressMessages.h"
@@ -14,10 +14,10 @@
 #include "mdlPneumoraManager.h"
 #include "mdlServiceHelper.h"
 
-#include <algorithm>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <algorithm>
 
 namespace pneumora {
 
@@ -91,7 +91,8 @@ void mdlAddressableAssetsManager::onCreated() {
     }
     if (!m_StatusStringsAddress.isEmpty()) {
         if (const auto asset = m_Content->readJsonNow(m_StatusStringsAddress)) {
-            loadingStatusStrings = mdlAddressableAssetsLoadingStatusStrings::Read(*asset, m_StatusStringsAddress);
+            loadingStatusStrings =
+                mdlAddressableAssetsLoadingStatusStrings::Read(*asset, m_StatusStringsAddress);
         }
     }
     if (overrideVentilator && !m_OverrideVentilatorDataAddress.isEmpty()) {
@@ -182,7 +183,8 @@ platform::Routine mdlAddressableAssetsManager::LoadEnvironment(bool& failed) {
         if (environment.environmentId != environmentId) {
             continue;
         }
-        Logger::Log(QStringLiteral("Loading ") + environment.environmentName + QStringLiteral(" environment scene"));
+        Logger::Log(QStringLiteral("Loading ") + environment.environmentName +
+                    QStringLiteral(" environment scene"));
         PublishStatus(loadingStatusStrings.loadingEnvironment);
         PublishProgress(0.0F);
         co_await platform::nextFrame();
@@ -192,7 +194,8 @@ platform::Routine mdlAddressableAssetsManager::LoadEnvironment(bool& failed) {
         if (_environmentSceneHandle->succeeded()) {
             // A loaded scene is built in the frame after it compiled.
             auto activated = std::make_shared<bool>(false);
-            _environmentSceneHandle->whenActivated([activated](platform::ContentLoad&) { *activated = true; });
+            _environmentSceneHandle->whenActivated(
+                [activated](platform::ContentLoad&) { *activated = true; });
             while (!*activated) {
                 co_await platform::nextFrame();
             }
@@ -255,7 +258,8 @@ platform::Routine mdlAddressableAssetsManager::LoadScenarios(bool& failed) {
         std::shared_ptr<platform::AssetLoad> load = m_Content->loadAsset(scenario.scenarioData);
         co_await waitUntilDone(load, {});
         if (!load->succeeded()) {
-            Logger::LogWarning(QStringLiteral("Scenario ") + scenario.scenarioName + QStringLiteral(" failed to load..."));
+            Logger::LogWarning(QStringLiteral("Scenario ") + scenario.scenarioName +
+                               QStringLiteral(" failed to load..."));
             ShowDownloadErrorPopup();
             failed = true;
             co_return;
@@ -282,7 +286,8 @@ void mdlAddressableAssetsManager::PlaceVentilator() {
         const std::optional<QString> file = m_Content->folder().filePath(address);
         if (!file) {
             qWarning().noquote() << QStringLiteral("Content '%1': field '%2' names no device model")
-                                        .arg(_ventilatorData->address(), QString::fromLatin1(kDeviceModelField));
+                                        .arg(_ventilatorData->address(),
+                                             QString::fromLatin1(kDeviceModelField));
             return;
         }
         QQmlComponent component(m_Engine, QUrl::fromLocalFile(*file));
@@ -333,8 +338,9 @@ void mdlAddressableAssetsManager::ShowDownloadErrorPopup() {
 
 void mdlAddressableAssetsManager::OnClickCancel() {
     m_DownloadError->Cancel();
-    _addressableLoadingEventManager->Publish(AddressableLoadingEventType::LOAD_SCENE,
-                                             LoadAddressableSceneEventMessage::GetPooled(mdlAddressableScene::Showroom));
+    _addressableLoadingEventManager->Publish(
+        AddressableLoadingEventType::LOAD_SCENE,
+        LoadAddressableSceneEventMessage::GetPooled(mdlAddressableScene::Showroom));
 }
 
 void mdlAddressableAssetsManager::OnClickRetry() {
@@ -401,17 +407,17 @@ void mdlAddressableAssetsManager::DestroyVentilator() {
 void mdlAddressableAssetsManager::LoadLanguageData(LoadVentilatorLanguageEventMessage& message) {
     const QString code = message.LanguageCode.toLower();
     m_RequestedLanguage = code;
-    const auto entry = std::find_if(addressables.languages.begin(), addressables.languages.end(),
-                                    [&code](const mdlLanguageAddressable& each) {
-                                        return each.languageCode.toLower() == code;
-                                    });
+    const auto entry = std::find_if(
+        addressables.languages.begin(), addressables.languages.end(),
+        [&code](const mdlLanguageAddressable& each) { return each.languageCode.toLower() == code; });
     if (entry == addressables.languages.end()) {
         return;
     }
     if (const auto known = m_Languages.constFind(code); known != m_Languages.cend()) {
         if (known.value()->succeeded()) {
-            _addressableLoadingEventManager->Publish(AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED,
-                                                     VentilatorLanguageLoadedEventMessage::GetPooled(known.value()));
+            _addressableLoadingEventManager->Publish(
+                AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED,
+                VentilatorLanguageLoadedEventMessage::GetPooled(known.value()));
         }
         return; // still loading: its end answers
     }

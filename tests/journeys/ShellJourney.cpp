@@ -7,7 +7,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <functional>
-#include <iostream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,12 +54,6 @@ int countItems(support::AppDriver& driver, const QString& name) {
 }
 
 bool simulatorShown(support::AppDriver& driver) {
-    if (qEnvironmentVariableIsSet("DEBUG_SHELL")) {
-        std::cerr << "scene " << (findItem(driver, QStringLiteral("SimulatorScene")) != nullptr) << " room "
-                << (findItem(driver, QStringLiteral("SimulatorRoom")) != nullptr) << " device "
-                << (findItem(driver, QStringLiteral("VentilatorModel")) != nullptr) << " loading "
-                << findItem(driver, QStringLiteral("LoadingPanel"))->isVisible() << " " << driver.text("Title").toStdString() << " / " << driver.text("Status").toStdString() << "\n";
-    }
     QQuickItem* device = findItem(driver, QStringLiteral("VentilatorModel"));
     QQuickItem* loading = findItem(driver, QStringLiteral("LoadingPanel"));
     return device != nullptr && device->isVisible() && loading != nullptr && !loading->isVisible();
@@ -107,10 +100,6 @@ TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
     for (int load = 0; load < 3; ++load) {
         SCOPED_TRACE(load);
         requestScene(driver, mdlAddressableScene::Simulator);
-        for (int i = 0; i < 6 && qEnvironmentVariableIsSet("DEBUG_SHELL"); ++i) {
-            simulatorShown(driver);
-            driver.stepFrames(1);
-        }
         driver.stepFrames(2);
         EXPECT_TRUE(findItem(driver, QStringLiteral("LoadingPanel"))->isVisible());
         ASSERT_TRUE(stepUntil(
