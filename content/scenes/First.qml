@@ -4,6 +4,7 @@ import Pneumora.Framework.Events
 import Pneumora.Framework.Composition
 import Pneumora.Shell
 import "../documents"
+import "../panels"
 
 // The scene the window opens on. It stays for the whole run, above every content scene: its context
 // handler disposes the composition root at the end, its locale loader loads the application's
@@ -32,5 +33,10 @@ Item {
         LoadingPanelManager {
             uiDocument: loadingDocument
         }
+    }
+
+    // Above the loading screen: a failed download asks while the screen still covers the window.
+    PopupLayer {
+        z: 100
     }
 }

@@ -11,6 +11,8 @@ ButtonPartElement {
     readonly property bool isIcon: kind === "icon" || kind === "extra-icon"
     readonly property bool isSpacer: kind === "spacer" || kind === "extra-spacer"
     readonly property bool dimmed: button && button.classes.some(c => c.endsWith("-disabled"))
+    // A selected button is filled with the accent: dark text reads best on it.
+    readonly property bool onAccent: button && button.classes.includes("pneumora-button-selected")
 
     implicitWidth: isIcon ? Style.px(56) : isSpacer ? Style.px(16) : label.implicitWidth
     implicitHeight: isIcon ? Style.px(56) : label.implicitHeight
@@ -29,7 +31,7 @@ ButtonPartElement {
         id: label
         visible: part.kind === "label"
         text: part.text
-        color: part.dimmed ? Style.muted : Style.text
+        color: part.onAccent ? Style.background : part.dimmed ? Style.muted : Style.text
         font.family: Style.fontFamily
         font.pixelSize: Style.fontBody
         font.weight: Font.DemiBold

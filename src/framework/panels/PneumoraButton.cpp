@@ -250,7 +250,7 @@ void PneumoraButton::setPartSpacing(double spacing) {
 
 void PneumoraButton::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     UIElement::geometryChange(newGeometry, oldGeometry);
-    polish();
+    layoutParts();
 }
 
 void PneumoraButton::updatePolish() {

@@ -76,7 +76,7 @@ void PneumoraButtonGroup::setTexts(const std::optional<QStringList>& texts) {
         button->setParentItem(this);
     }
     UpdateButtons();
-    polish();
+    layoutButtons();
 }
 
 PneumoraButton* PneumoraButtonGroup::createButton() {
@@ -193,10 +193,14 @@ void PneumoraButtonGroup::OnValueChanged(platform::UIEvent* event) {
 
 void PneumoraButtonGroup::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     UIElement::geometryChange(newGeometry, oldGeometry);
-    polish();
+    layoutButtons();
 }
 
 void PneumoraButtonGroup::updatePolish() {
+    layoutButtons();
+}
+
+void PneumoraButtonGroup::layoutButtons() {
     // One row of equal buttons across the group, as the popup footer and the tab rows need.
     const QList<PneumoraButton*> buttons = Buttons();
     if (buttons.isEmpty()) {

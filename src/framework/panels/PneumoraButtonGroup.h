@@ -77,6 +77,7 @@ private:
     QVariant textsVariant() const;
     void setTextsVariant(const QVariant& texts);
     PneumoraButton* createButton();
+    void layoutButtons();
     void OnValueChanged(platform::UIEvent* event);
 
     QList<QPointer<PneumoraButton>> m_buttons;
