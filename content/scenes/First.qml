@@ -26,6 +26,11 @@ Item {
         loadingLocaleStatusStr: "Loading languages"
     }
 
+    // Above the loading screen: a failed download asks while the screen still covers the window.
+    PopupLayer {
+        z: 100
+    }
+
     LoadingDocument {
         id: loadingDocument
         objectName: "LoadingPanel"
@@ -35,8 +40,4 @@ Item {
         }
     }
 
-    // Above the loading screen: a failed download asks while the screen still covers the window.
-    PopupLayer {
-        z: 100
-    }
 }
