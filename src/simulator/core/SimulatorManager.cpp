@@ -1,5 +1,8 @@
 #include "SimulatorManager.h"
 
+#include "RunScenes.h"
+#include "SceneManager.h"
+#include "ValueFormatters.h"
 #include "VentilationModeController.h"
 #include "VentilatorLog.h"
 #include "VentilatorModel.h"
@@ -47,16 +50,35 @@ mdlSimulatorManager::mdlSimulatorManager(QObject* parent)
     onLog_ = std::make_shared<mdlNewLogEvent>();
     onAlarm_ = std::make_shared<mdlAlarmStatusChangeEvent>();
     _last_out_mdloutput.fill(kNeverPublished);
+    onParameter_->subscribe([this](Type) { bumpRevision(); }, this);
+    onMode_->subscribe([this](VentModeID) { bumpRevision(); }, this);
+}
+
+void mdlSimulatorManager::bumpRevision() {
+    ++revision_;
+    Q_EMIT revisionChanged();
+}
+
+bool mdlSimulatorManager::running() const {
+    return ventilatorManager && ventilatorManager->IsRunning();
 }
 
 mdlSimulatorManager::~mdlSimulatorManager() = default;
 
 mdlSimulatorManager* mdlSimulatorManager::Instance() {
+    if (instance_.isNull()) {
+        if (auto* scenes = RunScenes::Current(); scenes != nullptr) {
+            instance_ = scenes->find<mdlSimulatorManager>();
+        }
+    }
     return instance_.data();
 }
 
 void mdlSimulatorManager::onCreated() {
     instance_ = this;
+    if (ventilatorManager.isNull()) {
+        setVentilatorModel(mdlVentilatorModel::Instance());
+    }
     Init();
 }
 
@@ -72,6 +94,9 @@ void mdlSimulatorManager::setVentilatorModel(mdlVentilatorModel* model) {
     ventilatorManager = model;
     if (model != nullptr) {
         model->setFacade(this);
+        if (patientManager == nullptr) {
+            patientManager = model->patientModel;
+        }
     }
 }
 
@@ -84,6 +109,7 @@ void mdlSimulatorManager::Init() {
         return;
     }
     akrlStatus_ = AkrlController;
+    languageManager();
     _last_out_mdloutput.fill(kNeverPublished);
     _mdlOutputReferenceCount.fill(0);
     _initDone = true;
@@ -376,13 +402,7 @@ QString mdlSimulatorManager::FormatVentilatorParameter(float value, Type type, V
                                                        int decimals) const {
     const int places =
         decimals == -1 ? static_cast<int>(GetVentilatorParameterDecimalValue(type, mode)) : decimals;
-    if (formatter_) {
-        return formatter_(value, type, places);
-    }
-    if (type == Type::I_2_E || type == Type::Backup_I_2_E) {
-        return mdlVentilatorModel::FormatI2E(value, true);
-    }
-    return QString::number(static_cast<double>(value), 'f', std::max(places, 0));
+    return mdlVentilatorParameterFormater::FormatVentilatorParameter(value, type, places);
 }
 
 float mdlSimulatorManager::CalculateVentilatorParameterValue(Type type, VentModeID mode,
@@ -592,6 +612,7 @@ void mdlSimulatorManager::OnStartVentilator() {
     }
     if (ventilatorManager) {
         ventilatorManager->VentStatus = VentStatus::Running;
+        bumpRevision();
     }
     if (namedEvents_ != nullptr) {
         namedEvents_->sendNamedEvent(QStringLiteral("StartFSM"));
@@ -605,6 +626,7 @@ void mdlSimulatorManager::OnEnableStandby() {
     }
     if (ventilatorManager) {
         ventilatorManager->VentStatus = VentStatus::Standby;
+        bumpRevision();
     }
     if (namedEvents_ != nullptr) {
         namedEvents_->sendNamedEvent(QStringLiteral("StopFSM"));
@@ -632,9 +654,18 @@ void mdlSimulatorManager::OnInitModel() {
 
 // --- Plain forwarding ----------------------------------------------------------------------------------
 
+ITranslations* mdlSimulatorManager::languageManager() const {
+    if (MdlLanguageManager == nullptr) {
+        if (auto* scenes = RunScenes::Current(); scenes != nullptr) {
+            MdlLanguageManager = scenes->find<ITranslations>();
+        }
+    }
+    return MdlLanguageManager;
+}
+
 QString mdlSimulatorManager::GetTranslatedText(int languageId) const {
-    return MdlLanguageManager != nullptr ? MdlLanguageManager->translatedText(languageId)
-                                         : QStringLiteral("Language manager not found");
+    return languageManager() != nullptr ? MdlLanguageManager->translatedText(languageId)
+                                        : QStringLiteral("Language manager not found");
 }
 
 float mdlSimulatorManager::GetDataBusValue(int channel, int slot) const {
