@@ -1,10 +1,15 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Framework.Events
 import Pneumora.Framework.Composition
+import Pneumora.Shell
+import "../documents"
 import "../panels"
 
-// The scene the window opens on. It stays for the whole run: its locale loader loads the application's
-// languages once, and its context handler disposes the store's middlewares when the run ends.
+// The scene the window opens on. It stays for the whole run, above every content scene: its context
+// handler disposes the composition root at the end, its locale loader loads the application's
+// languages once, its scene flow moves between the content scenes, and the loading screen and the
+// popups it holds cover whatever is loaded below them.
 Item {
     objectName: "FirstScene"
     width: parent ? parent.width : 0
@@ -14,23 +19,25 @@ Item {
     LocalizationManager {
         objectName: "LocalizationManager"
     }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Style.background
+    AddressableManager {
+        persistAcrossSceneLoads: true
+        scenesWorkflow: "assets/ScenesWorkflow.json"
+        startupScene: AddressableScene.Simulator
+        loadingLocaleStatusStr: "Loading languages"
     }
 
-    Text {
-        objectName: "ProductName"
-        anchors.centerIn: parent
-        text: "Pneumora"
-        color: Style.text
-        font.family: Style.fontFamily
-        font.pixelSize: Style.fontTitle
-    }
-
-    // Above everything the scenes show.
+    // Above the loading screen: a failed download asks while the screen still covers the window.
     PopupLayer {
         z: 100
     }
+
+    LoadingDocument {
+        id: loadingDocument
+        objectName: "LoadingPanel"
+
+        LoadingPanelManager {
+            uiDocument: loadingDocument
+        }
+    }
+
 }

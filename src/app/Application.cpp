@@ -59,7 +59,7 @@ Application::Run::Run(const ApplicationOptions& options)
     , content(
           platform::ContentFolder(orDefault(options.contentFolder, platform::ContentFolder::defaultPath())),
           &engine, &host)
-    , startup(runtime.injector(), runtime.scenes(), settings)
+    , startup(runtime.injector(), runtime.scenes(), settings, options.arguments)
     , applicationRoot(runtime.injector()) {
     engine.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
     runtime.injector().addInstance(settings);
