@@ -1,7 +1,9 @@
 import QtQuick
 import Pneumora.Style
 import Pneumora.Framework.Events
+import Pneumora.Framework.Panels
 import Pneumora.Shell
+import "../documents"
 
 // The simulator scene. Its content loader brings in the environment with the device of the selected
 // model and version, its scenarios and translation tables; the device keys come from the keyboard.
@@ -18,4 +20,38 @@ Item {
         loadingStatusStrings: "assets/LoadingStatusStrings.json"
     }
     HardwareInputEventManager {}
+
+    SideMenuDocument {
+        id: sideMenu
+        objectName: "SideMenu"
+
+        SideMenuManager {
+            uiDocument: sideMenu
+            // Shown at start until the patient panel, which shows the menu when it first closes, exists.
+            showMenuOnStart: true
+            menuClosedOnStart: false
+            showTimeControlButtons: true
+            showAlarmSilence: true
+            // Full screen is the default, so the menu offers the way out.
+            showExitApp: true
+            // Only the entries whose panels exist are listed; the patient, blood-gas, preferences and
+            // information entries join them with their panels.
+            menuButtons: [
+                MenuButton { name: "ButtonHome"; text: "Home" }
+            ]
+            topControlButtonNames: ["ButtonStop", "ButtonPause"]
+            bottomControlButtonNames: ["ButtonTimeScale1x", "ButtonTimeScale2x", "ButtonTimeScale4x"]
+            buttonActions: [
+                UIButtonAction { buttonName: "ButtonToggleMenu"; uiEventType: UIEvents.TOGGLE_SIDE_MENU },
+                UIButtonAction { buttonName: "ButtonHome"; uiEventType: UIEvents.CLICK_HOME_BUTTON },
+                UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
+                UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
+                UIButtonAction { buttonName: "ButtonPause"; uiEventType: UIEvents.CLICK_PAUSE_BUTTON },
+                UIButtonAction { buttonName: "ButtonTimeScale1x"; uiEventType: UIEvents.CLICK_TIMESCALE1X_BUTTON },
+                UIButtonAction { buttonName: "ButtonTimeScale2x"; uiEventType: UIEvents.CLICK_TIMESCALE2X_BUTTON },
+                UIButtonAction { buttonName: "ButtonTimeScale4x"; uiEventType: UIEvents.CLICK_TIMESCALE4X_BUTTON },
+                UIButtonAction { buttonName: "ButtonAlarmSilence"; uiEventType: UIEvents.CLICK_ALARM_SILENCE_BUTTON }
+            ]
+        }
+    }
 }
