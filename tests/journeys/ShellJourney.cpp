@@ -206,4 +206,62 @@ TEST(ShellJourney, CancelAfterAFailedFirstLoadGoesToTheShowroom) {
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
 }
 
+int groupValue(support::AppDriver& driver, const QString& group) {
+    return findItem(driver, group)->property("value").toInt();
+}
+
+// The side menu's controls by taps and keys: pause holds until a speed is chosen, the device's silence
+// key shows the countdown, the toggle closes and opens the menu, and Home asks before it leaves.
+TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonPause")));
+    EXPECT_EQ(groupValue(driver, QStringLiteral("TopControlButtonsGroup")), 1);
+    EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), -1);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonPause"))); // a second pause does not resume
+    EXPECT_EQ(groupValue(driver, QStringLiteral("TopControlButtonsGroup")), 1);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    EXPECT_EQ(groupValue(driver, QStringLiteral("TopControlButtonsGroup")), -1);
+    EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 1);
+
+    QQuickItem* countdown = driver.item(QStringLiteral("AlarmCountdownContainer"));
+    EXPECT_FALSE(countdown->isVisible());
+    driver.pressKey(Qt::Key_M);
+    EXPECT_TRUE(countdown->isVisible());
+    driver.saveScreenshot(QStringLiteral("side-menu-silenced"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonAlarmSilence")));
+    EXPECT_FALSE(countdown->isVisible());
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(driver.item(QStringLiteral("ButtonHome"))->isVisible());
+    driver.saveScreenshot(QStringLiteral("side-menu-closed"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(driver.item(QStringLiteral("ButtonHome"))->isVisible());
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonHome")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 2.0));
+    driver.saveScreenshot(QStringLiteral("side-menu-quit"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonCancel")));
+    driver.stepSeconds(1.0);
+    EXPECT_FALSE(findItem(driver, QStringLiteral("LoadingPanel"))->isVisible());
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonHome")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 2.0));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return findItem(driver, QStringLiteral("LoadingPanel"))->isVisible(); }, 2.0));
+    // Until the showroom exists, its entry opens the simulator again.
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
+    EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 0);
+}
+
 } // namespace
