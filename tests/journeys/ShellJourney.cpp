@@ -1,9 +1,12 @@
 #include "AddressableLoadingEventType.h"
 #include "AppDriver.h"
+#include "ContentAssetMessages.h"
 #include "ContentLoader.h"
+#include "ContentLoadingMessages.h"
 #include "EventManager.h"
 #include "Injector.h"
 #include "SceneMessages.h"
+#include "mdlPneumoraManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -262,6 +265,91 @@ TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
         driver, [&] { return simulatorShown(driver); }, 10.0));
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
     EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 0);
+}
+
+// Listens on the content-loading bus as the scenes' own components do.
+struct ContentListener {
+    EventManager<AddressableLoadingEventType>& bus;
+    int languagesLoaded = 0;
+    int scenesLoaded = 0;
+    bool requestAgainOnce = false;
+
+    explicit ContentListener(EventManager<AddressableLoadingEventType>& events)
+        : bus(events) {
+        bus.Subscribe(AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED, this,
+                      &ContentListener::OnLanguage);
+        bus.Subscribe(AddressableLoadingEventType::SCENE_LOADED, this, &ContentListener::OnScene);
+    }
+    ~ContentListener() {
+        bus.Unsubscribe(AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED, this,
+                        &ContentListener::OnLanguage);
+        bus.Unsubscribe(AddressableLoadingEventType::SCENE_LOADED, this, &ContentListener::OnScene);
+    }
+    void OnLanguage(pneumora::VentilatorLanguageLoadedEventMessage& message) {
+        if (message.LanguageData) {
+            ++languagesLoaded;
+        }
+    }
+    // As a scene that moves straight on would: the next request comes inside the announcement.
+    void OnScene(LoadAddressableSceneEventMessage&) {
+        ++scenesLoaded;
+        if (std::exchange(requestAgainOnce, false)) {
+            bus.Publish(AddressableLoadingEventType::LOAD_SCENE,
+                        LoadAddressableSceneEventMessage::GetPooled(mdlAddressableScene::Simulator));
+        }
+    }
+    void RequestLanguage(const QString& code) {
+        bus.Publish(AddressableLoadingEventType::LOAD_VENTILATOR_LANGUAGE,
+                    pneumora::LoadVentilatorLanguageEventMessage::GetPooled(code));
+    }
+};
+
+EventManager<AddressableLoadingEventType>& contentBus(support::AppDriver& driver) {
+    return driver.application().runScope().get<EventManager<AddressableLoadingEventType>>();
+}
+
+// Translation tables: in any letter case, only the last request is answered when an earlier load ends
+// later, a loaded table is handed out again at once, and an unknown code gets nothing.
+TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    ContentListener listener(contentBus(driver));
+    listener.RequestLanguage(QStringLiteral("DE"));
+    listener.RequestLanguage(QStringLiteral("fr"));
+    driver.stepFrames(10);
+    EXPECT_EQ(listener.languagesLoaded, 1);
+    listener.RequestLanguage(QStringLiteral("de"));
+    EXPECT_EQ(listener.languagesLoaded, 2) << "a loaded table comes at once";
+    listener.RequestLanguage(QStringLiteral("xx"));
+    driver.stepFrames(10);
+    EXPECT_EQ(listener.languagesLoaded, 2);
+}
+
+// A request made inside the announcement of the scene just loaded is kept and loaded next.
+TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ContentListener listener(contentBus(driver));
+    listener.requestAgainOnce = true;
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return listener.scenesLoaded == 2 && simulatorShown(driver); }, 15.0));
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
+    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+}
+
+// A device and version without an entry has no model to show: the download-error popup says so.
+TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    pneumora::mdlPneumoraManager::Instance()->SetSelectedSoftwareVersion(
+        pneumora::mdlVentilatorSoftwareVersion::Two);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 10.0));
+    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
+    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 0);
+    EXPECT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
 }
 
 } // namespace
