@@ -1,5 +1,7 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Platform.Ui
 import Pneumora.Framework.Events
 import Pneumora.Framework.Panels
 import Pneumora.Shell
@@ -53,5 +55,58 @@ Item {
                 UIButtonAction { buttonName: "ButtonAlarmSilence"; uiEventType: UIEvents.CLICK_ALARM_SILENCE_BUTTON }
             ]
         }
+    }
+
+    // The notice that something asked for is not available, above the device at the bottom.
+    Item {
+        id: toast
+        objectName: "UserMessageToast"
+        SceneObject.active: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: Style.px(200)
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Style.px(120)
+        width: Math.min(parent.width - Style.px(600), Style.px(1200))
+        height: toastText.implicitHeight + 2 * Style.px(36)
+
+        NavigationView {
+            id: toastView
+            name: "UserMessageToast"
+            fades: true
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Style.radius
+            color: Style.raised
+            border.width: Style.px(2)
+            border.color: Style.accent
+        }
+
+        Text {
+            id: toastText
+            objectName: "UserMessageText"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Style.px(48)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            color: Style.text
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontBody
+
+            LocalizedTerm {}
+        }
+    }
+
+    LocalizedUserMessageManager {
+        messageText: toastText
+        messageView: toastView
+        featureNotAvailable: "This feature is not available in the simulator."
+        modeNotAvailableActivePatient: "This mode is not available for an active patient."
+        modeNotAvailablePassivePatient: "This mode is not available for a passive patient."
+        activePatientOnlyAvailableForMode: "This mode needs an active patient."
+        trainingVideoNotAvailable: "The training video is not available."
+        modeNotAvailableSelectedScenario: "This mode is not available in the selected scenario."
     }
 }

@@ -5,6 +5,7 @@
 #include "ContentLoadingMessages.h"
 #include "EventManager.h"
 #include "Injector.h"
+#include "NavigationChannel.h"
 #include "SceneMessages.h"
 #include "mdlPneumoraManager.h"
 
@@ -350,6 +351,36 @@ TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
     EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
     EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 0);
     EXPECT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
+}
+
+// The screen's "not available" events show a toast in the application language for five seconds; a
+// second notice replaces the text and starts the five seconds again.
+TEST(ShellJourney, ANotAvailableNoticeShowsAToastForFiveSeconds) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    QQuickItem* toast = driver.item(QStringLiteral("UserMessageToast"));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->isVisible());
+
+    platform::NavigationChannel::current()->send(QStringLiteral("ShowFeatureNotAvailableMessage"));
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(driver.text(QStringLiteral("UserMessageText")),
+              QStringLiteral("This feature is not available in the simulator."));
+    driver.saveScreenshot(QStringLiteral("toast"));
+    driver.stepSeconds(2.5);
+    platform::NavigationChannel::current()->send(QStringLiteral("ShowModeNotAvailablePassivePatientMessage"));
+    EXPECT_EQ(driver.text(QStringLiteral("UserMessageText")),
+              QStringLiteral("This mode is not available for a passive patient."));
+    driver.stepSeconds(4.0);
+    EXPECT_TRUE(toast->isVisible()) << "7 s after the first, 4 s after the second";
+    driver.stepSeconds(2.0);
+    EXPECT_FALSE(toast->isVisible());
+    platform::NavigationChannel::current()->send(QStringLiteral("SomethingElse"));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(toast->isVisible());
 }
 
 } // namespace
