@@ -75,9 +75,17 @@ TEST(PopupJourney, APopupIsConfirmedByATapAndCancelledByATouch) {
 TEST(PopupJourney, ThePopupFitsFromSmallToLargeWindows) {
     PopupJourney journey;
     ASSERT_TRUE(journey.start());
-    for (const QSize size : {QSize(1280, 720), QSize(2560, 1440)}) {
-        journey.driver.window().resize(size);
+    for (const QSize requested : {QSize(1280, 720), QSize(2560, 1440)}) {
+        journey.driver.window().resize(requested);
+        // The display server answers a resize later: wait until the scene has the new size.
+        QQuickItem* content = journey.driver.window().contentItem();
+        for (int frame = 0; frame < 120 && content->size() != QSizeF(requested); ++frame) {
+            journey.driver.stepFrames(1);
+        }
         journey.driver.stepFrames(2);
+        // The display may not grant the size (a shared display, a smaller screen): measure against what
+        // the scene got.
+        const QSize size = content->size().toSize();
         journey.ask(PopupType::DOWNLOAD_ERROR_RETRY_CANCEL);
         QQuickItem* box = journey.driver.item(QStringLiteral("pneumora-popup-container"));
         QQuickItem* title = journey.driver.item(QStringLiteral("Title"));
@@ -108,6 +116,32 @@ TEST(PopupJourney, APopupReopenedDuringItsFadeOutStaysUp) {
     EXPECT_DOUBLE_EQ(journey.popupOpacity(), 1.0);
     ASSERT_TRUE(journey.driver.tap(QStringLiteral("ButtonCancel"))) << "and still answers";
     EXPECT_EQ(journey.answers.last(), PopupRequest::Answer::Cancel);
+}
+
+// Every popup kind that code may ask for has its entry, and every element its buttons' actions name is
+// in the popup it shows.
+TEST(PopupJourney, EveryKindHasAnEntryWhoseActionsFindTheirElements) {
+    PopupJourney journey;
+    ASSERT_TRUE(journey.start());
+    auto* manager = qobject_cast<pneumora::PopupPanelManager*>(
+        journey.driver.item(QStringLiteral("PopupDocument"))
+            ->findChild<QObject*>(QStringLiteral("PopupPanelManager")));
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->popupSettings, nullptr);
+    for (int value = 1; value <= 25; ++value) {
+        const auto type = static_cast<PopupType>(value);
+        pneumora::UIPopupData* data = manager->popupSettings->Find(type);
+        ASSERT_NE(data, nullptr) << pneumora::popupTypeName(type).toStdString();
+        EXPECT_NE(data->ContentTemplate, nullptr) << "its own body: " << value;
+        journey.ask(type);
+        EXPECT_EQ(journey.driver.text(QStringLiteral("Title")), data->Title) << value;
+        for (const pneumora::UIButtonAction* action : std::as_const(data->ButtonActions)) {
+            QQuickItem* element = journey.driver.item(action->ButtonName);
+            EXPECT_TRUE(element != nullptr && element->isVisible())
+                << value << ": " << action->ButtonName.toStdString();
+        }
+        journey.bus().Publish(pneumora::UIEventType::CLOSE_POPUP_PANEL);
+    }
 }
 
 // The consent popup closes only by its OK: its background is not wired, also after a popup whose

@@ -14,14 +14,18 @@ ButtonPartElement {
     // A selected button is filled with the accent: dark text reads best on it.
     readonly property bool onAccent: button && button.classes.includes("pneumora-button-selected")
 
-    implicitWidth: isIcon ? Style.px(56) : isSpacer ? Style.px(16) : label.implicitWidth
-    implicitHeight: isIcon ? Style.px(56) : label.implicitHeight
+    // A button without a picture for an icon part draws neither it nor the spacer beside it.
+    readonly property url picture: !isIcon && !isSpacer || !button ? ""
+                                   : kind === "icon" || kind === "spacer" ? button.icon : button.extraIcon
+    readonly property bool drawn: (!isIcon && !isSpacer) || picture.toString().length > 0
+
+    implicitWidth: !drawn ? 0 : isIcon ? Style.px(56) : isSpacer ? Style.px(16) : label.implicitWidth
+    implicitHeight: isIcon && drawn ? Style.px(56) : label.implicitHeight
 
     Image {
         anchors.fill: parent
         visible: part.isIcon && status === Image.Ready
-        source: !part.isIcon || !part.button ? ""
-                : part.kind === "icon" ? part.button.icon : part.button.extraIcon
+        source: part.isIcon ? part.picture : ""
         sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectFit
         opacity: part.dimmed ? 0.45 : 1

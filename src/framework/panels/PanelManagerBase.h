@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace pneumora {
@@ -115,7 +116,7 @@ protected:
 
 private:
     // Undetermined until the first frame, which therefore always sends one notification.
-    Qt::ScreenOrientation _screenOrientation = Qt::PrimaryOrientation;
+    std::optional<Qt::ScreenOrientation> _screenOrientation;
     bool _screenOrientationChanged = false;
 };
 

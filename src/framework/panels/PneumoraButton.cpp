@@ -112,6 +112,8 @@ ButtonPart* PneumoraButton::createPart(const QString& kind, int index) {
     QQmlEngine::setObjectOwnership(part, QQmlEngine::CppOwnership);
     part->setKind(kind);
     part->addClass(kind);
+    // The button takes the pointer as a whole, so its click handler sees every press and release.
+    part->setPickable(false);
     part->setParent(this);
     // The index counts parts only; the look's own children stay behind them.
     const QList<ButtonPart*> present = Parts();

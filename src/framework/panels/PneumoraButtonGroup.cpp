@@ -209,6 +209,7 @@ void PneumoraButtonGroup::layoutButtons() {
     const double count = static_cast<double>(buttons.size());
     const double buttonWidth = std::max(0.0, (width() - m_spacing * (count - 1)) / count);
     double x = 0;
+    // The group's height is the look's (a touch target); a group without one takes its tallest button's.
     double tallest = 0;
     for (PneumoraButton* button : buttons) {
         tallest = std::max(tallest, button->implicitHeight());
@@ -218,7 +219,6 @@ void PneumoraButtonGroup::layoutButtons() {
         button->setSize({buttonWidth, height() > 0 ? height() : tallest});
         x += buttonWidth + m_spacing;
     }
-    setImplicitHeight(tallest);
 }
 
 } // namespace pneumora

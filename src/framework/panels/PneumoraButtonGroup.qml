@@ -6,6 +6,7 @@ import Pneumora.Framework.Panels
 PneumoraButtonGroupElement {
     // A document's group starts with its first button selected unless it says value: -1.
     value: 0
+    showButtonIcons: true
     implicitHeight: Style.touchTarget
     spacing: Style.spacing
     buttonComponent: Component { PneumoraButton {} }

@@ -9,7 +9,7 @@ PneumoraConnectionIndicatorElement {
     readonly property string quality: {
         const prefix = "pneumora-connection-quality-"
         const found = classes.find(c => c.startsWith(prefix))
-        return found ? found.substring(prefix.length) : ""
+        return found ? found.substring(prefix.length) : "none"
     }
 
     // A document's indicator starts at Medium.
@@ -19,8 +19,7 @@ PneumoraConnectionIndicatorElement {
 
     Image {
         anchors.fill: parent
-        visible: root.quality.length > 0
-        source: root.quality.length > 0 ? "pictures/connection-quality-" + root.quality + ".svg" : ""
+        source: "pictures/connection-quality-" + root.quality + ".svg"
         sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectFit
     }

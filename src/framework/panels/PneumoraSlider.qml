@@ -25,7 +25,6 @@ PneumoraSliderElement {
         color: Style.text
         font.family: Style.fontFamily
         font.pixelSize: Style.fontSmall
-        font.features: { "tnum": 1 }
     }
 
     Basic.Slider {

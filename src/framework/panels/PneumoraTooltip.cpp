@@ -90,7 +90,8 @@ void PneumoraTooltip::UpdatePosition(QQuickItem* element, bool scheduleUpdate) {
     }
     const QRectF box = element->mapRectToScene(element->boundingRect());
     const QPointF centre(box.x() + box.width() * 0.5, box.y() + box.height() * 0.5);
-    m_LocalPosition = documentRoot()->mapFromScene(centre);
+    // The tooltip is placed in its parent's coordinates, the surface it floats on.
+    m_LocalPosition = parentItem() != nullptr ? parentItem()->mapFromScene(centre) : centre;
     UpdateLayout();
     update();
     if (scheduleUpdate) {
@@ -106,7 +107,8 @@ void PneumoraTooltip::UpdatePosition(QQuickItem* element, bool scheduleUpdate) {
 }
 
 void PneumoraTooltip::UpdatePosition(QVector3D worldPosition, QQuickItem* view3D) {
-    m_LocalPosition = sceneToRoot(view3D, worldPosition);
+    const QPointF inScene = documentRoot()->mapToScene(sceneToRoot(view3D, worldPosition));
+    m_LocalPosition = parentItem() != nullptr ? parentItem()->mapFromScene(inScene) : inScene;
     UpdateLayout();
     update();
 }

@@ -6,6 +6,7 @@
 #include "UIEvent.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using pneumora::PneumoraButton;
@@ -65,6 +66,24 @@ TEST(PneumoraButton, NotifiesAStateChangeOnceAndOnlyInAWindow) {
     EXPECT_TRUE(button->hasClass("pneumora-button-selected"));
     button->setValue(State::Enabled);
     EXPECT_FALSE(button->hasClass("pneumora-button-selected"));
+}
+
+// The state is only a look: a button that looks disabled still reports the click, and the click runs
+// through the element's own click notification too.
+TEST(PneumoraButton, ADisabledButtonStillClicks) {
+    platform::test::QmlHarness harness;
+    harness.load(
+        R"(PneumoraButton { objectName: "Button"; width: 300; text: "Save"; visualState: PneumoraButtonElement.Disabled })",
+        "import Pneumora.Framework.Panels\n");
+    auto* button = harness.find<PneumoraButton>("Button");
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    button->clicked().subscribe([&] { ++clicks; });
+    QSignalSpy notified(button, &platform::UIElement::clicked);
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(150, 20));
+    harness.run(16);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(notified.count(), 1);
 }
 
 TEST(PneumoraMenuButton, UsesItsOwnStateClasses) {

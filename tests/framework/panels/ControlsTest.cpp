@@ -1,5 +1,7 @@
 #include "PneumoraConnectionIndicator.h"
+#include "PneumoraDropdownField.h"
 #include "PneumoraProgressBar.h"
+#include "PneumoraSlider.h"
 #include "PneumoraTextField.h"
 #include "PneumoraTooltip.h"
 #include "QmlHarness.h"
@@ -69,6 +71,45 @@ TEST(PneumoraTextField, ShowsThePlaceholderOnlyWhenEmptyAndUnfocused) {
     field->setInputFocused(false);
     harness.run(16);
     EXPECT_TRUE(field->placeholderShown());
+}
+
+// The second dragger stays within the range, and an inverted slider draws the low value at its right end.
+TEST(PneumoraSlider, DrawsTheSecondDraggerWithinTheRange) {
+    platform::test::QmlHarness harness;
+    harness.load(R"(PneumoraSlider { objectName: "Slider"; width: 800; minimum: 0; maximum: 40; value: 12 })",
+                 imports);
+    auto* slider = harness.find<pneumora::PneumoraSlider>("Slider");
+    ASSERT_NE(slider, nullptr);
+    harness.run(32);
+    QQuickItem* reference = harness.find<QQuickItem>("pneumora-virtual-dragger");
+    ASSERT_NE(reference, nullptr);
+    QQuickItem* track = reference->parentItem();
+    const double far = track->width() - reference->width();
+    slider->setVirtualValue(55);
+    EXPECT_DOUBLE_EQ(slider->virtualValue(), 40.0);
+    EXPECT_DOUBLE_EQ(reference->x(), far);
+    slider->setInverted(true);
+    slider->setVirtualValue(0);
+    EXPECT_DOUBLE_EQ(reference->x(), far) << "inverted: the low value at the right end";
+    slider->setVirtualValue(0.01);
+    EXPECT_DOUBLE_EQ(reference->x(), far) << "a move under half a unit leaves it in place";
+}
+
+TEST(PneumoraDropdownField, OpensOnlyOnThePrimaryButtonAndLetsTheFocusGoAfterAChoice) {
+    platform::test::QmlHarness harness;
+    harness.load(
+        R"(PneumoraDropdownField { objectName: "Field"; choices: ["English", "Deutsch"]; index: 0 })",
+        imports);
+    auto* field = harness.find<pneumora::PneumoraDropdownField>("Field");
+    ASSERT_NE(field, nullptr);
+    field->OnClick(Qt::RightButton);
+    EXPECT_FALSE(field->isOpen());
+    field->OnClick(Qt::LeftButton);
+    EXPECT_TRUE(field->isOpen());
+    field->Choose(1);
+    EXPECT_FALSE(field->isOpen());
+    EXPECT_EQ(field->value(), "Deutsch");
+    EXPECT_FALSE(field->hasActiveFocus());
 }
 
 struct TooltipCase {

@@ -2,6 +2,7 @@
 #include "PneumoraButton.h"
 #include "SimplePanels.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,16 @@ TEST(PanelManager, WiresEachActionOnceAcrossDisableAndEnableInListOrder) {
     fixture.manager->ShowPanel(true);
     fixture.clickClose();
     EXPECT_EQ(fixture.published, QStringList({"117", "22"}));
+}
+
+// The orientation starts undetermined, so the first frame sees a change; an unchanged one sends nothing.
+TEST(PanelManager, SeesTheScreenOrientationChangeOnlyInTheFrameOfTheChange) {
+    InfoFixture fixture;
+    EXPECT_TRUE(fixture.manager->ScreenOrientationChanged()) << "the first frame";
+    QSignalSpy geometry(fixture.panel, &platform::UIElement::geometryChanged);
+    fixture.run(32);
+    EXPECT_FALSE(fixture.manager->ScreenOrientationChanged());
+    EXPECT_EQ(geometry.count(), 0);
 }
 
 TEST(PanelManager, DisabledManagerLeavesItsButtonsUnwired) {

@@ -2,6 +2,7 @@
 #include "PneumoraButtonGroup.h"
 #include "PopupPanelManager.h"
 #include "PopupRequest.h"
+#include "UserInterfaceRun.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -198,6 +199,31 @@ TEST(PopupPanelManager, APopupReopenedDuringItsFadeOutStaysUp) {
     fixture.run(800);
     EXPECT_TRUE(fixture.manager->IsPanelDisplayed());
     EXPECT_DOUBLE_EQ(fixture.popup->opacity(), 1.0);
+}
+
+// With listenGameEventMessages the not-available messages of the navigation channel become popups;
+// other names change nothing.
+TEST(PopupPanelManager, TurnsTheNotAvailableNavigationEventsIntoPopups) {
+    pneumora::test::PanelFixture fixture;
+    platform::attachUserInterface(fixture.harness.runtime(), fixture.harness.window());
+    QByteArray scene(popupScene);
+    scene.replace("popupSettings: settings }", "popupSettings: settings; listenGameEventMessages: true }");
+    scene.replace("popupType: 14;", "popupType: 1;");
+    fixture.load(scene);
+    auto* manager = fixture.find<PopupPanelManager>("Manager");
+    ASSERT_NE(manager, nullptr);
+    auto& navigation = fixture.harness.runtime().injector().get<platform::NavigationChannel>();
+    navigation.send("ShowTrainingVideoNotAvailableMessage");
+    EXPECT_FALSE(manager->IsPanelDisplayed()) << "a kind without entry shows nothing";
+    navigation.send("SomethingElse");
+    EXPECT_FALSE(manager->IsPanelDisplayed());
+    navigation.send("ShowFeatureNotAvailableMessage");
+    EXPECT_TRUE(manager->IsPanelDisplayed());
+    EXPECT_EQ(manager->ShownPopupType(), PopupType::FEATURE_NOT_AVAILABLE);
+    manager->setEnabled(false);
+    manager->setEnabled(true);
+    navigation.send("ShowFeatureNotAvailableMessage");
+    EXPECT_TRUE(manager->IsPanelDisplayed()) << "listening again after a new enable";
 }
 
 TEST(PopupPanelManager, NavigationEventNamesMapToTheirKinds) {
