@@ -60,6 +60,20 @@ void LocalizationSettings::SetSelectedLocale(int index) {
     Q_EMIT SelectedLocaleChanged(index);
 }
 
+const LocalizationSettings::AvailableLocale*
+LocalizationSettings::GetLocale(const QString& localeCode, const QString& fallbackLocaleCode) const {
+    const AvailableLocale* fallback = nullptr;
+    for (const AvailableLocale& locale : m_Locales) {
+        if (locale.Code.compare(localeCode, Qt::CaseInsensitive) == 0) {
+            return &locale;
+        }
+        if (locale.Code.compare(fallbackLocaleCode, Qt::CaseInsensitive) == 0) {
+            fallback = &locale;
+        }
+    }
+    return fallback;
+}
+
 std::shared_ptr<platform::AssetLoad> LocalizationSettings::LoadStringTable() {
     return LoadOfSelected(&AvailableLocale::StringsAddress);
 }

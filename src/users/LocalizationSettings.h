@@ -49,6 +49,9 @@ public:
     // Announces a real change only.
     void SetSelectedLocale(int index);
 
+    // The first locale with the code (ignoring case), else the last with the fallback code, else none.
+    const AvailableLocale* GetLocale(const QString& localeCode, const QString& fallbackLocaleCode) const;
+
     std::shared_ptr<platform::AssetLoad> LoadStringTable();
     std::shared_ptr<platform::AssetLoad> LoadThemeStyleSheet();
 

@@ -1,6 +1,7 @@
 #include "mdlLocalizationManager.h"
 
 #include "AssetLoad.h"
+#include "ContentLoader.h"
 #include "DIManager.h"
 #include "Injector.h"
 #include "LocalizationLog.h"
@@ -25,6 +26,21 @@ mdlLocalizationManager::~mdlLocalizationManager() = default;
 void mdlLocalizationManager::inject(platform::Injector& injector) {
     _diManager = &injector.get<DIManager>();
     _settings = &injector.get<LocalizationSettings>();
+    const auto& content = injector.get<platform::ContentLoader>();
+    for (const QString& address : std::as_const(_stronglyReferencedThemeStyleSheets)) {
+        if (const auto json = content.readJsonNow(address)) {
+            auto sheet =
+                std::make_shared<ThemeStyleSheet>(LocalizationSettings::ReadThemeStyleSheet(*json, address));
+            _stronglyReferencedThemeStyleSheetsMap.insert(sheet->Name, sheet);
+        }
+    }
+}
+
+std::shared_ptr<ThemeStyleSheet> mdlLocalizationManager::HeldOrLoaded(ThemeStyleSheet loaded) const {
+    if (auto held = _stronglyReferencedThemeStyleSheetsMap.value(loaded.Name)) {
+        return held;
+    }
+    return std::make_shared<ThemeStyleSheet>(std::move(loaded));
 }
 
 void mdlLocalizationManager::onCreated() {
@@ -73,8 +89,7 @@ platform::Routine mdlLocalizationManager::LoadLocales() {
         if (!theme->succeeded()) {
             qCWarning(localizationLog).noquote() << "Couldn't receive localized theme style sheet.";
         }
-        auto sheet = std::make_shared<ThemeStyleSheet>(
-            LocalizationSettings::ReadThemeStyleSheet(theme->json(), theme->address()));
+        auto sheet = HeldOrLoaded(LocalizationSettings::ReadThemeStyleSheet(theme->json(), theme->address()));
         themes.push_back(std::make_shared<ThemeStyleSheetWrapper>(ThemeStyleSheetWrapper{std::move(sheet)}));
 
         localeInfos.push_back({locales[index].Code, locales[index].Name});

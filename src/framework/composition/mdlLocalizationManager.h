@@ -3,8 +3,11 @@
 #include "Component.h"
 #include "ILocalizationView.h"
 #include "Routine.h"
+#include "ThemeStyleSheet.h"
 
+#include <QHash>
 #include <QMetaObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
@@ -21,6 +24,9 @@ class LocalizationSettings;
 class mdlLocalizationManager : public platform::Component, public ILocalizationView {
     Q_OBJECT
     QML_NAMED_ELEMENT(LocalizationManager)
+    // Themes that the scene holds itself, by content address: a loaded theme of the same name is replaced
+    // by the held one.
+    Q_PROPERTY(QStringList stronglyReferencedThemeStyleSheets MEMBER _stronglyReferencedThemeStyleSheets)
 
 public:
     explicit mdlLocalizationManager(QObject* parent = nullptr);
@@ -38,8 +44,11 @@ protected:
 
 private:
     platform::Routine LoadLocales();
+    std::shared_ptr<ThemeStyleSheet> HeldOrLoaded(ThemeStyleSheet loaded) const;
     void SelectedLocaleChangedFromSettings(int localeIndex);
 
+    QStringList _stronglyReferencedThemeStyleSheets;
+    QHash<QString, std::shared_ptr<ThemeStyleSheet>> _stronglyReferencedThemeStyleSheetsMap;
     DIManager* _diManager = nullptr;
     LocalizationSettings* _settings = nullptr;
     std::unique_ptr<LocalizationPresenter> _presenter;
