@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -230,6 +231,16 @@ TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
     EXPECT_EQ(groupValue(driver, QStringLiteral("TopControlButtonsGroup")), -1);
     EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 1);
+    // A double click on 2x switches it to the hidden 8x, and another one back. Buttons time their
+    // double clicks by the wall clock, so the pairs are kept apart in real time.
+    QTest::qWait(400);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    EXPECT_EQ(driver.text(QStringLiteral("ButtonTimeScale2x")), QStringLiteral("8x"));
+    QTest::qWait(400);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    EXPECT_EQ(driver.text(QStringLiteral("ButtonTimeScale2x")), QStringLiteral("2x"));
 
     QQuickItem* countdown = driver.item(QStringLiteral("AlarmCountdownContainer"));
     EXPECT_FALSE(countdown->isVisible());
