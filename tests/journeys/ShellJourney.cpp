@@ -339,6 +339,30 @@ TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
     EXPECT_EQ(listener.languagesLoaded, 2);
 }
 
+// A translation table that fails after the device is in place offers retry, which releases everything
+// and loads it again: the earlier device and environment do not stay behind the new ones.
+TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    ContentListener listener(contentBus(driver));
+    driver.application().content().failLoadsOf(QStringLiteral("ventilator-languages/English.json"),
+                                               QStringLiteral("the connection was lost"));
+    driver.warnings().expect(QStringLiteral("Content 'ventilator-languages/English.json' failed to load"));
+    listener.RequestLanguage(QStringLiteral("en"));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 5.0));
+    driver.application().content().clearFailures();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    const auto loading = [&] { return findItem(driver, QStringLiteral("LoadingPanel"))->isVisible(); };
+    ASSERT_TRUE(stepUntil(driver, loading, 3.0)) << "the retry loads again";
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
+}
+
 // A request made inside the announcement of the scene just loaded is kept and loaded next.
 TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
     support::AppDriver driver;
