@@ -5,8 +5,8 @@
 #include "RunScenes.h"
 #include "SceneManager.h"
 #include "VentilatorLanguageLoadedEventMessage.h"
+#include "mdlServiceHelper.h"
 
-#include <QDebug>
 
 namespace pneumora {
 
@@ -56,7 +56,7 @@ void mdlLanguageManager::ApplyLanguage(std::shared_ptr<const mdlLanguageData> la
     _selectedMdlLanguageData = std::move(language);
     UpdateLabels();
     Q_EMIT languageChanged();
-    qInfo().noquote() << "Language applied: " + _selectedMdlLanguageData->LanguageCode;
+    mdlServiceHelper::Logger::Log("Language applied: " + _selectedMdlLanguageData->LanguageCode);
 }
 
 void mdlLanguageManager::UpdateLabels() {
