@@ -7,7 +7,6 @@
 #include "VentilatorLanguageLoadedEventMessage.h"
 #include "mdlServiceHelper.h"
 
-
 namespace pneumora {
 
 namespace {
