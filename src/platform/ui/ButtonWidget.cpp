@@ -1,6 +1,6 @@
 #include "ButtonWidget.h"
 
-#include "InputBoundary.h"
+#include "GuardedCall.h"
 
 namespace platform {
 
@@ -40,7 +40,7 @@ void ButtonWidget::click() {
     if (!m_interactable) {
         return;
     }
-    runAtInputBoundary("button click", this, [this] {
+    runGuarded("button click", this, [this] {
         Q_EMIT clicked();
         onClick.raise();
     });

@@ -55,6 +55,17 @@ QPointF Input::screenPosition(QPointF windowPosition) const {
     return windowToScreen(windowPosition, m_window ? m_window->height() : 0.0);
 }
 
+void Input::setCursorLocked(bool locked) {
+    m_cursorLocked = locked;
+    if (m_window) {
+        if (locked) {
+            m_window->setCursor(Qt::BlankCursor);
+        } else {
+            m_window->unsetCursor();
+        }
+    }
+}
+
 bool Input::isPointerOverUi() const {
     if (!m_window) {
         return false;

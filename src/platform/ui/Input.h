@@ -60,6 +60,11 @@ public:
     QList<Touch> touches() const { return m_frame.touches; }
     int touchCount() const { return static_cast<int>(m_frame.touches.size()); }
 
+    // The application's request that the pointer be locked (while a camera is turned): Qt cannot hold
+    // the pointer in place, so the window hides the cursor and the mouse adapters start no drag.
+    bool isCursorLocked() const { return m_cursorLocked; }
+    void setCursorLocked(bool locked);
+
     // Whether the pointer is over a UI element of the window now (see PointerOverUi.h).
     bool isPointerOverUi() const;
 
@@ -106,7 +111,7 @@ private:
     QPointer<QQuickWindow> m_window;
     Raw m_raw;
     Frame m_frame;
-    QList<Touch> m_previousTouches;
+    bool m_cursorLocked = false;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "NavigationChannel.h"
 
-#include "InputBoundary.h"
+#include "GuardedCall.h"
 #include "NavigationView.h"
 
 #include <QQmlEngine>
@@ -39,7 +39,7 @@ NavigationChannel* NavigationChannel::create(QQmlEngine* engine, QJSEngine* scri
 
 void NavigationChannel::send(const QString& name) {
     // Sends come from clicks and QML handlers: a failing listener is logged here, not thrown into Qt.
-    runAtInputBoundary("navigation event", this, [this, &name] {
+    runGuarded("navigation event", this, [this, &name] {
         m_events.raise(name);
         Q_EMIT sent(name);
     });

@@ -1,16 +1,18 @@
 #include "Scheduler.h"
 
-#include <QLoggingCategory>
-#include <exception>
+#include "GuardedCall.h"
 
 namespace platform {
 
-Q_LOGGING_CATEGORY(schedulerLog, "pneumora.ui.scheduler")
-
 ScheduledCall::ScheduledCall(QObject* owner, int delayMilliseconds, std::function<void()> call)
-    : QAbstractAnimation(owner)
+    : m_owner(owner)
+    , m_hasOwner(owner != nullptr)
     , m_delayMilliseconds(delayMilliseconds < 0 ? 0 : delayMilliseconds)
-    , m_call(std::move(call)) {}
+    , m_call(std::move(call)) {
+    if (owner != nullptr) {
+        connect(owner, &QObject::destroyed, this, &ScheduledCall::cancel);
+    }
+}
 
 void ScheduledCall::begin() {
     start(QAbstractAnimation::DeleteWhenStopped);
@@ -36,16 +38,10 @@ void ScheduledCall::run() {
     std::function<void()> call = std::move(m_call);
     m_call = nullptr;
     stop();
-    if (!call) {
+    if (!call || (m_hasOwner && m_owner.isNull())) {
         return;
     }
-    try {
-        call();
-    } catch (const std::exception& error) {
-        qCWarning(schedulerLog) << "A scheduled call failed:" << error.what();
-    } catch (...) {
-        qCWarning(schedulerLog) << "A scheduled call failed with an unknown error";
-    }
+    runGuarded("scheduled call", m_owner, call);
 }
 
 namespace Scheduler {

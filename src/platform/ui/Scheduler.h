@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QAbstractAnimation>
+#include <QPointer>
 #include <functional>
 
 namespace platform {
 
 // One call that an element's scheduler runs later: at the next tick of the animation clock, or once a
 // number of milliseconds of that clock have passed. The clock is the frame loop's animation driver, so
-// tests step it instead of waiting. The call belongs to its owner and dies with it.
+// tests step it instead of waiting. The call belongs to its owner: it is dropped when the owner goes. It
+// is not the owner's child, so a call may delete its own owner.
 class ScheduledCall : public QAbstractAnimation {
     Q_OBJECT
 
@@ -28,6 +30,8 @@ protected:
 private:
     void run();
 
+    QPointer<QObject> m_owner;
+    bool m_hasOwner;
     int m_delayMilliseconds;
     std::function<void()> m_call;
     bool m_armed = false;

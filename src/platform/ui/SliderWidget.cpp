@@ -1,6 +1,6 @@
 #include "SliderWidget.h"
 
-#include "InputBoundary.h"
+#include "GuardedCall.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ void SliderWidget::componentComplete() {
 }
 
 void SliderWidget::notify() {
-    runAtInputBoundary("slider change", this, [this] {
+    runGuarded("slider change", this, [this] {
         Q_EMIT valueNotified(m_value);
         onValueChanged.raise(m_value);
     });
@@ -119,7 +119,7 @@ void SliderWidget::setPressed(bool pressed) {
     m_pressed = pressed;
     Q_EMIT pressedChanged();
     if (!pressed) {
-        runAtInputBoundary("slider release", this, [this] {
+        runGuarded("slider release", this, [this] {
             Q_EMIT released();
             onReleased.raise();
         });

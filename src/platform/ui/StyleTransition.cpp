@@ -135,9 +135,15 @@ void StyleTransition::onAnimationFinished() {
     m_expectingEnd = false;
     // The last frame lands exactly on the target.
     setValue(m_to);
-    if (m_element) {
-        m_element->notifyTransitionEnded(m_name);
-    }
+    // Told once the animation has unwound: a handler may delete the element, and this transition with it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_element) {
+                m_element->notifyTransitionEnded(m_name);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace platform

@@ -15,7 +15,8 @@ class UIElement;
 // One value of an element's look that follows the element's classes: `to` is bound to the classes,
 // `value` is what the look reads. While the element has a "-transition" class, a new `to` is reached
 // over `duration` milliseconds of the animation clock and the element then reports a transition end;
-// otherwise `value` jumps to `to`, stopping any move in progress without an end.
+// otherwise `value` jumps to `to`, stopping any move in progress without an end. `element` is the
+// parent by default; a part of a panel that should move with the panel's classes names the panel.
 //
 //     UIElement {
 //         id: panel

@@ -1,6 +1,6 @@
 #include "ToggleWidget.h"
 
-#include "InputBoundary.h"
+#include "GuardedCall.h"
 
 namespace platform {
 
@@ -23,7 +23,7 @@ void ToggleWidget::setIsOn(bool isOn) {
     if (!store(isOn) || !isComponentComplete()) {
         return;
     }
-    runAtInputBoundary("toggle change", this, [this] {
+    runGuarded("toggle change", this, [this] {
         Q_EMIT valueNotified(m_isOn);
         onValueChanged.raise(m_isOn);
     });

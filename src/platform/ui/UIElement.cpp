@@ -10,8 +10,11 @@
 
 #include <QLoggingCategory>
 #include <QMouseEvent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickWindow>
 #include <exception>
+#include <limits>
 
 namespace platform {
 
@@ -188,6 +191,22 @@ QPointF UIElement::screenToRoot(QPointF screenPoint) {
     return documentRoot()->mapFromScene(screenToWindow(screenPoint, window()->height()));
 }
 
+QPointF UIElement::sceneToRoot(QQuickItem* view3D, QVector3D scenePosition) {
+    constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+    QVector3D inView(notANumber, notANumber, notANumber);
+    // Called by name: the layer does not link the 3D library for this one conversion.
+    const bool isView =
+        view3D != nullptr && view3D->metaObject()->indexOfMethod("mapFrom3DScene(QVector3D)") >= 0;
+    const bool mapped =
+        isView && QMetaObject::invokeMethod(view3D, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, inView),
+                                            Q_ARG(QVector3D, scenePosition));
+    // A point behind the camera maps to a negative depth.
+    if (!mapped || !(inView.z() >= 0.0f)) {
+        return {notANumber, notANumber};
+    }
+    return view3D->mapToItem(documentRoot(), QPointF(inView.x(), inView.y()));
+}
+
 void UIElement::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
@@ -259,6 +278,23 @@ void UIElement::resolveStyle() {
 void UIElement::notifyTransitionEnded(const QString& name) {
     UIEvent event(this, name);
     dispatch(&UIElement::transitionEnded, event);
+}
+
+bool UIElement::sendNotification(const QString& name, const QVariant& payload) {
+    UIEvent event(this, name, payload);
+    dispatch(&UIElement::notified, event);
+    return !event.isPropagationStopped();
+}
+
+double UIElement::panelUnits(double units) const {
+    QQmlContext* context = qmlContext(this);
+    if (context == nullptr) {
+        return units;
+    }
+    QQmlExpression expression(context, const_cast<UIElement*>(this), QStringLiteral("Style.scale"));
+    bool undefined = false;
+    const double scale = expression.evaluate(&undefined).toDouble();
+    return undefined || expression.hasError() ? units : units * scale;
 }
 
 void UIElement::sendGeometryChanged() {

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariantMap>
+#include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 #include <functional>
 
@@ -86,6 +87,9 @@ public:
     // A screen point (origin at the bottom left, y up) in the coordinates of the document root; the
     // point itself when the element is in no window.
     Q_INVOKABLE QPointF screenToRoot(QPointF screenPoint);
+    // A point of a 3D scene, as the view3D (a View3D) shows it, in the coordinates of the document root;
+    // NaN coordinates when it is no view or the point is behind its camera.
+    Q_INVOKABLE QPointF sceneToRoot(QQuickItem* view3D, QVector3D scenePosition);
 
     // The first item at or under this element, depth first, that has the name (when given), is or
     // inherits the C++ class typeName (when given) and carries the style class (when given).
@@ -103,6 +107,14 @@ public:
     // Takes the element out of its tree at once and deletes it later: a handler that is running on it
     // may still read it.
     Q_INVOKABLE void removeFromHierarchy();
+
+    // Sends a notification of this element (a value change, for example) to it and then up through the
+    // elements above it, until a handler stops it. Returns whether it went all the way.
+    Q_INVOKABLE bool sendNotification(const QString& name, const QVariant& payload = {});
+
+    // Panel units in pixels: the style's scale (a 2560 x 1440 reference), read through the element's QML
+    // context; 1 for an element that QML did not make.
+    Q_INVOKABLE double panelUnits(double units) const;
 
     // Called by a transition of this element when it ends on its own (not when it snapped).
     void notifyTransitionEnded(const QString& name);
@@ -123,6 +135,8 @@ Q_SIGNALS:
     void clicked(platform::UIEvent* event);
     // A transition of this element or of one inside it ran to its end.
     void transitionEnded(platform::UIEvent* event);
+    // A notification sent by this element or one inside it.
+    void notified(platform::UIEvent* event);
     // After layout: the geometry differs from what it was when the previous notification went out.
     void geometryChanged(QRectF oldGeometry, QRectF newGeometry);
 

@@ -4,9 +4,10 @@
 
 namespace platform {
 
-UIEvent::UIEvent(UIElement* target, QString name)
+UIEvent::UIEvent(UIElement* target, QString name, QVariant payload)
     : m_target(target)
     , m_currentTarget(target)
-    , m_name(std::move(name)) {}
+    , m_name(std::move(name))
+    , m_payload(std::move(payload)) {}
 
 } // namespace platform

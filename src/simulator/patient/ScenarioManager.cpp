@@ -34,6 +34,10 @@ void mdlScenarioManager::setPatientModel(mdlPatientModel* patient) {
     patient_ = patient;
 }
 
+mdlPatientModel* mdlScenarioManager::patientModel() const {
+    return patient_;
+}
+
 void mdlScenarioManager::inject(platform::Injector& injector) {
     loadingEvents_ = &injector.get<EventManager<AddressableLoadingEventType>>();
     scenarioEvents_ = &injector.get<EventManager<ScenarioEventType>>();

@@ -117,6 +117,29 @@ TEST(Input, PointerHasYUpAndTheWheelCountsTenthsPerNotch) {
     EXPECT_EQ(input.wheel(), 0.0);
 }
 
+TEST(Input, TheFirstTouchIsTheLeftButtonAndThePointer) {
+    platform::test::QmlHarness harness;
+    Input input;
+    input.attach(&harness.window());
+    QPointingDevice* screen = QTest::createTouchDevice();
+    QTest::touchEvent(&harness.window(), screen).press(0, QPoint(100, 20));
+    input.takeSnapshot();
+    EXPECT_EQ(input.touchCount(), 1);
+    EXPECT_TRUE(input.buttonWentDown(Input::LeftButton));
+    EXPECT_EQ(input.pointerPosition(), QPointF(100, 700));
+
+    QTest::touchEvent(&harness.window(), screen).move(0, QPoint(130, 60)).press(1, QPoint(400, 400));
+    input.takeSnapshot();
+    ASSERT_EQ(input.touchCount(), 2);
+    EXPECT_EQ(input.touches().first().delta, QPointF(30, -40));
+    EXPECT_FALSE(input.buttonWentDown(Input::LeftButton));
+
+    QTest::touchEvent(&harness.window(), screen).release(0, QPoint(130, 60)).release(1, QPoint(400, 400));
+    input.takeSnapshot();
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_TRUE(input.buttonWentUp(Input::LeftButton));
+}
+
 TEST(Input, NoKeysWhileATextFieldHasTheFocus) {
     platform::test::QmlHarness harness;
     harness.load(R"(Item { TextField { objectName: "Field"; focus: true } })", "import QtQuick.Controls");

@@ -8,8 +8,10 @@
 #include "TextElements.h"
 #include "UIEvent.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -162,6 +164,20 @@ TEST(UIElementTransitions, AMoveTakesItsDurationAndItsEndBubbles) {
     EXPECT_EQ(seen, QStringList({"panel:Panel:opacity", "outer:Panel"}));
 }
 
+TEST(UIElementTransitions, AHandlerMayDeleteTheElementThatEnded) {
+    Fixture fixture;
+    QPointer<UIElement> panel(fixture.panel);
+    QObject::connect(fixture.panel, &UIElement::transitionEnded, [&](UIEvent* event) {
+        if (event->target() == panel) {
+            delete panel.data();
+        }
+    });
+    fixture.panel->addClass("x-transition");
+    fixture.panel->addClass("x-hidden");
+    fixture.harness.run(400);
+    EXPECT_TRUE(panel.isNull());
+}
+
 TEST(UIElementTransitions, StopPropagationKeepsTheEndFromAncestors) {
     Fixture fixture;
     QObject::connect(fixture.panel, &UIElement::transitionEnded,
@@ -238,6 +254,38 @@ TEST(UIElementTransitions, APanelStaysDisplayedUntilItsHideEndsAndHideThenShowEn
     fixture.harness.run(400);
     EXPECT_TRUE(fixture.panel->isDisplayed()) << "hide then show in one call ends shown";
     EXPECT_DOUBLE_EQ(fixture.value(), 1.0);
+}
+
+TEST(UIElementNotifications, TravelUpUntilStoppedAndCarryTheirPayload) {
+    QmlHarness harness;
+    harness.load(R"(
+UIElement {
+    objectName: "Group"
+    property var seen: []
+    onNotified: (event) => seen.push(event.name + ":" + event.target.name + ":" + event.payload)
+    UIElement { objectName: "Button" }
+}
+)");
+    auto* group = harness.find<UIElement>("Group");
+    auto* button = harness.find<UIElement>("Button");
+    EXPECT_TRUE(button->sendNotification("change", 2));
+    QObject::connect(button, &UIElement::notified, [](UIEvent* event) { event->stopPropagation(); });
+    EXPECT_FALSE(button->sendNotification("change", 3));
+    EXPECT_EQ(group->property("seen").toStringList(), QStringList({"change:Button:2"}));
+}
+
+TEST(UIElementUnits, PanelUnitsFollowTheStyleScale) {
+    {
+        QmlHarness harness;
+        harness.load(R"(UIElement {})");
+        auto* element = qobject_cast<UIElement*>(harness.root());
+        EXPECT_DOUBLE_EQ(element->panelUnits(800), 400.0) << "the style's scale before any window sets it";
+    }
+    QmlHarness harness;
+    harness.load(R"(UIElement { Component.onCompleted: Style.scale = 0.25 })", "import Pneumora.Style");
+    EXPECT_DOUBLE_EQ(qobject_cast<UIElement*>(harness.root())->panelUnits(800), 200.0);
+    UIElement notFromQml;
+    EXPECT_DOUBLE_EQ(notFromQml.panelUnits(800), 800.0);
 }
 
 TEST(UIElementDisplay, NoneLeavesLayoutAndInvisibleKeepsIt) {
@@ -459,6 +507,12 @@ TEST(UIElementScheduler, NextTickAndDelaysRunOnTheAnimationClock) {
     delete owner;
     harness.run(16);
     EXPECT_EQ(calls.size(), 2) << "a call dies with its element";
+
+    auto* selfDeleting = new UIElement;
+    QPointer<UIElement> watch(selfDeleting);
+    selfDeleting->schedule([selfDeleting] { delete selfDeleting; });
+    harness.run(16);
+    EXPECT_TRUE(watch.isNull()) << "a call may delete its own element";
 }
 
 TEST(UIElementText, ListsShownTextsButNotTypedInput) {
@@ -495,6 +549,30 @@ Item {
     EXPECT_EQ(leaf->documentRoot(), harness.find<UIElement>("Root"));
     EXPECT_EQ(leaf->mapToRoot({0, 0}), QPointF(105, 205));
     EXPECT_EQ(leaf->boundsInRoot(), QRectF(105, 205, 50, 40));
+}
+
+TEST(UIElementMapping, MapsAPointOfA3DSceneToTheRoot) {
+    QmlHarness harness;
+    harness.load(R"(
+UIElement {
+    objectName: "Root"
+    width: 800; height: 600
+    View3D {
+        objectName: "View"
+        x: 100; y: 50; width: 400; height: 400
+        camera: camera
+        PerspectiveCamera { id: camera; z: 10 }
+    }
+}
+)",
+                 "import QtQuick3D");
+    auto* root = qobject_cast<UIElement*>(harness.root());
+    auto* view = harness.find<QQuickItem>("View");
+    const QPointF centre = root->sceneToRoot(view, QVector3D(0, 0, 0));
+    EXPECT_NEAR(centre.x(), 300.0, 0.5) << "the origin, straight ahead, is in the middle of the view";
+    EXPECT_NEAR(centre.y(), 250.0, 0.5);
+    EXPECT_TRUE(std::isnan(root->sceneToRoot(view, QVector3D(0, 0, 20)).x())) << "behind the camera";
+    EXPECT_TRUE(std::isnan(root->sceneToRoot(root, QVector3D(0, 0, 0)).x())) << "not a 3D view";
 }
 
 } // namespace
