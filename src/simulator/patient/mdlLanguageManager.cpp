@@ -1,10 +1,11 @@
 #include "mdlLanguageManager.h"
 
+#include "ContentAssetMessages.h"
 #include "Injector.h"
+#include "LanguageAsset.h"
 #include "LanguageID.h"
 #include "RunScenes.h"
 #include "SceneManager.h"
-#include "VentilatorLanguageLoadedEventMessage.h"
 #include "mdlServiceHelper.h"
 
 namespace pneumora {
@@ -45,7 +46,9 @@ void mdlLanguageManager::onDisabled() {
 }
 
 void mdlLanguageManager::OnLanguageLoaded(VentilatorLanguageLoadedEventMessage& message) {
-    ApplyLanguage(message.LanguageData);
+    if (message.LanguageData) {
+        ApplyLanguage(languageDataFromAsset(*message.LanguageData));
+    }
 }
 
 void mdlLanguageManager::ApplyLanguage(std::shared_ptr<const mdlLanguageData> language) {
