@@ -2,6 +2,8 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Framework.Events
 import Pneumora.Shell
+import Pneumora.Simulator.Core
+import Pneumora.Simulator.Patient
 
 // The simulator scene. Its content loader brings in the environment with the device of the selected
 // model and version, its scenarios and translation tables; the device keys come from the keyboard.
@@ -18,4 +20,7 @@ Item {
         loadingStatusStrings: "assets/LoadingStatusStrings.json"
     }
     HardwareInputEventManager {}
+    // The screens' access to the simulation, and the ventilator screen's language.
+    SimulatorConnector {}
+    LanguageManager {}
 }
