@@ -3,6 +3,7 @@
 #include "LanguageID.h"
 #include "Scene.h"
 #include "SceneManager.h"
+#include "SettingsStore.h"
 #include "mdlLanguageManager.h"
 #include "mdlSimulatorConnector.h"
 
@@ -11,6 +12,16 @@
 namespace {
 
 using namespace pneumora;
+
+mdlLanguageManager* waitForLanguage(support::AppDriver& driver) {
+    mdlLanguageManager* language = nullptr;
+    for (int step = 0; step < 100 && (language == nullptr || language->SelectedLanguage() == nullptr);
+         ++step) {
+        driver.stepSeconds(0.1);
+        language = driver.application().scenes().find<mdlLanguageManager>();
+    }
+    return language;
+}
 
 // The simulator scene as the application opens it: the ventilator screen asks for its language as it
 // starts, the content loader answers with the table, and the screens' connector is in place.
@@ -32,6 +43,22 @@ TEST(SimulatorSceneJourney, TheScreenLanguageArrivesWithTheScene) {
     mdlSimulatorConnector* connector = mdlSimulatorConnector::Instance();
     ASSERT_NE(connector, nullptr);
     EXPECT_EQ(connector, driver.application().scenes().find<mdlSimulatorConnector>());
+}
+
+// A ventilator-screen language chosen in an earlier run comes back with the scene, in German.
+TEST(SimulatorSceneJourney, AChosenGermanScreenComesBack) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    driver.application().runScope().get<platform::SettingsStore>().setString(
+        QStringLiteral("VentilatorLanguageCode"), QStringLiteral("de"));
+    driver.stop();
+    ASSERT_TRUE(driver.start());
+    mdlLanguageManager* language = waitForLanguage(driver);
+    ASSERT_NE(language, nullptr);
+    ASSERT_NE(language->SelectedLanguage(), nullptr);
+    EXPECT_EQ(language->SelectedLanguage()->LanguageCode, "de");
+    EXPECT_EQ(language->GetTranslatedText(static_cast<int>(LanguageID::ID_Alarm_lowminutevolume)),
+              "Niedriges Minutenvolumen");
 }
 
 } // namespace
