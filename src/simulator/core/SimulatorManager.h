@@ -2,13 +2,12 @@
 
 #include "Component.h"
 #include "ISimulator.h"
+#include "VentilatorModel.h"
 
 #include <QPointer>
 #include <functional>
 
 namespace pneumora {
-
-class mdlVentilatorModel;
 
 // The simulation side of the seam between simulation and screens. Besides forwarding to the settings
 // model, the data bus, the breath engine and the patient it owns three things: the eleven simulator
@@ -20,6 +19,10 @@ class mdlSimulatorManager : public platform::Component, public ISimulator {
     Q_OBJECT
     QML_NAMED_ELEMENT(SimulatorManager)
     Q_PROPERTY(int scenarioIndex MEMBER ScenarioIndex)
+    Q_PROPERTY(pneumora::mdlVentilatorModel* ventilatorModel READ ventilatorModel WRITE setVentilatorModel)
+    // For scene bindings: counts every setting and mode change, so labels re-read what they show.
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    Q_PROPERTY(bool running READ running NOTIFY revisionChanged)
 
 public:
     static constexpr int kOutputCount = 98;
@@ -46,15 +49,12 @@ public:
     void setNamedEvents(INamedEventSender* sender) { namedEvents_ = sender; }
     // Called by OnInitModel: the scenario manager loads its scenarios and applies ScenarioIndex.
     void setScenarioLoader(std::function<void(int)> loader) { scenarioLoader_ = std::move(loader); }
-    // The setting formatter; without one values are written with their decimals and a "." point.
-    using Formatter = std::function<QString(float value, Type type, int decimals)>;
-    void setFormatter(Formatter formatter) { formatter_ = std::move(formatter); }
 
     IPatientModel* patientManager = nullptr;
     QPointer<mdlVentilatorModel> ventilatorManager;
     IClosedLoopController* AkrlController = nullptr;
     IUserRights* UserManager = nullptr;
-    ITranslations* MdlLanguageManager = nullptr;
+    mutable ITranslations* MdlLanguageManager = nullptr; // found in the loaded scenes when not set
     int ScenarioIndex = 0;
     int TimeScale = 0;
     float INVALID = 22.0F;
@@ -157,10 +157,15 @@ public:
     void UpdateSettings();
     void LoadDefaultSettings();
     void OnStartDefaultMode();
-    void OnStartVentilator();
-    void OnEnableStandby();
+    Q_INVOKABLE void OnStartVentilator();
+    Q_INVOKABLE void OnEnableStandby();
     void OnNewScenarioSelected();
     void OnInitModel();
+    Q_INVOKABLE float standbySeconds() const { return GetVentilatorStandbyTime(); }
+    Q_INVOKABLE float ventilationSeconds() const { return GetVentilatorVentilationTime(); }
+    int revision() const { return revision_; }
+    bool running() const;
+
     // The queue as it stands (tests and the settings model's queued view read it).
     const std::vector<mdlVentilatorParameterMessage>& queuedChanges() const { return _parameterChangesQueue; }
 
@@ -172,6 +177,9 @@ public:
         onMode_ = std::move(event);
     }
 
+Q_SIGNALS:
+    void revisionChanged();
+
 protected:
     void onCreated() override;
     void onStarted() override;
@@ -181,10 +189,14 @@ private:
     void raiseParameterChanged(Type type) const;
     void publishOutput(int output, float value);
     bool hasData() const;
+    ITranslations* languageManager() const;
     VentModeID selectedMode() const;
 
     static inline QPointer<mdlSimulatorManager> instance_;
+    void bumpRevision();
+
     bool _initDone = false;
+    int revision_ = 0;
     IClosedLoopController* akrlStatus_ = nullptr;
     IPatientParameters* patientParameters_ = nullptr;
     IBreathEngine* breathEngine_ = nullptr;
@@ -194,7 +206,6 @@ private:
     IVentilatorPreferences* preferences_ = nullptr;
     INamedEventSender* namedEvents_ = nullptr;
     std::function<void(int)> scenarioLoader_;
-    Formatter formatter_;
     std::array<float, kOutputCount> _last_out_mdloutput{};
     std::array<int, kOutputCount> _mdlOutputReferenceCount{};
     std::vector<mdlVentilatorParameterMessage> _parameterChangesQueue;
