@@ -20,6 +20,11 @@ Item {
         loadingStatusStrings: "assets/LoadingStatusStrings.json"
     }
     HardwareInputEventManager {}
+
+    // The patient: its body data and the scenarios that the content loader brings.
+    PatientModel { id: patient; objectName: "PatientModel" }
+    ScenarioManager { objectName: "ScenarioManager"; patientModel: patient }
+
     // The screens' access to the simulation, and the ventilator screen's language.
     SimulatorConnector {}
     LanguageManager {}
