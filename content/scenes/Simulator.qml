@@ -5,6 +5,7 @@ import Pneumora.Platform.Ui
 import Pneumora.Framework.Events
 import Pneumora.Framework.Panels
 import Pneumora.Shell
+import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
 import "../documents"
 
@@ -113,4 +114,8 @@ Item {
         trainingVideoNotAvailable: "The training video is not available."
         modeNotAvailableSelectedScenario: "This mode is not available in the selected scenario."
     }
+
+    // The screens' access to the simulation, and the ventilator screen's language.
+    SimulatorConnector {}
+    LanguageManager {}
 }

@@ -339,7 +339,8 @@ TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
     EXPECT_EQ(listener.languagesLoaded, 2);
 }
 
-// A translation table that fails after the device is in place offers retry, which releases everything
+// A translation table that fails after the device is in place (German: the scene has loaded English
+// already) offers retry, which releases everything
 // and loads it again: the earlier device and environment do not stay behind the new ones.
 TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
     support::AppDriver driver;
@@ -347,10 +348,10 @@ TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     ContentListener listener(contentBus(driver));
-    driver.application().content().failLoadsOf(QStringLiteral("ventilator-languages/English.json"),
+    driver.application().content().failLoadsOf(QStringLiteral("ventilator-languages/German.json"),
                                                QStringLiteral("the connection was lost"));
-    driver.warnings().expect(QStringLiteral("Content 'ventilator-languages/English.json' failed to load"));
-    listener.RequestLanguage(QStringLiteral("en"));
+    driver.warnings().expect(QStringLiteral("Content 'ventilator-languages/German.json' failed to load"));
+    listener.RequestLanguage(QStringLiteral("de"));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 5.0));
     driver.application().content().clearFailures();
