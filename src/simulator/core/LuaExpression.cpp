@@ -1,0 +1,64 @@
+#include "LuaExpression.h"
+
+#include <lua.hpp>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace pneumora {
+
+namespace {
+
+void stopRunaway(lua_State* state, lua_Debug*) {
+    luaL_error(state, "expression stopped after %d instructions", LuaExpression::kInstructionLimit);
+}
+
+} // namespace
+
+void LuaExpression::Close::operator()(lua_State* state) const {
+    lua_close(state);
+}
+
+LuaExpression::LuaExpression()
+    : state_(luaL_newstate()) {
+    luaL_requiref(state_.get(), "math", luaopen_math, 1);
+    lua_pop(state_.get(), 1);
+}
+
+LuaExpression::~LuaExpression() = default;
+
+LuaExpression::Result LuaExpression::evaluate(std::string_view chunk) {
+    lua_State* state = state_.get();
+    const int base = lua_gettop(state);
+    Result result;
+    // "t": text only; a binary chunk could break the interpreter's memory safety.
+    int status = luaL_loadbufferx(state, chunk.data(), chunk.size(), "=definition", "t");
+    if (status == LUA_OK) {
+        lua_sethook(state, &stopRunaway, LUA_MASKCOUNT, kInstructionLimit);
+        status = lua_pcall(state, 0, 1, 0);
+        lua_sethook(state, nullptr, 0, 0);
+    }
+    if (status != LUA_OK) {
+        const char* message = lua_tostring(state, -1);
+        result.error = message != nullptr ? message : "unknown error";
+    } else {
+        int isNumber = 0;
+        const lua_Number number = lua_tonumberx(state, -1, &isNumber);
+        result.ok = true;
+        result.value = isNumber != 0 ? static_cast<float>(number) : 0.0F;
+    }
+    lua_settop(state, base);
+    return result;
+}
+
+std::string luaNumber(float value) {
+    if (!std::isfinite(value)) {
+        return value != value ? "(0/0)" : (value > 0 ? "math.huge" : "(-math.huge)");
+    }
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value).ptr;
+    return {text.data(), end};
+}
+
+} // namespace pneumora
