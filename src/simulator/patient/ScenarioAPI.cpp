@@ -19,9 +19,13 @@ QString mdlScenarioAPI::scenarioFullPath() {
 }
 
 QString mdlScenarioAPI::Get_Local_IdList_Config(const QString& configFileName) {
+    // The name comes from scene data: it names a file of the scenario folder and nothing elsewhere.
+    const bool plainName = !configFileName.contains(QLatin1Char('/')) &&
+                           !configFileName.contains(QLatin1Char('\\')) &&
+                           configFileName != QStringLiteral("..");
     const auto path = platform::ContentFolder().filePath(scenarioFolder + QLatin1Char('/') + configFileName);
     QFile file(path.value_or(QString()));
-    if (!path || !file.open(QIODevice::ReadOnly)) {
+    if (!plainName || !path || !file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << QStringLiteral("Model configuration '%1' could not be read in %2")
                                     .arg(configFileName, scenarioFullPath());
         return {};

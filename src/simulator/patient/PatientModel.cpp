@@ -1,0 +1,157 @@
+#include "PatientModel.h"
+
+#include "FloatMath.h"
+#include "Injector.h"
+#include "SimulationModel.h"
+
+#include <cmath>
+
+namespace pneumora {
+
+mdlPatientModel::mdlPatientModel(QObject* parent)
+    : platform::Component(parent)
+    , model_(&mdlSimulationModel::Instance()) {
+    IBW = PatientBody::calculateIBW(Height_cm, Gender);
+}
+
+void mdlPatientModel::inject(platform::Injector& injector) {
+    patientEventManager = &injector.get<EventManager<PatientEventType>>();
+}
+
+void mdlPatientModel::onEnabled() {
+    patientEventManager->Subscribe(PatientEventType::ACTIVITY_SWITCHED, this,
+                                   &mdlPatientModel::OnActivitySwitched);
+}
+
+void mdlPatientModel::onStarted() {
+    if (preferences_ != nullptr) {
+        SetHeightUnit(preferences_->displaySettings().lengthInInch ? 1 : 0);
+    }
+}
+
+void mdlPatientModel::onDisabled() {
+    patientEventManager->Unsubscribe(PatientEventType::ACTIVITY_SWITCHED, this,
+                                     &mdlPatientModel::OnActivitySwitched);
+}
+
+void mdlPatientModel::OnActivitySwitched() {
+    IsActive = !IsActive;
+    Q_EMIT patientChanged();
+}
+
+void mdlPatientModel::SetGender(mdlGender gender) {
+    Gender = gender;
+    PushToLibrary(genderName_, static_cast<float>(Gender));
+    ApplyBody();
+}
+
+void mdlPatientModel::setGender(int gender) {
+    SetGender(gender == 1 ? mdlGender::Female : mdlGender::Male);
+}
+
+void mdlPatientModel::SetHeight(mdlVentilatorParameterType heightParameterType, float value) {
+    UpdateHeight(value, heightParameterType == mdlVentilatorParameterType::Height_cm);
+    PushToLibrary(heightName_, Height_cm);
+    ApplyBody();
+}
+
+void mdlPatientModel::IncHeight(float delta) {
+    const bool inCm = HeightUnit == mdlHeightUnit::Cm;
+    UpdateHeight((inCm ? Height_cm : Height_inch) + delta, inCm);
+    PushToLibrary(heightName_, Height_cm);
+    PushToLibrary(genderName_, static_cast<float>(Gender));
+    ApplyBody();
+}
+
+float mdlPatientModel::SetHeightAndGenderFromScenario(float height_cm, mdlGender gender) {
+    UpdateHeight(height_cm, true);
+    Gender = gender;
+    ApplyBody();
+    return IBW;
+}
+
+void mdlPatientModel::UpdateIBWParameter() {
+    IBW = PatientBody::calculateIBW(Height_cm, Gender);
+    UpdateVentilatorParamaters();
+}
+
+float mdlPatientModel::CalculateCustomIBW(mdlVentilatorParameterType heightParameterType, float customHeight,
+                                          mdlGender customGender) const {
+    const float cm = heightParameterType == mdlVentilatorParameterType::Height_inch
+                         ? PatientBody::InchToWholeCm(customHeight)
+                         : customHeight;
+    return PatientBody::calculateIBW(cm, customGender);
+}
+
+float mdlPatientModel::customIdealBodyWeight(mdlVentilatorParameterType heightType, float height,
+                                             int gender) const {
+    return CalculateCustomIBW(heightType, height, gender == 1 ? mdlGender::Female : mdlGender::Male);
+}
+
+void mdlPatientModel::SetHeightUnit(int unit) {
+    HeightUnit = unit != 0 ? mdlHeightUnit::Inch : mdlHeightUnit::Cm;
+    Q_EMIT patientChanged();
+}
+
+int mdlPatientModel::pollSpontaneuosRate() {
+    const float rate = model_->A_Spont_Rate_If_Patient_Is_Spont();
+    return rate < 0.01F || !std::isfinite(rate) ? 0 : FloatMath::ToInt(60000.0F / rate);
+}
+
+void mdlPatientModel::UpdateHeight(float value, bool unitIsCm) {
+    const PatientBody::Height height = unitIsCm ? PatientBody::FromCm(value) : PatientBody::FromInch(value);
+    Height_cm = height.cm;
+    Height_inch = height.inch;
+}
+
+void mdlPatientModel::PushToLibrary(QByteArray& name, float value) {
+    model_->ModifyParameter(name, value, InStandby());
+}
+
+void mdlPatientModel::ApplyBody() {
+    IBW = PatientBody::calculateIBW(Height_cm, Gender);
+    UpdateVentilatorParamaters();
+    if (IBW != prevIBW) {
+        prevIBW = IBW;
+        if (settings_ != nullptr) {
+            settings_->UpdateParametersOnIBWChange();
+        }
+    }
+}
+
+void mdlPatientModel::UpdateVentilatorParamaters() {
+    if (settings_ != nullptr) {
+        settings_->WritePatientSettings(Height_cm, Height_inch, Gender, IBW);
+    }
+    Q_EMIT patientChanged();
+}
+
+// Without a settings model nothing has started ventilating.
+bool mdlPatientModel::InStandby() const {
+    return settings_ == nullptr || settings_->IsOnStandby();
+}
+
+void mdlPatientModel::onFixedUpdate(double) {
+    if (DebugOn) {
+        CopyOutputs();
+    }
+}
+
+void mdlPatientModel::CopyOutputs() {
+    const auto copy = [](QList<mdlPatientOutputCopy>& target, const float* source, int count) {
+        if (target.isEmpty()) {
+            for (int i = 0; i < count; ++i) {
+                target.append({i, 0.0F});
+            }
+        }
+        for (int i = 0; source != nullptr && i < count; ++i) {
+            target[i].value = source[i];
+        }
+    };
+    const auto outputs = outputs_ != nullptr ? outputs_->ModelOutputs() : nullptr;
+    copy(modelOut_, outputs ? outputs->data() : nullptr, 98);
+    copy(spontOut_, outputs_ != nullptr ? outputs_->SpontOutputs() : nullptr, 10);
+    copy(apneaOut_, outputs_ != nullptr ? outputs_->ApneaOutputs() : nullptr, 9);
+}
+
+} // namespace pneumora

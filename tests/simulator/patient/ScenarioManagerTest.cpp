@@ -1,0 +1,218 @@
+#include "ScenarioManager.h"
+
+#include "../../framework/services/PlatformRun.h"
+#include "CorvaneLibrary.h"
+#include "EventBuses.h"
+#include "LogCapture.h"
+#include "ModelOutput.h"
+#include "PatientModel.h"
+#include "QtPrinters.h"
+#include "ScenarioAPI.h"
+#include "ScenariosLoadedMessage.h"
+#include "SimulationModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <gtest/gtest.h>
+
+namespace pneumora {
+namespace {
+
+// Records what the patient writes into the settings.
+struct SettingsRecorder : IPatientSettings {
+    bool IsOnStandby() const override { return standby; }
+    void WritePatientSettings(float heightCm, float heightInch, mdlGender gender, float ibw) override {
+        written = {heightCm, heightInch, static_cast<float>(gender), ibw};
+        ++writes;
+    }
+    void UpdateParametersOnIBWChange() override { ++ibwChanges; }
+
+    bool standby = true;
+    std::array<float, 4> written{};
+    int writes = 0;
+    int ibwChanges = 0;
+};
+
+// Records what a scenario refresh asks of the simulator side, in order.
+struct SimulatorRecorder : IScenarioSimulator {
+    void RestartClosedLoop() override { calls.append(QStringLiteral("closed loop")); }
+    void SetGlobalParameter(const std::string& name, float value) override {
+        calls.append(QString::fromStdString(name));
+        ibw = value;
+    }
+    void UsePatientOutputs(std::shared_ptr<mdlModelOutputArray> outputs) override {
+        calls.append(QStringLiteral("outputs"));
+        patientOutputs = std::move(outputs);
+    }
+    void PublishModelOutputs() override { calls.append(QStringLiteral("publish")); }
+    void RaiseSettingsChanged() override { calls.append(QStringLiteral("settings")); }
+    void RaiseModeChanged() override { calls.append(QStringLiteral("mode")); }
+
+    QStringList calls;
+    float ibw = 0.0F;
+    std::shared_ptr<mdlModelOutputArray> patientOutputs;
+};
+
+// The library's model, noting the volume conversions it is asked for.
+struct ConversionSpy : mdlSimulationModel {
+    float vml_to_vpkg(float vml, short n_sce) override {
+        conversions.append(QStringLiteral("vml_to_vpkg(%1, %2)").arg(vml).arg(n_sce));
+        return mdlSimulationModel::vml_to_vpkg(vml, n_sce);
+    }
+    float vpkg_to_vml(float vpkg, short n_sce) override {
+        conversions.append(QStringLiteral("vpkg_to_vml(%1, %2)").arg(vpkg).arg(n_sce));
+        return mdlSimulationModel::vpkg_to_vml(vpkg, n_sce);
+    }
+    QStringList conversions;
+};
+
+QList<std::shared_ptr<mdlScenarioData>> ContentAssets() {
+    QList<std::shared_ptr<mdlScenarioData>> assets;
+    const QDir folder(mdlScenarioAPI::scenarioFullPath());
+    for (const QString& file : folder.entryList({QStringLiteral("*.sce")}, QDir::Files, QDir::Name)) {
+        QFile source(folder.filePath(file));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        assets.append(mdlScenarioData::FromSourceText(file, QString::fromUtf8(source.readAll())));
+    }
+    return assets;
+}
+
+class ScenarioManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InstallEventBuses(run.runScope);
+        run.LoadScene("import QtQuick\nItem { objectName: \"Simulator\" }");
+        QObject* root = run.scenes.findByName(QStringLiteral("Simulator"));
+        patient = run.scenes.addComponent<mdlPatientModel>(root);
+        manager = run.scenes.addComponent<mdlScenarioManager>(root);
+        patient->setModel(&model);
+        patient->setSettings(&settings);
+        manager->setModel(&model);
+        manager->setPatientModel(patient);
+        manager->setSimulator(&simulator);
+        auto& scenarioBus = run.runScope.get<EventManager<ScenarioEventType>>();
+        scenarioBus.Subscribe(ScenarioEventType::SCENARIO_LOADED, this, &ScenarioManagerTest::OnLoaded);
+        scenarioBus.Subscribe(ScenarioEventType::SCENARIO_CHANGED, this, &ScenarioManagerTest::OnChanged);
+        run.Step();
+    }
+
+    void OnLoaded() { published.append(1); }
+    void OnChanged() { published.append(2); }
+
+    void AnnounceContentScenarios() {
+        run.runScope.get<EventManager<AddressableLoadingEventType>>().Publish(
+            AddressableLoadingEventType::SCENARIOS_LOADED,
+            ScenariosLoadedEventMessage::GetPooled(ContentAssets()));
+    }
+
+    testing::PlatformRun run;
+    ConversionSpy model;
+    SettingsRecorder settings;
+    SimulatorRecorder simulator;
+    mdlPatientModel* patient = nullptr;
+    mdlScenarioManager* manager = nullptr;
+    QList<int> published;
+};
+
+TEST_F(ScenarioManagerTest, TheModelStartAppliesTheFirstScenarioInStandby) {
+    AnnounceContentScenarios();
+    ASSERT_EQ(manager->LoadedScenarios.size(), 4);
+    ASSERT_TRUE(manager->StartPatientModel(0));
+
+    EXPECT_EQ(manager->CurrentScenario, 1);
+    EXPECT_GE(manager->getNumberOfScenarios, 4);
+    ASSERT_GE(manager->scenarioNames().size(), 4);
+    EXPECT_EQ(manager->scenarioNames().first(), QStringLiteral("1: Normal lungs"));
+    EXPECT_EQ(model.conversions, QStringList{QStringLiteral("vml_to_vpkg(600, 1)")});
+
+    // The scenario's patient: 174 cm, male, written into the settings with its IBW.
+    EXPECT_EQ(patient->Height_cm, 174.0F);
+    EXPECT_EQ(patient->Gender, mdlGender::Male);
+    EXPECT_NEAR(patient->IBW, 69.9526F, 0.001F);
+    EXPECT_EQ(settings.written, (std::array<float, 4>{174.0F, 69.0F, 0.0F, patient->IBW}));
+    EXPECT_EQ(settings.ibwChanges, 1);
+    EXPECT_FLOAT_EQ(simulator.ibw, patient->IBW);
+    EXPECT_EQ(simulator.calls, (QStringList{"closed loop", "IBW", "outputs", "publish", "mode", "settings"}));
+    ASSERT_TRUE(simulator.patientOutputs);
+    EXPECT_FLOAT_EQ((*simulator.patientOutputs)[static_cast<int>(mdl_outNum_full_set::MDL_O_HEIGHT)], 174.0F);
+    EXPECT_GT((*simulator.patientOutputs)[static_cast<int>(mdl_outNum_full_set::MDL_O_PACO2)], 20.0F);
+    EXPECT_EQ(published, (QList<int>{1, 2}));
+}
+
+TEST_F(ScenarioManagerTest, ASecondVisitFindsTheScenariosInTheLibraryAndStillListsThem) {
+    AnnounceContentScenarios();
+    ASSERT_TRUE(manager->StartPatientModel(0));
+    const int count = CorvaneLibrary::getScenarioNum();
+    const QStringList names = manager->scenarioNames();
+
+    // The scene again: a fresh manager, the same library.
+    QObject* root = run.scenes.findByName(QStringLiteral("Simulator"));
+    auto* again = run.scenes.addComponent<mdlScenarioManager>(root);
+    again->setModel(&model);
+    again->setPatientModel(patient);
+    run.Step();
+    AnnounceContentScenarios();
+    ASSERT_TRUE(again->StartPatientModel(2));
+    EXPECT_EQ(CorvaneLibrary::getScenarioNum(), count);
+    EXPECT_EQ(again->scenarioNames(), names);
+    EXPECT_EQ(again->CurrentScenario, 3);
+}
+
+TEST_F(ScenarioManagerTest, ACustomScenarioBringsItsOwnPatient) {
+    AnnounceContentScenarios();
+    ASSERT_TRUE(manager->StartPatientModel(0));
+    manager->LoadCustomScenarios(
+        {QStringLiteral("Small woman\nShort adult female\nheight = 150\ngender = 1\n***\n")});
+    const int last = manager->getNumberOfScenarios - 1;
+    EXPECT_EQ(manager->scenarioNames().last(), QStringLiteral("%1: Small woman").arg(last + 1));
+
+    manager->OnScenarioChange(last);
+    EXPECT_EQ(patient->Height_cm, 150.0F);
+    EXPECT_EQ(patient->Gender, mdlGender::Female);
+    EXPECT_NEAR(patient->IBW, 43.729F, 0.001F);
+    EXPECT_EQ(settings.written[3], patient->IBW);
+
+    // Restarting keeps the scenario and leaves the patient and the settings alone.
+    const int writes = settings.writes;
+    published.clear();
+    manager->OnScenarioReload();
+    EXPECT_EQ(manager->CurrentScenario, last + 1);
+    EXPECT_EQ(settings.writes, writes);
+    EXPECT_EQ(published, QList<int>{2});
+
+    support::LogCapture log;
+    manager->OnScenarioChange(-1);
+    manager->OnScenarioChange(last + 1);
+    EXPECT_EQ(log.warnings().size(), 2);
+    EXPECT_EQ(manager->CurrentScenario, last + 1);
+}
+
+TEST_F(ScenarioManagerTest, PatientChangesReachTheLibraryAndTheSettings) {
+    AnnounceContentScenarios();
+    ASSERT_TRUE(manager->StartPatientModel(0));
+    QByteArray height("height");
+    QByteArray gender("gender");
+
+    settings.standby = true;
+    patient->SetHeight(mdlVentilatorParameterType::Height_cm, 260.0F);
+    EXPECT_EQ(patient->Height_cm, 250.0F);
+    EXPECT_FLOAT_EQ(CorvaneLibrary::getParameterValue(height), 250.0F);
+    patient->SetHeight(mdlVentilatorParameterType::Height_inch, 40.0F);
+    EXPECT_EQ(patient->Height_cm, 130.0F);
+    EXPECT_EQ(patient->Height_inch, 51.0F);
+
+    const int ibwChanges = settings.ibwChanges;
+    patient->SetGender(mdlGender::Female);
+    patient->SetGender(mdlGender::Female);
+    EXPECT_FLOAT_EQ(CorvaneLibrary::getParameterValue(gender), 1.0F);
+    EXPECT_EQ(settings.ibwChanges, ibwChanges + 1); // the same gender again changes no IBW
+
+    patient->SetHeightUnit(1);
+    patient->IncHeight(2.0F); // in inches now
+    EXPECT_EQ(patient->Height_inch, 53.0F);
+    EXPECT_EQ(patient->Height_cm, 135.0F);
+}
+
+} // namespace
+} // namespace pneumora
