@@ -4,4 +4,5 @@ list(APPEND engine_test_sources
   BreathGraphLoaderTest.cpp
   BreathGraphRunTest.cpp
   TransitionCheckTest.cpp
-  AlarmMonitorTest.cpp)
+  AlarmMonitorTest.cpp
+  RunnerTest.cpp)
