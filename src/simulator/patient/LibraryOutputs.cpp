@@ -9,7 +9,7 @@ LibraryOutputs::LibraryOutputs() {
 }
 
 void LibraryOutputs::ResetOutputs() {
-    m_modelOutputs = std::make_shared<mdlModelOutputArray>();
+    m_modelOutputs = std::make_shared<mdlModelOutputArray>(98);
     mdlUtility::invalidateValues(*m_modelOutputs);
     m_autoSet.fill(0.0F);
     m_spont.fill(0.0F);

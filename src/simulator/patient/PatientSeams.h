@@ -7,14 +7,14 @@
 #include "PatientBody.h"
 #include "VentModeID.h"
 
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pneumora {
 
-// The 98 model outputs of a breath, shared by reference with the data bus.
-using mdlModelOutputArray = std::array<float, 98>;
+// The 98 model outputs of a breath, shared by reference with the data bus's patient channel.
+using mdlModelOutputArray = std::vector<float>;
 
 // The breath controller's outputs of the patient library, as the patient side fills and reads them.
 class IBreathOutputs {
@@ -50,8 +50,6 @@ public:
     virtual void RestartClosedLoop() = 0;
     // A global variable of the definition data's expressions ("IBW").
     virtual void SetGlobalParameter(const std::string& name, float value) = 0;
-    // Points the data bus's patient channel at the outputs.
-    virtual void UsePatientOutputs(std::shared_ptr<mdlModelOutputArray> outputs) = 0;
     // The facade publishes the changed model outputs.
     virtual void PublishModelOutputs() = 0;
     // The facade's settings-changed and mode-change events.

@@ -11,6 +11,7 @@
 #include "ScenarioAPI.h"
 #include "ScenariosLoadedMessage.h"
 #include "SimulationModel.h"
+#include "mdlDataBus.h"
 #include "mdlServiceHelper.h"
 
 #include <QDebug>
@@ -31,6 +32,10 @@ mdlScenarioManager::mdlScenarioManager(QObject* parent)
 
 void mdlScenarioManager::setPatientModel(mdlPatientModel* patient) {
     patient_ = patient;
+}
+
+mdlPatientModel* mdlScenarioManager::patientModel() const {
+    return patient_;
 }
 
 void mdlScenarioManager::inject(platform::Injector& injector) {
@@ -153,8 +158,8 @@ void mdlScenarioManager::Refresh_Scenario_After_Parameter_Changed() {
     if (patient_) {
         patient_->WriteSettings();
     }
+    mdlDataBus::DataBus()[static_cast<std::size_t>(mdlBusChannel::Patient)] = outputs.ModelOutputs();
     if (simulator_ != nullptr) {
-        simulator_->UsePatientOutputs(outputs.ModelOutputs());
         simulator_->PublishModelOutputs();
     }
     mdlServiceHelper::Logger::Log("Updated Data From Scenario");

@@ -2,6 +2,7 @@
 
 #include "AddressableLoadingEventType.h"
 #include "EventManager.h"
+#include "PatientModel.h"
 #include "PatientSeams.h"
 #include "ScenarioData.h"
 #include "ScenarioEventType.h"
@@ -19,7 +20,6 @@ class NavigationChannel;
 namespace pneumora {
 
 class mdlISimulationModel;
-class mdlPatientModel;
 class ScenariosLoadedEventMessage;
 
 // Turns the scenario assets of the simulator's content into scenario texts, hands them to the patient
@@ -33,12 +33,14 @@ class mdlScenarioManager : public mdlSingleton<mdlScenarioManager> {
     Q_PROPERTY(int currentScenario MEMBER CurrentScenario NOTIFY scenarioChanged)
     Q_PROPERTY(QStringList scenarioNames READ scenarioNames NOTIFY scenariosLoaded)
     Q_PROPERTY(bool modelReady READ IsModelReady NOTIFY modelReadyChanged)
+    Q_PROPERTY(pneumora::mdlPatientModel* patientModel READ patientModel WRITE setPatientModel)
 
 public:
     explicit mdlScenarioManager(QObject* parent = nullptr);
 
     void setModel(mdlISimulationModel* model) { _model = model; }
     void setPatientModel(mdlPatientModel* patient);
+    mdlPatientModel* patientModel() const;
     void setBreathOutputs(IBreathOutputs* outputs) { outputs_ = outputs; }
     void setSimulator(IScenarioSimulator* simulator) { simulator_ = simulator; }
 
@@ -50,7 +52,7 @@ public:
     // The model start of the simulator scene: initialises the library with the patient's configuration
     // file, loads the scenarios and applies the one at `index`. A library that is missing or refuses to
     // start is logged and leaves the patient unstarted (and the ventilator in standby); false then.
-    bool StartPatientModel(int index);
+    Q_INVOKABLE bool StartPatientModel(int index);
     bool IsModelReady() const { return modelReady_; }
 
     void LoadScenarios();

@@ -10,6 +10,7 @@
 #include "ScenarioAPI.h"
 #include "ScenariosLoadedMessage.h"
 #include "SimulationModel.h"
+#include "mdlDataBus.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,17 +42,12 @@ struct SimulatorRecorder : IScenarioSimulator {
         calls.append(QString::fromStdString(name));
         ibw = value;
     }
-    void UsePatientOutputs(std::shared_ptr<mdlModelOutputArray> outputs) override {
-        calls.append(QStringLiteral("outputs"));
-        patientOutputs = std::move(outputs);
-    }
     void PublishModelOutputs() override { calls.append(QStringLiteral("publish")); }
     void RaiseSettingsChanged() override { calls.append(QStringLiteral("settings")); }
     void RaiseModeChanged() override { calls.append(QStringLiteral("mode")); }
 
     QStringList calls;
     float ibw = 0.0F;
-    std::shared_ptr<mdlModelOutputArray> patientOutputs;
 };
 
 // The library's model, noting the volume conversions it is asked for.
@@ -133,10 +129,10 @@ TEST_F(ScenarioManagerTest, TheModelStartAppliesTheFirstScenarioInStandby) {
     EXPECT_EQ(settings.written, (std::array<float, 4>{174.0F, 69.0F, 0.0F, patient->IBW}));
     EXPECT_EQ(settings.ibwChanges, 1);
     EXPECT_FLOAT_EQ(simulator.ibw, patient->IBW);
-    EXPECT_EQ(simulator.calls, (QStringList{"closed loop", "IBW", "outputs", "publish", "mode", "settings"}));
-    ASSERT_TRUE(simulator.patientOutputs);
-    EXPECT_FLOAT_EQ((*simulator.patientOutputs)[static_cast<int>(mdl_outNum_full_set::MDL_O_HEIGHT)], 174.0F);
-    EXPECT_GT((*simulator.patientOutputs)[static_cast<int>(mdl_outNum_full_set::MDL_O_PACO2)], 20.0F);
+    EXPECT_EQ(simulator.calls, (QStringList{"closed loop", "IBW", "publish", "mode", "settings"}));
+    // The data bus shows the primed outputs: the blood gas is there before the first breath.
+    EXPECT_FLOAT_EQ(mdlDataBus::Get(0, static_cast<int>(mdl_outNum_full_set::MDL_O_HEIGHT)), 174.0F);
+    EXPECT_GT(mdlDataBus::Get(0, static_cast<int>(mdl_outNum_full_set::MDL_O_PACO2)), 20.0F);
     EXPECT_EQ(published, (QList<int>{1, 2}));
 }
 
