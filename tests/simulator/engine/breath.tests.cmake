@@ -3,7 +3,8 @@ list(APPEND engine_test_sources
   BreathTestEnvironment.h BreathTestEnvironment.cpp
   BreathControllerTest.cpp
   PVAnalysisTest.cpp
-  SpirexTest.cpp)
+  SpirexTest.cpp
+  ControlValuesTest.cpp)
 list(APPEND engine_test_libraries pneumora_simulator_patient)
 set_property(SOURCE BreathTestEnvironment.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   PATIENT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content/scenarios")
