@@ -4,7 +4,8 @@ list(APPEND engine_test_sources
   BreathControllerTest.cpp
   PVAnalysisTest.cpp
   SpirexTest.cpp
-  ControlValuesTest.cpp)
+  ControlValuesTest.cpp
+  ClosedLoopTest.cpp)
 list(APPEND engine_test_libraries pneumora_simulator_patient)
 set_property(SOURCE BreathTestEnvironment.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   PATIENT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content/scenarios")
