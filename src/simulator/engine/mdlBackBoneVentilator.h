@@ -67,6 +67,8 @@ public:
     short CallModel_Apnea(float time);
     void CallModel_EndApnea(float time);
     void Update_out_model_Apnea();
+    // Turns the raw per-breath outputs into the monitored values of the screens.
+    void Update_out_model_Per_Breath();
     float GetVC_FlowValue(int flowPattern);
     float DoPressureLimit_Insp(float pressure);
 
@@ -216,7 +218,6 @@ private:
     float TargetArgument(mdlTriggerType trigger) const;
     void TakeBreathTiming();
     void setModeParametersAutoset();
-    void Update_out_model_Per_Breath();
     void InspirationSample(float phaseCurrentTime_ms);
     void ExpirationSample(float phaseCurrentTime_ms);
     float FilterPressure(float pressure) const;
