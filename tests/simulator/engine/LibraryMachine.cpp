@@ -35,10 +35,13 @@ void RecordingPhases::CallHoldModel(bool inspiratory, float phaseCurrentTimeMs) 
 
 void RecordingPhases::record() {
     ++totalSamples;
+    const auto& graph = *mdlDataBus::Get(static_cast<int>(mdlBusChannel::Graph));
+    if (keepSamples) {
+        samples.push_back({graph[1], graph[2], graph[3]});
+    }
     if (breaths.empty()) {
         return;
     }
-    const auto& graph = *mdlDataBus::Get(static_cast<int>(mdlBusChannel::Graph));
     auto& breath = breaths.back();
     ++breath.samples;
     breath.peakPressure = std::max(breath.peakPressure, graph[1]);

@@ -39,6 +39,9 @@ public:
 
     std::vector<RecordedBreath> breaths;
     long long totalSamples = 0;
+    // Every sample's pressure, flow and volume, when asked for.
+    bool keepSamples = false;
+    std::vector<RecordedSample> samples;
 
 private:
     void record();

@@ -106,3 +106,78 @@ TEST(ModesOnLibrary, EveryModeDeliversItsSettings) {
 
 } // namespace
 } // namespace pneumora::testing
+
+namespace pneumora::testing {
+namespace {
+
+TEST(ModesOnLibrary, EveryModeToModeSwitchKeepsBreathing) {
+    // An active patient, so that the spontaneous modes breathe too.
+    LibraryMachine machine;
+    setBilevelLevels(machine.environment);
+    makePatientActive(machine, true);
+    machine.Start(VentModeID::PCMV, 1.0 / 60.0);
+    machine.RunSimulatedSeconds(10.0, 1.0 / 60.0);
+    for (int from = 1; from <= 15; ++from) {
+        for (int to = 1; to <= 15; ++to) {
+            if (from == to) {
+                continue;
+            }
+            setBilevelTimes(machine.environment, static_cast<VentModeID>(from));
+            machine.SelectMode(static_cast<VentModeID>(from));
+            machine.RunSimulatedSeconds(6.0, 1.0 / 60.0);
+            setBilevelTimes(machine.environment, static_cast<VentModeID>(to));
+            machine.SelectMode(static_cast<VentModeID>(to));
+            const auto before = machine.phases.breaths.size();
+            machine.RunSimulatedSeconds(25.0, 1.0 / 60.0);
+            EXPECT_GE(machine.phases.breaths.size() - before, 2u)
+                << enumName(static_cast<VentModeID>(from)) << " -> " << enumName(static_cast<VentModeID>(to));
+            EXPECT_EQ(machine.root->VentilationModeGraph->VentilationMode, to);
+        }
+    }
+}
+
+// The simulated curves are the same whatever the speed and the frame rate.
+TEST(ModesOnLibrary, SpeedAndFrameRateDoNotChangeTheCurves) {
+    auto run = [](VentModeID mode, bool active, int speed, double framesPerSecond) {
+        LibraryMachine machine;
+        setBilevelLevels(machine.environment);
+        setBilevelTimes(machine.environment, mode);
+        makePatientActive(machine, active);
+        machine.simulator.speed = speed;
+        machine.phases.keepSamples = true;
+        machine.Start(mode, 1.0 / framesPerSecond);
+        machine.RunSimulatedSeconds(60.0, 1.0 / framesPerSecond);
+        machine.phases.samples.resize(2900);
+        return machine.phases.samples;
+    };
+    for (const auto& [mode, active] : std::vector<std::pair<VentModeID, bool>>{{VentModeID::PCMV, false},
+                                                                               {VentModeID::CMV, false},
+                                                                               {VentModeID::SPONT, true},
+                                                                               {VentModeID::KRL, false}}) {
+        // The patient library keeps some of the previous patient's state across its initialisation (an
+        // active patient's breathing fades over two breaths), so every compared run follows the same run.
+        run(mode, active, 1, 30.0);
+        const auto reference = run(mode, active, 1, 30.0);
+        for (const auto& [speed, framesPerSecond] :
+             std::vector<std::pair<int, double>>{{16, 30.0}, {1, 144.0}, {16, 144.0}}) {
+            const auto other = run(mode, active, speed, framesPerSecond);
+            int differing = 0;
+            int first = -1;
+            for (std::size_t index = 0; index < reference.size(); ++index) {
+                differing += reference[index].pressure != other[index].pressure ||
+                                     reference[index].flow != other[index].flow ||
+                                     reference[index].volume != other[index].volume
+                                 ? 1
+                                 : 0;
+                if (differing == 1 && first < 0) {
+                    first = static_cast<int>(index);
+                }
+            }
+            EXPECT_EQ(differing, 0) << enumName(mode) << " at speed " << speed << " and " << framesPerSecond
+                                    << " frames a second, first at sample " << first;
+        }
+    }
+}
+
+} // namespace
+} // namespace pneumora::testing
