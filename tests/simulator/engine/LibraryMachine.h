@@ -36,6 +36,10 @@ public:
     void BeginExpiration() override;
     void CallRCModel(float phaseCurrentTimeMs) override;
     void CallHoldModel(bool inspiratory, float phaseCurrentTimeMs) override;
+    std::int16_t CallModel_Apnea(float seconds) override;
+    void CallModel_EndApnea(float seconds) override;
+    // What happened, for a failing run's message.
+    std::vector<std::string> journal;
 
     std::vector<RecordedBreath> breaths;
     long long totalSamples = 0;
@@ -74,6 +78,29 @@ private:
     BreathTestEnvironment& environment_;
 };
 
+// The patient's flags, with their changes in the journal.
+struct JournalPatient : FakePatient {
+    explicit JournalPatient(std::vector<std::string>& journal)
+        : journal_(journal) {}
+    void SetIsApneic(bool value) override {
+        if (value != apneic) {
+            journal_.push_back(value ? "apneic" : "not apneic");
+        }
+        apneic = value;
+    }
+    std::vector<std::string>& journal_;
+};
+
+struct JournalSimulator : FakeSimulator {
+    explicit JournalSimulator(std::vector<std::string>& journal)
+        : journal_(journal) {}
+    void RaiseManeuverEvent(mdlVentilatorManeuver maneuver, bool value) override {
+        journal_.push_back(std::string(enumName(maneuver)));
+        FakeSimulator::RaiseManeuverEvent(maneuver, value);
+    }
+    std::vector<std::string>& journal_;
+};
+
 struct LibraryMachine {
     LibraryMachine();
     // Selects the mode in the environment (as the mode controller does) and announces it.
@@ -84,8 +111,8 @@ struct LibraryMachine {
     BreathTestEnvironment environment;
     RecordingPhases phases{environment.controller};
     TableMachineSettings settings{environment};
-    FakePatient patient;
-    FakeSimulator simulator;
+    JournalPatient patient{phases.journal};
+    JournalSimulator simulator{phases.journal};
     mdlBreathMachineContext context{&phases, &settings, &patient, &simulator};
     std::unique_ptr<mdlVentilatorGraph> root;
 };

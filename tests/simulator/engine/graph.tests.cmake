@@ -7,4 +7,5 @@ list(APPEND engine_test_sources
   AlarmMonitorTest.cpp
   RunnerTest.cpp
   LibraryMachine.h LibraryMachine.cpp
-  ModesOnLibraryTest.cpp)
+  ModesOnLibraryTest.cpp
+  RandomRunTest.cpp)
