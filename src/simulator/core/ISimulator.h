@@ -11,7 +11,6 @@
 #include "VentilatorParameterMessage.h"
 
 #include <QString>
-
 #include <array>
 #include <memory>
 #include <span>
@@ -81,15 +80,19 @@ public:
     virtual float GetVentilatorParameterValue(Type type, VentModeID mode) = 0;
     virtual QString GetVentilatorParameterValueFormatted(Type type, VentModeID mode, int decimals) = 0;
     virtual float GetVentilatorParameterResolutionValue(Type type, VentModeID mode) const = 0;
-    virtual float GetVentilatorParameterResolutionValue(Type type, VentModeID mode, float currentValue) const = 0;
+    virtual float GetVentilatorParameterResolutionValue(Type type, VentModeID mode,
+                                                        float currentValue) const = 0;
     virtual float GetVentilatorParameterMinLimitValue(Type type, VentModeID mode, Values values) = 0;
     virtual float GetVentilatorParameterMaxLimitValue(Type type, VentModeID mode, Values values) = 0;
     virtual float GetVentilatorParameterDecimalValue(Type type, VentModeID mode) const = 0;
-    virtual float GetVentilatorParameterDecimalValue(Type type, VentModeID mode, float currentValue) const = 0;
+    virtual float GetVentilatorParameterDecimalValue(Type type, VentModeID mode,
+                                                     float currentValue) const = 0;
     virtual float CalculateVentilatorParameterValue(Type type, VentModeID mode, Values values) const = 0;
-    virtual float CalculateModelOutputValue(mdl_outNum_full_set output, VentModeID mode, Values values) const = 0;
+    virtual float CalculateModelOutputValue(mdl_outNum_full_set output, VentModeID mode,
+                                            Values values) const = 0;
     virtual QString FormatVentilatorParameter(float value, Type type, int decimals) const = 0;
-    virtual QString FormatVentilatorParameter(float value, Type type, VentModeID mode, int decimals) const = 0;
+    virtual QString FormatVentilatorParameter(float value, Type type, VentModeID mode,
+                                              int decimals) const = 0;
 
     virtual float GetSpirexParameter(mdlSpirexParameter parameter) const = 0;
     virtual std::array<float, 4> CalculateSpirexParameters() const = 0;

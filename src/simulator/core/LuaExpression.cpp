@@ -1,10 +1,9 @@
 #include "LuaExpression.h"
 
-#include <lua.hpp>
-
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <lua.hpp>
 
 namespace pneumora {
 

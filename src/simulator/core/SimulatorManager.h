@@ -4,7 +4,6 @@
 #include "ISimulator.h"
 
 #include <QPointer>
-
 #include <functional>
 
 namespace pneumora {
@@ -33,7 +32,7 @@ public:
 
     // Scene references.
     void setVentilatorModel(mdlVentilatorModel* model);
-    mdlVentilatorModel* ventilatorModel() const { return ventilatorManager; }
+    mdlVentilatorModel* ventilatorModel() const;
     void setPatientModel(IPatientModel* patient) { patientManager = patient; }
     void setPatientParameters(IPatientParameters* parameters) { patientParameters_ = parameters; }
     void setBreathEngine(IBreathEngine* engine) { breathEngine_ = engine; }
@@ -111,13 +110,15 @@ public:
     float GetVentilatorParameterValue(Type type, VentModeID mode) override;
     QString GetVentilatorParameterValueFormatted(Type type, VentModeID mode, int decimals) override;
     float GetVentilatorParameterResolutionValue(Type type, VentModeID mode) const override;
-    float GetVentilatorParameterResolutionValue(Type type, VentModeID mode, float currentValue) const override;
+    float GetVentilatorParameterResolutionValue(Type type, VentModeID mode,
+                                                float currentValue) const override;
     float GetVentilatorParameterMinLimitValue(Type type, VentModeID mode, Values values) override;
     float GetVentilatorParameterMaxLimitValue(Type type, VentModeID mode, Values values) override;
     float GetVentilatorParameterDecimalValue(Type type, VentModeID mode) const override;
     float GetVentilatorParameterDecimalValue(Type type, VentModeID mode, float currentValue) const override;
     float CalculateVentilatorParameterValue(Type type, VentModeID mode, Values values) const override;
-    float CalculateModelOutputValue(mdl_outNum_full_set output, VentModeID mode, Values values) const override;
+    float CalculateModelOutputValue(mdl_outNum_full_set output, VentModeID mode,
+                                    Values values) const override;
     QString FormatVentilatorParameter(float value, Type type, int decimals) const override;
     QString FormatVentilatorParameter(float value, Type type, VentModeID mode, int decimals) const override;
 
@@ -173,6 +174,7 @@ public:
 
 protected:
     void onCreated() override;
+    void onStarted() override;
 
 private:
     void QueueParameterChange(mdlVentilatorParameterMessage message);

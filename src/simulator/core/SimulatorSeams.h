@@ -12,7 +12,6 @@
 #include "VentilatorSettingKinds.h"
 
 #include <QString>
-
 #include <string_view>
 #include <vector>
 
@@ -42,11 +41,12 @@ class IPatientModel {
 public:
     virtual ~IPatientModel() = default;
     virtual float idealBodyWeight() const = 0;
-    virtual void setGender(int gender) = 0; // 0 male, 1 female
+    virtual void setGender(int gender) = 0;                                   // 0 male, 1 female
     virtual void setHeight(mdlVentilatorParameterType type, float value) = 0; // Height_cm or Height_inch
     virtual void setHeightUnitInch(bool inch) = 0;
     virtual bool isPatientActive() const = 0;
-    virtual float customIdealBodyWeight(mdlVentilatorParameterType heightType, float height, int gender) const = 0;
+    virtual float customIdealBodyWeight(mdlVentilatorParameterType heightType, float height,
+                                        int gender) const = 0;
 };
 
 // The patient model library's per-parameter read (for property publication).
@@ -62,7 +62,11 @@ public:
     virtual ~IDataBusReader() = default;
     virtual float patientOutput(int output) const = 0; // channel Patient, 0..97
     virtual float value(int channel, int slot) const = 0;
-    virtual float graphValue(int slot) const = 0;
+    // Channel Graph by curve (the bus maps a curve to its slot; 0 for curves without one).
+    virtual float curveValue(int curve) const = 0;
+    virtual float curveTime() const = 0; // Graph slot Time, ms
+    // The newest sample of the ring buffer by curve; throws when the buffer is empty.
+    virtual float loopValue(int curve) const = 0;
     virtual int ventilatorStatus() const = 0; // channel VentilatorStatus as mdlState
 };
 

@@ -4,7 +4,6 @@
 #include "SimulatorSeams.h"
 
 #include <QPointer>
-
 #include <vector>
 
 namespace pneumora {

@@ -43,28 +43,31 @@ float mdlVentilatorData::GetDefaultFloatValue(Type type, VentModeID mode) const 
         return 0.0F;
     }
     evaluating_.push_back(key);
-    const auto values = dependencyDefaults(definition->DefaultValueParameterTypeList, mode, type, std::nullopt);
+    const auto values =
+        dependencyDefaults(definition->DefaultValueParameterTypeList, mode, type, std::nullopt);
     const float value = definition->GetDefaultFloatValue(values, GlobalParameterList, mode);
     evaluating_.pop_back();
     return value;
 }
 
-std::vector<float> mdlVentilatorData::dependencyDefaults(const mdlVentilatorParameterDefinition::TypeList& types,
-                                                         VentModeID mode, Type own,
-                                                         std::optional<float> currentValue) const {
+std::vector<float>
+mdlVentilatorData::dependencyDefaults(const mdlVentilatorParameterDefinition::TypeList& types,
+                                      VentModeID mode, Type own, std::optional<float> currentValue) const {
     std::vector<float> values;
     values.reserve(types.size());
     for (const auto dependency : types) {
         if (currentValue && dependency == own) {
             values.push_back(*currentValue);
         } else {
-            values.push_back(HasParameterDefinition(dependency, mode) ? GetDefaultFloatValue(dependency, mode) : 0.0F);
+            values.push_back(HasParameterDefinition(dependency, mode) ? GetDefaultFloatValue(dependency, mode)
+                                                                      : 0.0F);
         }
     }
     return values;
 }
 
-float mdlVentilatorData::evaluatePart(Part part, Type type, VentModeID mode, std::optional<float> currentValue) const {
+float mdlVentilatorData::evaluatePart(Part part, Type type, VentModeID mode,
+                                      std::optional<float> currentValue) const {
     const auto* definition = GetDefinition(type, mode);
     if (definition == nullptr) {
         return 0.0F;
@@ -72,9 +75,11 @@ float mdlVentilatorData::evaluatePart(Part part, Type type, VentModeID mode, std
     const auto pick = [&](const auto& list) { return dependencyDefaults(list, mode, type, currentValue); };
     switch (part) {
     case Part::Min:
-        return definition->GetMinFloatValue(pick(definition->MinValueParameterTypeList), GlobalParameterList, mode);
+        return definition->GetMinFloatValue(pick(definition->MinValueParameterTypeList), GlobalParameterList,
+                                            mode);
     case Part::Max:
-        return definition->GetMaxFloatValue(pick(definition->MaxValueParameterTypeList), GlobalParameterList, mode);
+        return definition->GetMaxFloatValue(pick(definition->MaxValueParameterTypeList), GlobalParameterList,
+                                            mode);
     case Part::Resolution:
         return definition->GetResolutionFloatValue(pick(definition->ResolutionValueParameterTypeList),
                                                    GlobalParameterList, mode);
@@ -134,7 +139,8 @@ int mdlVentilatorData::GetMaxOffValue(Type type, VentModeID mode) const {
     return definition != nullptr ? definition->MaxOff : 0;
 }
 
-std::vector<const mdlVentilatorParameterDefinition*> mdlVentilatorData::GetParameterPerMode(VentModeID mode) const {
+std::vector<const mdlVentilatorParameterDefinition*>
+mdlVentilatorData::GetParameterPerMode(VentModeID mode) const {
     std::vector<const mdlVentilatorParameterDefinition*> found;
     for (const auto& definition : VentilatorParameterDefinitionList) {
         for (const auto listed : definition.VentilatorModeList) {

@@ -30,7 +30,9 @@ public:
     std::vector<mdlVentilatorGlobalParameter> GlobalParameterList;
 
     const mdlVentilatorParameterDefinition* GetDefinition(Type type, VentModeID mode) const;
-    bool HasParameterDefinition(Type type, VentModeID mode) const { return GetDefinition(type, mode) != nullptr; }
+    bool HasParameterDefinition(Type type, VentModeID mode) const {
+        return GetDefinition(type, mode) != nullptr;
+    }
 
     float GetDefaultFloatValue(Type type, VentModeID mode) const;
     float GetMinFloatValue(Type type, VentModeID mode) const;
@@ -52,8 +54,8 @@ public:
 private:
     enum class Part { Min, Max, Resolution, Decimals };
     float evaluatePart(Part part, Type type, VentModeID mode, std::optional<float> currentValue) const;
-    std::vector<float> dependencyDefaults(const mdlVentilatorParameterDefinition::TypeList& types, VentModeID mode,
-                                          Type own, std::optional<float> currentValue) const;
+    std::vector<float> dependencyDefaults(const mdlVentilatorParameterDefinition::TypeList& types,
+                                          VentModeID mode, Type own, std::optional<float> currentValue) const;
     bool isLive(VentModeID mode) const;
 
     // Defaults being evaluated, to stop a cycle the data check did not catch.

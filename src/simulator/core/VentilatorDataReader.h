@@ -3,7 +3,6 @@
 #include "VentilatorData.h"
 
 #include <QString>
-
 #include <memory>
 
 namespace pneumora {

@@ -8,7 +8,6 @@
 #include "VentilatorParameterMessage.h"
 
 #include <QPointer>
-
 #include <array>
 #include <memory>
 #include <span>
@@ -44,10 +43,10 @@ public:
 
     // --- Instance and references -------------------------------------------------------------------
     static mdlVentilatorModel* Instance();
-    void setFacade(mdlSimulatorManager* facade) { facade_ = facade; }
-    mdlSimulatorManager* facade() const { return facade_; }
+    void setFacade(mdlSimulatorManager* facade);
+    mdlSimulatorManager* facade() const;
     void setModeController(mdlVentilationModeController* controller);
-    mdlVentilationModeController* modeController() const { return VentilationModeController; }
+    mdlVentilationModeController* modeController() const;
     void setPatientModel(IPatientModel* patient) { patientModel = patient; }
     void setBreathEngine(IBreathEngine* engine) { breathEngine_ = engine; }
     IBreathEngine* breathEngine() const { return breathEngine_; }

@@ -26,14 +26,14 @@ float mdlVentilatorParameterDefinition::GetDefaultFloatValue(Values dependencies
 
 float mdlVentilatorParameterDefinition::GetMinFloatValue(Values dependencies, Globals globals,
                                                          VentModeID mode) const {
-    return valueOf(MinValueType, MinFloatValue, MinValueScript, MinValueParameterTypeList, dependencies, globals,
-                   mode);
+    return valueOf(MinValueType, MinFloatValue, MinValueScript, MinValueParameterTypeList, dependencies,
+                   globals, mode);
 }
 
 float mdlVentilatorParameterDefinition::GetMaxFloatValue(Values dependencies, Globals globals,
                                                          VentModeID mode) const {
-    return valueOf(MaxValueType, MaxFloatValue, MaxValueScript, MaxValueParameterTypeList, dependencies, globals,
-                   mode);
+    return valueOf(MaxValueType, MaxFloatValue, MaxValueScript, MaxValueParameterTypeList, dependencies,
+                   globals, mode);
 }
 
 float mdlVentilatorParameterDefinition::GetResolutionFloatValue(Values dependencies, Globals globals,
@@ -52,16 +52,17 @@ QString mdlVentilatorParameterDefinition::GetDefaultStringValue() const {
     return DefaultValueType == mdlVentilatorDefaultValueType::StringList ? DefaultStringValue : QString();
 }
 
-float mdlVentilatorParameterDefinition::valueOf(mdlVentilatorValueType kind, float fixed, const std::string& script,
-                                                const TypeList& types, Values dependencies, Globals globals,
-                                                VentModeID mode) const {
+float mdlVentilatorParameterDefinition::valueOf(mdlVentilatorValueType kind, float fixed,
+                                                const std::string& script, const TypeList& types,
+                                                Values dependencies, Globals globals, VentModeID mode) const {
     if (kind == mdlVentilatorValueType::Calculated) {
         return CalculateFloatValue(dependencies, types, script, globals, mode);
     }
     return fixed;
 }
 
-float mdlVentilatorParameterDefinition::CalculateFloatValue(Values dependencies, const TypeList& dependencyTypes,
+float mdlVentilatorParameterDefinition::CalculateFloatValue(Values dependencies,
+                                                            const TypeList& dependencyTypes,
                                                             const std::string& script, Globals globals,
                                                             VentModeID mode) const {
     std::string chunk;
@@ -86,16 +87,17 @@ float mdlVentilatorParameterDefinition::CalculateFloatValue(Values dependencies,
     const auto result = interpreter_->evaluate(chunk);
     if (!result.ok) {
         qCWarning(ventilatorLog).noquote()
-            << "Expression of" << QString::fromUtf8(enumName(VentilatorParameterType).data())
-            << "in mode" << QString::fromUtf8(enumName(mode).data()) << "failed, using 0:"
-            << QString::fromStdString(result.error);
+            << "Expression of" << QString::fromUtf8(enumName(VentilatorParameterType).data()) << "in mode"
+            << QString::fromUtf8(enumName(mode).data())
+            << "failed, using 0:" << QString::fromStdString(result.error);
         return 0.0F;
     }
     return result.value;
 }
 
 bool mdlVentilatorParameterDefinition::hasParameter(Globals globals, std::string_view name) {
-    return std::any_of(globals.begin(), globals.end(), [name](const auto& global) { return global.Name == name; });
+    return std::any_of(globals.begin(), globals.end(),
+                       [name](const auto& global) { return global.Name == name; });
 }
 
 } // namespace pneumora

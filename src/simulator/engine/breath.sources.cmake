@@ -13,5 +13,9 @@ list(APPEND engine_sources
   mdlBackBoneVentilator.h
   BackBoneControlValues.cpp
   BackBoneBreath.cpp
-  BackBoneSample.cpp)
+  BackBoneSample.cpp
+  PVAnalysis.h PVAnalysis.cpp
+  mdlSpirexController.h mdlSpirexController.cpp
+  State_Spirex.h State_Spirex.cpp
+  mdlBackBonePhaseController.h mdlBackBonePhaseController.cpp)
 list(APPEND engine_libraries pneumora_simulator_patient)

@@ -5,12 +5,13 @@
 #include "mdlRamp.h"
 #include "mdlTriggerType.h"
 
-#include <QObject>
 #include <limits>
 #include <memory>
 #include <vector>
 
 namespace pneumora {
+
+class mdlVentilatorNode;
 
 // The breath controller of the simulated ventilator, one per run. The breath state machine calls it at
 // every breath start and end and at every 20-ms sample: it turns the current settings into per-breath
@@ -158,7 +159,7 @@ public:
     bool IsOverPMax = false;
     bool IsPLimited = false;
     // The phase node now running, for inspection only.
-    QObject* ActiveNode = nullptr;
+    const mdlVentilatorNode* ActiveNode = nullptr;
     float samplingFrequency_in = 50.0F;
     mdlRamp inspRamp;
     bool pressureWasLimited = false;

@@ -1,9 +1,17 @@
 #include "PatientModel.h"
 
+#include "BloodGasTable.h"
 #include "FloatMath.h"
+#include "FrameLoop.h"
 #include "Injector.h"
+#include "ModelOutput.h"
+#include "RunScenes.h"
+#include "SceneManager.h"
 #include "SimulationModel.h"
+#include "mdlDataBus.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <cmath>
 
 namespace pneumora {
@@ -16,6 +24,7 @@ mdlPatientModel::mdlPatientModel(QObject* parent)
 
 void mdlPatientModel::inject(platform::Injector& injector) {
     patientEventManager = &injector.get<EventManager<PatientEventType>>();
+    loop_ = injector.find<platform::FrameLoop>();
 }
 
 void mdlPatientModel::onEnabled() {
@@ -129,6 +138,56 @@ void mdlPatientModel::UpdateVentilatorParamaters() {
 // Without a settings model nothing has started ventilating.
 bool mdlPatientModel::InStandby() const {
     return settings_ == nullptr || settings_->IsOnStandby();
+}
+
+void mdlPatientModel::OnAnalyze() {
+    platform::SceneManager* scenes = RunScenes::Current();
+    if (scenes == nullptr || !bloodGasRowTemplate || !go_contentObject) {
+        return;
+    }
+    auto* row = qobject_cast<QQuickItem*>(scenes->instantiate(*bloodGasRowTemplate, go_contentObject));
+    if (row == nullptr) {
+        return;
+    }
+    const auto children = go_contentObject->childItems();
+    if (!children.isEmpty() && children.first() != row) {
+        row->stackBefore(children.first());
+    }
+    row->setObjectName(row->objectName() + QStringLiteral(" -- ") + QString::number(counter++));
+
+    // The data bus's patient channel is the breath controller's output array.
+    const auto output = [](mdl_outNum_full_set index) {
+        return mdlDataBus::Get(static_cast<int>(mdlBusChannel::Patient), static_cast<int>(index));
+    };
+    const bool kPa = preferences_ != nullptr && preferences_->displaySettings().co2InKilopascal;
+    const float scale = kPa ? 0.13332239F : 1.0F;
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto text = [&locale](float value) {
+        return locale.toString(FloatMath::RoundHalfToEven(value, 1), 'f', 1);
+    };
+    const QDateTime now = loop_ != nullptr ? loop_->now() : QDateTime::currentDateTime();
+    if (auto* cells = row->findChild<mdlBloodGasAnalysis_Row*>(QString(), Qt::FindDirectChildrenOnly)) {
+        cells->Fill(now.toString(QStringLiteral("yyyy-MM-dd")), now.toString(QStringLiteral("HH:mm:ss")),
+                    text(output(mdl_outNum_full_set::MDL_O_PAO2) * scale),
+                    text(output(mdl_outNum_full_set::MDL_O_PACO2) * scale),
+                    kPa ? QStringLiteral("kPa") : QStringLiteral("mmHg"));
+    }
+}
+
+mdlModelParamaterChangeEvent::SubscriptionId
+mdlPatientModel::AddParameterListener(std::function<void(const mdlModelParamaterMessage&)> listener,
+                                      const QObject* owner) {
+    if (!parameterChange_) {
+        parameterChange_ = std::make_unique<mdlModelParamaterChangeEvent>();
+    }
+    return parameterChange_->subscribe(std::move(listener), owner);
+}
+
+void mdlPatientModel::RemoveParameterListener(mdlModelParamaterChangeEvent::SubscriptionId id) {
+    if (parameterChange_) {
+        parameterChange_->unsubscribe(id);
+    }
 }
 
 void mdlPatientModel::onFixedUpdate(double) {

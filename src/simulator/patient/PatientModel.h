@@ -3,6 +3,7 @@
 #include "BreathPhase.h"
 #include "Component.h"
 #include "EventManager.h"
+#include "ModelPropertyType.h"
 #include "PatientBody.h"
 #include "PatientEventType.h"
 #include "PatientSeams.h"
@@ -10,11 +11,26 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace pneumora {
 
 class mdlISimulationModel;
+
+// The patient-model parameters as the patient panel names them: the model-property types.
+using mdlPatientModelParameter = mdlModelPropertyType;
+
+// A patient-model parameter and its new value.
+struct mdlModelParamaterMessage {
+    mdlPatientModelParameter PatientModelParameter = mdlPatientModelParameter::unknown;
+    float Value = 0.0F;
+};
+using mdlModelParamaterChangeEvent = platform::Event<const mdlModelParamaterMessage&>;
 
 // An output of the library with its index, for inspection.
 struct mdlPatientOutputCopy {
@@ -38,6 +54,8 @@ class mdlPatientModel : public platform::Component, public IPatientModel {
     Q_PROPERTY(bool heightInInch READ heightInInch NOTIFY patientChanged)
     Q_PROPERTY(float ibw READ idealBodyWeight NOTIFY patientChanged)
     Q_PROPERTY(bool isActive READ isPatientActive NOTIFY patientChanged)
+    Q_PROPERTY(QQmlComponent* bloodGasRowTemplate MEMBER bloodGasRowTemplate)
+    Q_PROPERTY(QQuickItem* bloodGasContent MEMBER go_contentObject)
 
 public:
     explicit mdlPatientModel(QObject* parent = nullptr);
@@ -76,6 +94,18 @@ public:
     void SetHeightUnit(int unit);
     // The patient's own breathing cycle in ms, 0 without one.
     int pollSpontaneuosRate();
+
+    // Adds a row with the current PaO2 and PaCO2 at the top of the older blood-gas table.
+    Q_INVOKABLE void OnAnalyze();
+    QPointer<QQmlComponent> bloodGasRowTemplate;
+    QPointer<QQuickItem> go_contentObject;
+    int counter = 0;
+
+    // Listeners of parameter changes; the event is made by the first listener and nothing raises it yet.
+    mdlModelParamaterChangeEvent::SubscriptionId
+    AddParameterListener(std::function<void(const mdlModelParamaterMessage&)> listener, const QObject* owner);
+    void RemoveParameterListener(mdlModelParamaterChangeEvent::SubscriptionId id);
+    mdlModelParamaterChangeEvent* OnParameterChangeEventChange() const { return parameterChange_.get(); }
 
     // Inspection copies of the library's outputs, filled each fixed step while DebugOn.
     const QList<mdlPatientOutputCopy>& modelOut() const { return modelOut_; }
@@ -120,9 +150,11 @@ private:
     IVentilatorPreferences* preferences_ = nullptr;
     IBreathOutputs* outputs_ = nullptr;
     EventManager<PatientEventType>* patientEventManager = nullptr;
+    platform::FrameLoop* loop_ = nullptr;
     float prevIBW = 0.0F;
     QByteArray heightName_ = QByteArrayLiteral("height");
     QByteArray genderName_ = QByteArrayLiteral("gender");
+    std::unique_ptr<mdlModelParamaterChangeEvent> parameterChange_;
     QList<mdlPatientOutputCopy> modelOut_;
     QList<mdlPatientOutputCopy> spontOut_;
     QList<mdlPatientOutputCopy> apneaOut_;

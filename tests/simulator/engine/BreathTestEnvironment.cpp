@@ -36,6 +36,9 @@ BreathTestEnvironment::BreathTestEnvironment()
 }
 
 namespace {
+constexpr const char* ScenarioFiles[] = {"1-normal.sce", "2-ards-moderate.sce", "3-ards-severe.sce",
+                                         "4-copd.sce"};
+
 QByteArray contentText(const char* name) {
     QFile file(QStringLiteral(PATIENT_CONTENT_DIR "/") + QLatin1String(name));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -52,10 +55,18 @@ void BreathTestEnvironment::StartPatient(const char* scenarioFile) {
     CorvaneLibrary::setRCsampleTime(0.02F);
     controller.ResetData();
     if (CorvaneLibrary::getScenarioNum() <= 0) {
-        QByteArray text = contentText(scenarioFile);
-        CorvaneLibrary::addScenario(text);
+        for (const char* file : ScenarioFiles) {
+            QByteArray text = contentText(file);
+            CorvaneLibrary::addScenario(text);
+        }
     }
-    CorvaneLibrary::setScenario(1);
+    int index = 1;
+    for (const char* file : ScenarioFiles) {
+        if (QLatin1String(file) == QLatin1String(scenarioFile)) {
+            CorvaneLibrary::setScenario(index);
+        }
+        ++index;
+    }
 }
 
 void BreathTestEnvironment::SelectMode(VentModeID value) {
