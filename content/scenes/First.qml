@@ -1,23 +1,43 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Framework.Events
+import Pneumora.Framework.Composition
+import Pneumora.Shell
+import "../documents"
+import "../panels"
 
-// The scene the window opens on.
+// The scene the window opens on. It stays for the whole run, above every content scene: its context
+// handler disposes the composition root at the end, its locale loader loads the application's
+// languages once, its scene flow moves between the content scenes, and the loading screen and the
+// popups it holds cover whatever is loaded below them.
 Item {
     objectName: "FirstScene"
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
-    Rectangle {
-        anchors.fill: parent
-        color: Style.background
+    DIContextHandler {}
+    LocalizationManager {
+        objectName: "LocalizationManager"
+    }
+    AddressableManager {
+        persistAcrossSceneLoads: true
+        scenesWorkflow: "assets/ScenesWorkflow.json"
+        startupScene: AddressableScene.Simulator
+        loadingLocaleStatusStr: "Loading languages"
     }
 
-    Text {
-        objectName: "ProductName"
-        anchors.centerIn: parent
-        text: "Pneumora"
-        color: Style.text
-        font.family: Style.fontFamily
-        font.pixelSize: Style.fontTitle
+    // Above the loading screen: a failed download asks while the screen still covers the window.
+    PopupLayer {
+        z: 100
     }
+
+    LoadingDocument {
+        id: loadingDocument
+        objectName: "LoadingPanel"
+
+        LoadingPanelManager {
+            uiDocument: loadingDocument
+        }
+    }
+
 }

@@ -11,6 +11,7 @@
 #include "SceneManagerHost.h"
 #include "SettingsStore.h"
 #include "UserInterfaceRun.h"
+#include "esAddressableLoadingEventManagerInstaller.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -37,6 +38,8 @@ struct Application::Run {
     platform::ContentLoader content;
     // Service locator, logger and the event buses: built before the first scene, undone after the last.
     pneumora::ApplicationStartup startup;
+    // The application root and its run-wide instances; disposes the root when the run ends.
+    pneumora::esAddressableLoadingEventManagerInstaller applicationRoot;
     std::unique_ptr<QQuickWindow> window;
 };
 
@@ -56,7 +59,8 @@ Application::Run::Run(const ApplicationOptions& options)
     , content(
           platform::ContentFolder(orDefault(options.contentFolder, platform::ContentFolder::defaultPath())),
           &engine, &host)
-    , startup(runtime.injector(), runtime.scenes(), settings) {
+    , startup(runtime.injector(), runtime.scenes(), settings, options.arguments)
+    , applicationRoot(runtime.injector()) {
     engine.addImportPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../qml"));
     runtime.injector().addInstance(settings);
     runtime.injector().addInstance(dataFolder);

@@ -1,6 +1,9 @@
 #include "ApplicationStartup.h"
 
+#include "ApplicationArguments.h"
 #include "EventBuses.h"
+#include "Injector.h"
+#include "PanelContextResolver.h"
 #include "RunScenes.h"
 #include "mdlBootstrapper.h"
 #include "mdlSettingsStoreManager.h"
@@ -8,11 +11,13 @@
 namespace pneumora {
 
 ApplicationStartup::ApplicationStartup(platform::Injector& runScope, platform::SceneManager& scenes,
-                                       platform::SettingsStore& settings) {
+                                       platform::SettingsStore& settings, const QStringList& arguments) {
     mdlBootstrapper::Initiailze();
     mdlSettingsStoreManager::UseStore(&settings);
     RunScenes::Use(&scenes);
     InstallEventBuses(runScope);
+    InstallPanels(runScope);
+    runScope.addInstance(std::make_shared<ApplicationArguments>(ApplicationArguments{arguments}));
 }
 
 ApplicationStartup::~ApplicationStartup() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 namespace platform {
 class Injector;
 class SceneManager;
@@ -13,13 +15,15 @@ namespace pneumora {
 // before the first scene loads; it must go after the scenes are unloaded and before the run-wide
 // injector is cleared.
 //
-// It runs the start-up step (the service locator with its services), binds the twelve event buses in
-// the run-wide injector, and makes the run's settings store and scene manager the ones that the user
-// settings, the single instances and the routine runner use.
+// It runs the start-up step (the service locator with its services), binds the twelve event buses and
+// the resolver of panel contexts in the run-wide injector, and makes the run's settings store and scene
+// manager the ones that the user settings, the single instances and the routine runner use.
+// The command-line arguments go into the run-wide injector for the components that read their own
+// options.
 class ApplicationStartup {
 public:
     ApplicationStartup(platform::Injector& runScope, platform::SceneManager& scenes,
-                       platform::SettingsStore& settings);
+                       platform::SettingsStore& settings, const QStringList& arguments = {});
     ~ApplicationStartup();
     ApplicationStartup(const ApplicationStartup&) = delete;
     ApplicationStartup& operator=(const ApplicationStartup&) = delete;

@@ -19,12 +19,14 @@ namespace {
 TEST(StartJourney, OpensOnTheFirstSceneAndStartsAgainAfterStopping) {
     support::AppDriver driver;
     ASSERT_TRUE(driver.start());
+    // The name stands on the loading screen, which covers the window from the first frame while the
+    // application starts.
+    driver.stepFrames(3);
     EXPECT_EQ(driver.text(QStringLiteral("ProductName")), QStringLiteral("Pneumora"));
     QQuickItem* name = driver.item(QStringLiteral("ProductName"));
     ASSERT_NE(name, nullptr);
     EXPECT_TRUE(name->isVisible());
 
-    driver.stepSeconds(2.0);
     const QImage shot(driver.saveScreenshot(QStringLiteral("first-scene")));
     ASSERT_FALSE(shot.isNull());
     // The product name is drawn: some pixel where it stands is light on the dark background.

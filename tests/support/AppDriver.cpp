@@ -161,6 +161,16 @@ bool AppDriver::tap(const QString& objectName) {
     return true;
 }
 
+bool AppDriver::tapAt(const QString& objectName, QPointF localPoint) {
+    const std::optional<QPointF> point = tapPoint(objectName, localPoint);
+    if (!point) {
+        return false;
+    }
+    QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point->toPoint());
+    stepFrames(1);
+    return true;
+}
+
 bool AppDriver::touch(const QString& objectName) {
     const std::optional<QPointF> point = tapPoint(objectName);
     if (!point) {
@@ -222,7 +232,7 @@ QString AppDriver::saveScreenshot(const QString& name) const {
     return path;
 }
 
-std::optional<QPointF> AppDriver::tapPoint(const QString& objectName) {
+std::optional<QPointF> AppDriver::tapPoint(const QString& objectName, std::optional<QPointF> localPoint) {
     QQuickItem* control = item(objectName);
     if (control == nullptr) {
         return std::nullopt;
@@ -232,10 +242,11 @@ std::optional<QPointF> AppDriver::tapPoint(const QString& objectName) {
         ADD_FAILURE() << "Cannot tap " << describe(control).toStdString() << ": it is hidden";
         return std::nullopt;
     }
-    const QPointF point = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+    const QPointF point =
+        control->mapToScene(localPoint.value_or(QPointF(control->width() / 2, control->height() / 2)));
     if (!QRectF(QPointF(0, 0), window().size()).contains(point)) {
         ADD_FAILURE() << "Cannot tap " << describe(control).toStdString()
-                      << ": its middle is outside the window";
+                      << ": the point is outside the window";
         return std::nullopt;
     }
     QQuickItem* top = itemAtPoint(window().contentItem(), point);

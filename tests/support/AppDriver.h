@@ -56,6 +56,9 @@ public:
     bool tap(const QString& objectName);
     // The same with a touch point.
     bool touch(const QString& objectName);
+    // Taps at a point of the control, in its own coordinates (for a control whose middle lies under
+    // another, such as the area around a popup), with the same checks.
+    bool tapAt(const QString& objectName, QPointF localPoint);
     // Presses and releases a key, then runs a frame.
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Holds a key down (without auto-repeat) until keyUp; each runs a frame.
@@ -69,7 +72,7 @@ public:
 
 private:
     // The middle of the control in window coordinates, when a person could tap it there.
-    std::optional<QPointF> tapPoint(const QString& objectName);
+    std::optional<QPointF> tapPoint(const QString& objectName, std::optional<QPointF> localPoint = {});
     // A failure naming the step when the application is not running.
     bool expectRunning(const char* step) const;
     void processEvents() const;

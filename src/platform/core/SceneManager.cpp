@@ -259,6 +259,14 @@ Scene* SceneManager::persistentScene() {
         persistent_->activated_ = true;
         scenes_.push_back(persistent_);
         showUnderHost(*persistent_);
+        // Objects moved here keep laying themselves out against the window, as under their scene root.
+        if (!host_.isNull()) {
+            QQuickItem* host = host_.data();
+            const auto follow = [root, host] { root->setSize(host->size()); };
+            follow();
+            connect(host, &QQuickItem::widthChanged, root, follow);
+            connect(host, &QQuickItem::heightChanged, root, follow);
+        }
     }
     return persistent_;
 }

@@ -2,6 +2,7 @@
 
 #include "CircleButtonEventMode.h"
 #include "ParameterUpdatedPayload.h"
+#include "PreferencesPayload.h"
 #include "SimulatorStatus.h"
 #include "StateActionType.h"
 #include "StoreUsageError.h"
@@ -19,7 +20,7 @@ namespace pneumora {
 using StatePayload =
     std::variant<std::monostate, VentModeID, mdlVentilatorParameterType, CircleButtonEventMode, VentStatus,
                  bool, int, QString, VentilatorParameterPanelData, VentilatorParameterMap, ParameterValue,
-                 ParameterUpdatedPayload>;
+                 ParameterUpdatedPayload, PreferencesPayload>;
 
 // One action for the store: what happened and its argument.
 struct StateAction {

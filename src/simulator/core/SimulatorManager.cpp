@@ -1,5 +1,7 @@
 #include "SimulatorManager.h"
 
+#include "RunScenes.h"
+#include "SceneManager.h"
 #include "VentilationModeController.h"
 #include "VentilatorLog.h"
 #include "VentilatorModel.h"
@@ -47,16 +49,57 @@ mdlSimulatorManager::mdlSimulatorManager(QObject* parent)
     onLog_ = std::make_shared<mdlNewLogEvent>();
     onAlarm_ = std::make_shared<mdlAlarmStatusChangeEvent>();
     _last_out_mdloutput.fill(kNeverPublished);
+    onParameter_->subscribe([this](Type) { bumpRevision(); }, this);
+    onMode_->subscribe([this](VentModeID) { bumpRevision(); }, this);
+}
+
+void mdlSimulatorManager::bumpRevision() {
+    ++revision_;
+    Q_EMIT revisionChanged();
+}
+
+float mdlSimulatorManager::valueOf(const QString& setting) const {
+    const auto type = enumFromName<Type>(setting.toStdString());
+    if (!type) {
+        qCWarning(ventilatorLog) << "No setting named" << setting;
+        return 0.0F;
+    }
+    return GetVentilatorParameterValue(*type);
+}
+
+void mdlSimulatorManager::setValueOf(const QString& setting, float value) {
+    const auto type = enumFromName<Type>(setting.toStdString());
+    if (!type || *type == Type::_COUNT) {
+        qCWarning(ventilatorLog) << "No setting named" << setting;
+        return;
+    }
+    SetVentilatorParameter(mdlVentilatorParameterMessage{false, *type, value});
+}
+
+QString mdlSimulatorManager::modeName() const {
+    return QString::fromUtf8(enumName(selectedMode()).data());
+}
+
+bool mdlSimulatorManager::running() const {
+    return ventilatorManager && ventilatorManager->IsRunning();
 }
 
 mdlSimulatorManager::~mdlSimulatorManager() = default;
 
 mdlSimulatorManager* mdlSimulatorManager::Instance() {
+    if (instance_.isNull()) {
+        if (auto* scenes = RunScenes::Current(); scenes != nullptr) {
+            instance_ = scenes->find<mdlSimulatorManager>();
+        }
+    }
     return instance_.data();
 }
 
 void mdlSimulatorManager::onCreated() {
     instance_ = this;
+    if (ventilatorManager.isNull()) {
+        setVentilatorModel(mdlVentilatorModel::Instance());
+    }
     Init();
 }
 
@@ -592,6 +635,7 @@ void mdlSimulatorManager::OnStartVentilator() {
     }
     if (ventilatorManager) {
         ventilatorManager->VentStatus = VentStatus::Running;
+        bumpRevision();
     }
     if (namedEvents_ != nullptr) {
         namedEvents_->sendNamedEvent(QStringLiteral("StartFSM"));
@@ -605,6 +649,7 @@ void mdlSimulatorManager::OnEnableStandby() {
     }
     if (ventilatorManager) {
         ventilatorManager->VentStatus = VentStatus::Standby;
+        bumpRevision();
     }
     if (namedEvents_ != nullptr) {
         namedEvents_->sendNamedEvent(QStringLiteral("StopFSM"));

@@ -2,13 +2,12 @@
 
 #include "Component.h"
 #include "ISimulator.h"
+#include "VentilatorModel.h"
 
 #include <QPointer>
 #include <functional>
 
 namespace pneumora {
-
-class mdlVentilatorModel;
 
 // The simulation side of the seam between simulation and screens. Besides forwarding to the settings
 // model, the data bus, the breath engine and the patient it owns three things: the eleven simulator
@@ -20,6 +19,11 @@ class mdlSimulatorManager : public platform::Component, public ISimulator {
     Q_OBJECT
     QML_NAMED_ELEMENT(SimulatorManager)
     Q_PROPERTY(int scenarioIndex MEMBER ScenarioIndex)
+    Q_PROPERTY(pneumora::mdlVentilatorModel* ventilatorModel READ ventilatorModel WRITE setVentilatorModel)
+    // For scene bindings: counts every setting and mode change, so labels re-read what they show.
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    Q_PROPERTY(QString modeName READ modeName NOTIFY revisionChanged)
+    Q_PROPERTY(bool running READ running NOTIFY revisionChanged)
 
 public:
     static constexpr int kOutputCount = 98;
@@ -157,10 +161,20 @@ public:
     void UpdateSettings();
     void LoadDefaultSettings();
     void OnStartDefaultMode();
-    void OnStartVentilator();
-    void OnEnableStandby();
+    Q_INVOKABLE void OnStartVentilator();
+    Q_INVOKABLE void OnEnableStandby();
     void OnNewScenarioSelected();
     void OnInitModel();
+    // Scene access by setting name (QML sees setting names as text): the queued view, and a change
+    // through the queue.
+    Q_INVOKABLE float valueOf(const QString& setting) const;
+    Q_INVOKABLE void setValueOf(const QString& setting, float value);
+    Q_INVOKABLE float standbySeconds() const { return GetVentilatorStandbyTime(); }
+    Q_INVOKABLE float ventilationSeconds() const { return GetVentilatorVentilationTime(); }
+    int revision() const { return revision_; }
+    QString modeName() const;
+    bool running() const;
+
     // The queue as it stands (tests and the settings model's queued view read it).
     const std::vector<mdlVentilatorParameterMessage>& queuedChanges() const { return _parameterChangesQueue; }
 
@@ -171,6 +185,9 @@ public:
     void setOnVentilatorModeChangeEvent(std::shared_ptr<mdlVentilatorModeChangeEvent> event) {
         onMode_ = std::move(event);
     }
+
+Q_SIGNALS:
+    void revisionChanged();
 
 protected:
     void onCreated() override;
@@ -184,7 +201,10 @@ private:
     VentModeID selectedMode() const;
 
     static inline QPointer<mdlSimulatorManager> instance_;
+    void bumpRevision();
+
     bool _initDone = false;
+    int revision_ = 0;
     IClosedLoopController* akrlStatus_ = nullptr;
     IPatientParameters* patientParameters_ = nullptr;
     IBreathEngine* breathEngine_ = nullptr;

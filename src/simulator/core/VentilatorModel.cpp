@@ -1,7 +1,11 @@
 #include "VentilatorModel.h"
 
+#include "AssetLoad.h"
+#include "RunScenes.h"
+#include "SceneManager.h"
 #include "SimulatorManager.h"
 #include "VentilationModeController.h"
+#include "VentilatorDataReader.h"
 #include "VentilatorLog.h"
 #include "mdlServiceHelper.h"
 
@@ -48,6 +52,11 @@ mdlVentilatorModel::mdlVentilatorModel(QObject* parent)
 mdlVentilatorModel::~mdlVentilatorModel() = default;
 
 mdlVentilatorModel* mdlVentilatorModel::Instance() {
+    if (instance_.isNull()) {
+        if (auto* scenes = RunScenes::Current(); scenes != nullptr) {
+            instance_ = scenes->find<mdlVentilatorModel>();
+        }
+    }
     return instance_.data();
 }
 
@@ -186,6 +195,16 @@ void mdlVentilatorModel::OnVentilatorDataLoaded(std::shared_ptr<mdlVentilatorDat
     const QString name = data ? data->VentilatorName : QString();
     SetVentilatorData(std::move(data));
     mdlServiceHelper::Logger::Log(QStringLiteral("ventilatorData applied: ") + name);
+}
+
+bool mdlVentilatorModel::OnVentilatorDataLoaded(const platform::AssetLoad& asset) {
+    auto read = readVentilatorData(asset.bytes(), asset.address());
+    if (!read.data) {
+        qCWarning(ventilatorLog).noquote() << "Ventilator data refused:" << read.error;
+        return false;
+    }
+    OnVentilatorDataLoaded(std::move(read.data));
+    return true;
 }
 
 void mdlVentilatorModel::SetVentilatorData(std::shared_ptr<mdlVentilatorData> data) {

@@ -4,10 +4,15 @@
 #include "SimulatorEvents.h"
 #include "SimulatorSeams.h"
 #include "SimulatorStatus.h"
+#include "VentilationModeController.h"
 #include "VentilatorData.h"
 #include "VentilatorParameterMessage.h"
 
 #include <QPointer>
+
+namespace platform {
+class AssetLoad;
+}
 #include <array>
 #include <memory>
 #include <span>
@@ -16,7 +21,6 @@
 namespace pneumora {
 
 class mdlSimulatorManager;
-class mdlVentilationModeController;
 
 // The settings model of the simulated ventilator: the current value of every setting, the defaults of the
 // mode the tables were filled for, the ventilator state and its clocks, and the hold and maneuver flags
@@ -30,6 +34,8 @@ class mdlVentilatorModel : public platform::Component {
     QML_NAMED_ELEMENT(VentilatorModel)
     Q_PROPERTY(bool enableSignalFilter MEMBER EnableSignalFilter)
     Q_PROPERTY(float tinspHoldMax MEMBER TinspHoldMax)
+    Q_PROPERTY(
+        pneumora::mdlVentilationModeController* modeController READ modeController WRITE setModeController)
 
 public:
     using Type = mdlVentilatorParameterType;
@@ -101,6 +107,9 @@ public:
     // --- Filling the tables ------------------------------------------------------------------------
     void _InitVentilatorParameterFromVentData(VentModeID mode);
     void OnVentilatorDataLoaded(std::shared_ptr<mdlVentilatorData> data);
+    // The loaded definition asset: read, and applied unless it is refused (then logged with file and
+    // field; the ventilator keeps its tables and stays in standby).
+    bool OnVentilatorDataLoaded(const platform::AssetLoad& asset);
     void SetVentilatorData(std::shared_ptr<mdlVentilatorData> data);
     void ReloadVenData();
     void ChangeVentilatorDataMode(VentModeID mode);

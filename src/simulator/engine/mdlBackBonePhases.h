@@ -8,7 +8,7 @@ class mdlBackBoneVentilator;
 
 // The breath controller as the breath state machine drives it: its breath starts, samples and holds, and the
 // times and flags the phases and checks read.
-class mdlBackBonePhases final : public IBreathPhaseController {
+class mdlBackBonePhases : public IBreathPhaseController {
 public:
     explicit mdlBackBonePhases(mdlBackBoneVentilator& controller)
         : controller_(controller) {}

@@ -38,6 +38,20 @@ TEST_F(VentilatorModelTest, FillsEveryEntryWithItsTypeAndFollowsTheIdealBodyWeig
     EXPECT_FLOAT_EQ(table(Type::VT), 350.0F);
 }
 
+TEST_F(VentilatorModelTest, ManeuverSettingsAreAnnouncedToTheManeuver) {
+    load(Mode::KRL);
+    std::vector<Type> changed;
+    std::vector<Type> maneuver;
+    facade.OnVentilatorParameterChangeEvent()->subscribe([&](Type type) { changed.push_back(type); });
+    model.OnSPIREXSettingChange.subscribe([&](const mdlVentilatorParameterMessage& message) {
+        maneuver.push_back(message.VentilatorParameterType);
+    });
+    model.SetVentilatorParameter(Type::Ramp_speed, 3.0F);
+    model.SetVentilatorParameter(Type::Apnea_backup, 1.0F);
+    EXPECT_EQ(changed, (std::vector<Type>{Type::Ramp_speed, Type::Apnea_backup}));
+    EXPECT_EQ(maneuver, std::vector<Type>{Type::Ramp_speed});
+}
+
 TEST_F(VentilatorModelTest, TimingPhilosophyComputesTiOnlyWhenItIsUnset) {
     load(Mode::PCMV);
     model.currentEntry(Type::TI)->FloatValue = 0.0F;

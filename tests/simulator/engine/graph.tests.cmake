@@ -5,4 +5,7 @@ list(APPEND engine_test_sources
   BreathGraphRunTest.cpp
   TransitionCheckTest.cpp
   AlarmMonitorTest.cpp
-  RunnerTest.cpp)
+  RunnerTest.cpp
+  LibraryMachine.h LibraryMachine.cpp
+  ModesOnLibraryTest.cpp
+  RandomRunTest.cpp)

@@ -1,4 +1,5 @@
 #include "../../framework/services/PlatformRun.h"
+#include "ButtonWidget.h"
 #include "EventBuses.h"
 #include "PatientModel.h"
 #include "PatientSimulatorLink.h"
@@ -113,11 +114,23 @@ TEST_F(SimulatorLinkTest, TheDefinitionDataStartsThePatientInTheFirstScenario) {
 TEST_F(SimulatorLinkTest, TheSpeedReachesTheFacade) {
     int announced = -1;
     facade.OnTimeScaleChangeEvent()->subscribe([&announced](int scale) { announced = scale; });
+    auto* button = new platform::ButtonWidget(
+        static_cast<QQuickItem*>(run.scenes.findByName(QStringLiteral("Simulator"))));
+    auto* status = run.scenes.addComponent<mdlSpeedUIButtonsStatus>(button);
+    status->speed = 4;
+    status->setSimulatorManager(&facade);
+    run.Step();
+    EXPECT_TRUE(button->isInteractable());
+
     speed->SetTimeScale(4);
+    run.Step();
+    EXPECT_FALSE(button->isInteractable()); // the current speed's button cannot be pressed again
     EXPECT_EQ(facade.GetTimeScale(), 4);
     EXPECT_EQ(announced, 4);
     speed->OnPauseButtonClick();
     EXPECT_EQ(facade.GetTimeScale(), 0);
+    run.Step();
+    EXPECT_TRUE(button->isInteractable());
     speed->OnPauseButtonClick();
     EXPECT_EQ(facade.GetTimeScale(), 4);
 }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "AddressableLoadingEventType.h"
+#include "ApplicationAssets.h"
+#include "EventManager.h"
+#include "IPanelContextResolver.h"
+#include "LocalizeEventType.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace platform {
+class Injector;
+}
+
+namespace pneumora {
+
+class ApplicationContext;
+class IUserSettings;
+class LocalizationModel;
+class LocalizationPresenter;
+class LocalizationUIPresenter;
+class MainStore;
+class PneumoraDropdownField;
+class SessionInfo;
+
+// The application composition root: one per run, built by the run-wide injector on the first component
+// that asks for it. It makes the application's models (the user-settings access and the two language
+// domains, application and ventilator screen) and hands scene components the presenters they are built
+// on through its Resolve factories. It lives to the end of the run; Dispose empties the store's
+// middleware chain.
+class DIManager final : public IPanelContextResolver {
+public:
+    explicit DIManager(platform::Injector& container);
+    ~DIManager() override;
+    DIManager(const DIManager&) = delete;
+    DIManager& operator=(const DIManager&) = delete;
+
+    // For the locale loader: the presenter over the two domains, the two buses and the store.
+    std::unique_ptr<LocalizationPresenter> ResolveLocalizationPresenter();
+    // For a language dropdown: a presenter over one domain, with the dropdown as its view.
+    std::unique_ptr<LocalizationUIPresenter>
+    ResolveLocalizationUIPresenter(PneumoraDropdownField* languageDropdown,
+                                   LocalizationModel& localizationModel);
+    // For every panel manager: its panel's context, localized as the panel's type says.
+    std::shared_ptr<PanelContext> ResolvePanelContext(QQuickItem* uiDocument,
+                                                      LocalizationType localizationType) override;
+
+    MainStore& ResolveMainStore() { return _store; }
+
+    LocalizationModel& LocalizationAppModel() { return *_localizationAppModel; }
+    LocalizationModel& LocalizationVentilatorModel() { return *_localizationVentilatorModel; }
+    EventManager<LocalizeEventType>& LocalizeEventManager() { return _localizeEventManager; }
+    const RenderingSettingsAsset& RenderingSettings() const { return _renderingSettings; }
+    const SessionInfo& Session() const { return _sessionInfo; }
+    bool IsMobilePlatform() const { return _isMobilePlatform; }
+
+    // The short version text of the registry's build record; empty when the registry is missing or its
+    // record holds no version.
+    QString BuildVersionString() const;
+
+    // Disposes the store's middlewares; a second call finds the chain empty.
+    void Dispose();
+
+private:
+    EventManager<LocalizeEventType>& _localizeEventManager;
+    EventManager<AddressableLoadingEventType>& _addressableLoadingEventManager;
+    MainStore& _store;
+    SessionInfo& _sessionInfo;
+    std::unique_ptr<ApplicationContext> _applicationContext;
+    bool _isMobilePlatform = false;
+    RenderingSettingsAsset _renderingSettings;
+    std::optional<GlobalAssetsRegistryAsset> _globalAssetsRegistry;
+    std::shared_ptr<IUserSettings> _userSettings;
+    std::unique_ptr<LocalizationModel> _localizationAppModel;
+    std::unique_ptr<LocalizationModel> _localizationVentilatorModel;
+};
+
+} // namespace pneumora

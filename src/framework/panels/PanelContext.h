@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ILocalizationHelper.h"
+#include "PanelEvents.h"
+
+#include <memory>
+
+namespace pneumora {
+
+// What a panel's manager reports to: the panel's four events and, when the panel is localized, the
+// localizer of its document, which the events load and release (see PanelContextDiManager).
+class PanelContext final : public IPanelEvents {
+public:
+    PanelContext(std::shared_ptr<IPanelEvents> panelEvents,
+                 std::shared_ptr<ILocalizationHelper> localizationHelper);
+
+    void OnPanelEnabled() override { _panelEvents->OnPanelEnabled(); }
+    void OnPanelDisabled() override { _panelEvents->OnPanelDisabled(); }
+    void OnPanelWillAppear() override { _panelEvents->OnPanelWillAppear(); }
+    void OnPanelDidDisappear() override { _panelEvents->OnPanelDidDisappear(); }
+
+    // The element takes key as its new key and shows its translation; without a localizer, nothing.
+    void UpdateLocalizedTextElement(QQuickItem* textElement, const QString& key);
+
+    bool IsLocalized() const { return _localizationHelper != nullptr; }
+
+private:
+    std::shared_ptr<IPanelEvents> _panelEvents;
+    std::shared_ptr<ILocalizationHelper> _localizationHelper;
+};
+
+} // namespace pneumora

@@ -1,0 +1,7 @@
+#include "LocalizationLog.h"
+
+namespace pneumora {
+
+Q_LOGGING_CATEGORY(localizationLog, "pneumora.localization")
+
+} // namespace pneumora

@@ -1,0 +1,209 @@
+#include "AddressableLoadingEventType.h"
+#include "AppDriver.h"
+#include "ContentLoader.h"
+#include "EventManager.h"
+#include "Injector.h"
+#include "SceneMessages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using pneumora::AddressableLoadingEventType;
+using pneumora::EventManager;
+using pneumora::LoadAddressableSceneEventMessage;
+using pneumora::mdlAddressableScene;
+
+// Copies a content folder: links for everything, so that single files can be replaced.
+bool copyContent(const QString& from, const QString& to) {
+    QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = to + file.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::link(file, target)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Steps frames until the condition holds or the seconds are up on the application's clock.
+bool stepUntil(support::AppDriver& driver, const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0.0; waited < seconds; waited += 0.1) {
+        if (condition()) {
+            return true;
+        }
+        driver.stepSeconds(0.1);
+    }
+    return condition();
+}
+
+// Every item of that name under root, in the visual tree, hidden ones too.
+void collectItems(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
+    if (root->objectName() == name) {
+        found.append(root);
+    }
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        collectItems(child, name, found);
+    }
+}
+
+QList<QQuickItem*> itemsNamed(support::AppDriver& driver, const QString& name) {
+    QList<QQuickItem*> found;
+    collectItems(driver.window().contentItem(), name, found);
+    return found;
+}
+
+QQuickItem* findItem(support::AppDriver& driver, const QString& name) {
+    const QList<QQuickItem*> found = itemsNamed(driver, name);
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+int countItems(support::AppDriver& driver, const QString& name) {
+    return static_cast<int>(itemsNamed(driver, name).size());
+}
+
+// The text of a label inside the loading screen (the popup has labels of the same names).
+QString loadingText(support::AppDriver& driver, const QString& name) {
+    QList<QQuickItem*> found;
+    collectItems(findItem(driver, QStringLiteral("LoadingPanel")), name, found);
+    return found.isEmpty() ? QString() : found.front()->property("text").toString();
+}
+
+bool popupUp(support::AppDriver& driver) {
+    QQuickItem* popup = findItem(driver, QStringLiteral("PopupPanel"));
+    return popup != nullptr && popup->isVisible() && popup->opacity() == 1.0;
+}
+
+bool simulatorShown(support::AppDriver& driver) {
+    QQuickItem* device = findItem(driver, QStringLiteral("VentilatorModel"));
+    QQuickItem* loading = findItem(driver, QStringLiteral("LoadingPanel"));
+    return device != nullptr && device->isVisible() && loading != nullptr && !loading->isVisible();
+}
+
+void requestScene(support::AppDriver& driver, mdlAddressableScene scene) {
+    driver.application().runScope().get<EventManager<AddressableLoadingEventType>>().Publish(
+        AddressableLoadingEventType::LOAD_SCENE, LoadAddressableSceneEventMessage::GetPooled(scene));
+}
+
+// Start-up covers the window with the loading screen while the languages and then the simulator and its
+// content load, and opens on the simulator with its device in place.
+TEST(ShellJourney, StartUpReachesTheSimulatorThroughTheLoadingScreen) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    driver.stepFrames(2);
+    QQuickItem* loading = driver.item(QStringLiteral("LoadingPanel"));
+    ASSERT_NE(loading, nullptr);
+    EXPECT_TRUE(loading->isVisible());
+    EXPECT_EQ(loadingText(driver, QStringLiteral("Status")), QStringLiteral("Loading languages"));
+
+    bool sawSimulatorTitle = false;
+    ASSERT_TRUE(stepUntil(
+        driver,
+        [&] {
+            sawSimulatorTitle = sawSimulatorTitle || loadingText(driver, QStringLiteral("Title")) ==
+                                                         QStringLiteral("Loading the simulator");
+            return simulatorShown(driver);
+        },
+        10.0));
+    EXPECT_TRUE(sawSimulatorTitle);
+    EXPECT_NE(findItem(driver, QStringLiteral("SimulatorScene")), nullptr);
+    EXPECT_NE(findItem(driver, QStringLiteral("SimulatorRoom")), nullptr);
+    driver.saveScreenshot(QStringLiteral("simulator-after-start"));
+}
+
+// Asking for the simulator again while it is shown loads it anew: after three loads there is one scene,
+// one environment and one device, and nothing was reported.
+TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        requestScene(driver, mdlAddressableScene::Simulator);
+        driver.stepFrames(2);
+        EXPECT_TRUE(findItem(driver, QStringLiteral("LoadingPanel"))->isVisible());
+        ASSERT_TRUE(stepUntil(
+            driver, [&] { return simulatorShown(driver); }, 10.0));
+    }
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
+    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+}
+
+// A lost download of the device's definition data leaves the loading screen up with the download-error
+// popup; once the connection is back, Retry loads everything again and the simulator opens with one
+// device.
+TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    driver.application().content().failLoadsOf(QStringLiteral("ventilators/Ventilator.json"),
+                                               QStringLiteral("the connection was lost"));
+    driver.warnings().expect(QStringLiteral("Content 'ventilators/Ventilator.json' failed to load"));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 10.0));
+    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
+    EXPECT_TRUE(findItem(driver, QStringLiteral("LoadingPanel"))->isVisible());
+    driver.saveScreenshot(QStringLiteral("download-error"));
+
+    driver.application().content().clearFailures();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    EXPECT_FALSE(popupUp(driver));
+    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
+}
+
+// A malformed start scene fails to load; with no scene loaded before, Cancel goes to the showroom, whose
+// entry opens the simulator until the showroom exists.
+TEST(ShellJourney, CancelAfterAFailedFirstLoadGoesToTheShowroom) {
+    const QTemporaryDir folder;
+    const QDir content(QCoreApplication::applicationDirPath() + QStringLiteral("/../content"));
+    ASSERT_TRUE(copyContent(content.absolutePath(), folder.path()));
+    QFile broken(folder.path() + QStringLiteral("/scenes/Simulator.qml"));
+    QFile::remove(broken.fileName());
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("import QtQuick\nItem { this is not QML\n");
+    broken.close();
+    // The showroom's entry names a scene of its own here, so that only the start scene is broken.
+    QFile::copy(content.filePath(QStringLiteral("scenes/Simulator.qml")),
+                folder.path() + QStringLiteral("/scenes/ShowroomStandIn.qml"));
+    QFile workflow(folder.path() + QStringLiteral("/assets/ScenesWorkflow.json"));
+    QFile::remove(workflow.fileName());
+    ASSERT_TRUE(workflow.open(QIODevice::WriteOnly));
+    workflow.write(R"({"Scenes": [
+        {"title": "Loading the simulator", "status": "Please wait", "sceneName": "Simulator",
+         "nextScene": "scenes/Simulator.qml"},
+        {"title": "Loading the showroom", "status": "Please wait", "sceneName": "Showroom",
+         "nextScene": "scenes/ShowroomStandIn.qml"}]})");
+    workflow.close();
+
+    pneumora::ApplicationOptions options;
+    options.contentFolder = folder.path();
+    support::AppDriver driver(options);
+    driver.warnings().expect(QStringLiteral("Content 'scenes/Simulator.qml' failed to load"));
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 10.0));
+    ASSERT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonCancel")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "AppDriver.h"
+#include "ContentLoader.h"
+#include "SimulatorManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace pneumora;
+
+// What the simulator scene's content loader does: load the device's definition asset by address and
+// hand it to the settings model.
+bool LoadDefinitionData(support::AppDriver& driver) {
+    const auto asset = driver.application().content().loadAsset(QStringLiteral("ventilators/z9.json"));
+    for (int frame = 0; frame < 10 && !asset->isDone(); ++frame) {
+        driver.stepFrames(1);
+    }
+    auto* model = mdlVentilatorModel::Instance();
+    return asset->succeeded() && model != nullptr && model->OnVentilatorDataLoaded(*asset);
+}
+
+// The settings side in the running application: it opens in standby in KRL, the standby clock runs at
+// the speed the facade starts with, Start and Standby switch the state, and a PEEP change while running
+// is shown at once but reaches the settings table at the next breath start.
+TEST(SettingsJourney, StartStandbyAndAQueuedChange) {
+    ApplicationOptions options;
+    options.contentFolder = QStringLiteral(PNEUMORA_SETTINGS_JOURNEY_CONTENT);
+    support::AppDriver driver(options);
+    ASSERT_TRUE(driver.start());
+    driver.stepFrames(3);
+    ASSERT_TRUE(LoadDefinitionData(driver));
+    EXPECT_EQ(driver.text(QStringLiteral("State")), QStringLiteral("Standby, KRL"));
+    EXPECT_EQ(driver.text(QStringLiteral("Peep")), QStringLiteral("PEEP 5"));
+
+    driver.stepSeconds(2.0);
+    EXPECT_TRUE(driver.text(QStringLiteral("Clock")).startsWith(QStringLiteral("Standby 2.")))
+        << driver.text(QStringLiteral("Clock")).toStdString();
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("StartVentilation")));
+    EXPECT_EQ(driver.text(QStringLiteral("State")), QStringLiteral("Running, KRL"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("PeepUp")));
+    EXPECT_EQ(driver.text(QStringLiteral("Peep")), QStringLiteral("PEEP 6"));
+    auto* model = mdlVentilatorModel::Instance();
+    EXPECT_FLOAT_EQ(model->GetVentilatorParameterCurrentValue(mdlVentilatorParameterType::PEEP), 5.0F);
+    ASSERT_NE(model->facade(), nullptr);
+    EXPECT_TRUE(model->facade()->DequeueParamChange()); // the next inspiration start
+    EXPECT_FLOAT_EQ(model->GetVentilatorParameterCurrentValue(mdlVentilatorParameterType::PEEP), 6.0F);
+    driver.stepSeconds(1.0);
+    EXPECT_TRUE(driver.text(QStringLiteral("Clock")).startsWith(QStringLiteral("Ventilating ")));
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("Standby")));
+    EXPECT_EQ(driver.text(QStringLiteral("State")), QStringLiteral("Standby, KRL"));
+    driver.stepSeconds(0.5);
+    driver.saveScreenshot(QStringLiteral("settings-bench"));
+}
+
+} // namespace
