@@ -87,6 +87,15 @@ public:
     int BreathCounter() const { return breathCounter; }
     float GetPneumatic_Control_Pressure() const { return FPneumatic_Control_Pressure; }
     float ModelOutput(mdl_outNum_full_set output) const;
+    float GetKRL_Pinsp() const;
+    float GetKRL_Rate() const;
+    float Get_PSupport() const;
+
+    // The spontaneous-trigger rule of the transition checks, kept here without callers.
+    bool checkSpontEndOfBreath() const;
+    bool checkPatientTrigger() const;
+    int pollSpontaneousRate();
+    void setDefaultSpontRR(float rrSpn);
 
     // Pass-through properties over the current settings table.
     float PercentMinVol() const;

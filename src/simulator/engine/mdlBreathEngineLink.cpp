@@ -3,6 +3,7 @@
 #include "FrameLoop.h"
 #include "Injector.h"
 #include "PatientModel.h"
+#include "SimulationFakeModel.h"
 #include "SimulationModel.h"
 #include "SimulatorManager.h"
 #include "State_Spirex.h"
@@ -108,6 +109,9 @@ IBreathPatient* mdlBreathEngineLink::patient() {
     return m_patient ? this : nullptr;
 }
 mdlISimulationModel& mdlBreathEngineLink::model() {
+    if (fakeModel) {
+        return mdlSimulationFakeModel::Instance();
+    }
     return mdlSimulationModel::Instance();
 }
 BreathPreferences mdlBreathEngineLink::preferences() {

@@ -57,6 +57,9 @@ public:
     mdlXjvController& AdaptivePressureController() { return m_adaptive; }
     mdlSpirexController& SpirexController() { return m_maneuver; }
 
+    // The library-free stand-in patient in place of the patient library; nothing sets it.
+    bool fakeModel = false;
+
 protected:
     void inject(platform::Injector& injector) override;
     void onCreated() override { Link(); }
