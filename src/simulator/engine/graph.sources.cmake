@@ -15,7 +15,6 @@ list(APPEND engine_sources
   AnnotationNodes.h
   mdlVentilationModeManagerNode.h mdlVentilationModeManagerNode.cpp
   mdlBreathGraphLoader.h mdlBreathGraphLoader.cpp
-  mdlBackBonePhases.h mdlBackBonePhases.cpp
   mdlRunner.h mdlRunner.cpp
   IAlarmMonitorHost.h
   mdlVentilatorAlarmsManager.h mdlVentilatorAlarmsManager.cpp)

@@ -9,36 +9,36 @@
 namespace pneumora::testing {
 
 void RecordingPhases::BeginInspiration(mdlTriggerType trigger, float pressure) {
-    mdlBackBonePhases::BeginInspiration(trigger, pressure);
+    mdlBackBonePhaseController::BeginInspiration(trigger, pressure);
     breaths.emplace_back();
     journal.push_back("breath at sample " + std::to_string(totalSamples));
 }
 
 void RecordingPhases::BeginExpiration() {
-    mdlBackBonePhases::BeginExpiration();
+    mdlBackBonePhaseController::BeginExpiration();
     if (!breaths.empty() && breaths.back().inspirationSamples < 0) {
         breaths.back().inspirationSamples = breaths.back().samples;
     }
 }
 
 std::int16_t RecordingPhases::CallModel_Apnea(float seconds) {
-    const auto flag = mdlBackBonePhases::CallModel_Apnea(seconds);
+    const auto flag = mdlBackBonePhaseController::CallModel_Apnea(seconds);
     journal.push_back("apnea call at sample " + std::to_string(totalSamples) + ": " + std::to_string(flag));
     return flag;
 }
 
 void RecordingPhases::CallModel_EndApnea(float seconds) {
-    mdlBackBonePhases::CallModel_EndApnea(seconds);
+    mdlBackBonePhaseController::CallModel_EndApnea(seconds);
     journal.push_back("apnea end at sample " + std::to_string(totalSamples));
 }
 
 void RecordingPhases::CallRCModel(float phaseCurrentTimeMs) {
-    mdlBackBonePhases::CallRCModel(phaseCurrentTimeMs);
+    mdlBackBonePhaseController::CallRCModel(phaseCurrentTimeMs);
     record();
 }
 
 void RecordingPhases::CallHoldModel(bool inspiratory, float phaseCurrentTimeMs) {
-    mdlBackBonePhases::CallHoldModel(inspiratory, phaseCurrentTimeMs);
+    mdlBackBonePhaseController::CallHoldModel(inspiratory, phaseCurrentTimeMs);
     if (!breaths.empty()) {
         breaths.back().held = true;
     }

@@ -6,7 +6,7 @@
 
 #include "BreathTestEnvironment.h"
 #include "FakeBreathMachine.h"
-#include "mdlBackBonePhases.h"
+#include "mdlBackBonePhaseController.h"
 
 #include <vector>
 
@@ -28,9 +28,9 @@ struct RecordedBreath {
     bool held = false;
 };
 
-class RecordingPhases : public mdlBackBonePhases {
+class RecordingPhases : public mdlBackBonePhaseController {
 public:
-    using mdlBackBonePhases::mdlBackBonePhases;
+    using mdlBackBonePhaseController::mdlBackBonePhaseController;
 
     void BeginInspiration(mdlTriggerType trigger, float pressure) override;
     void BeginExpiration() override;
