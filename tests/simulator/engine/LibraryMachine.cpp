@@ -1,7 +1,7 @@
 #include "LibraryMachine.h"
 
-#include "BreathPhaseNodes.h"
 #include "NamedModeEvents.h"
+#include "State_Spirex.h"
 #include "mdlDataBus.h"
 
 #include <algorithm>
@@ -64,9 +64,8 @@ void RecordingPhases::record() {
 LibraryMachine::LibraryMachine() {
     environment.StartPatient();
     mdlBreathGraphLoader loader(context);
-    // The maneuver is never switched on here; a waiting phase stands in for it.
     loader.addNodeKind(QStringLiteral("State_Spirex"),
-                       [] { return makeBreathPhaseNode(QStringLiteral("State_4")); });
+                       [this] { return std::make_unique<State_Spirex>(environment.controller, maneuver); });
     root = loader.load(deliveredGraphs(), QStringLiteral("graphs/breath-modes.json")).root;
 }
 

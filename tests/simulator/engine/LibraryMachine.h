@@ -7,6 +7,7 @@
 #include "BreathTestEnvironment.h"
 #include "FakeBreathMachine.h"
 #include "mdlBackBonePhaseController.h"
+#include "mdlSpirexController.h"
 
 #include <vector>
 
@@ -109,6 +110,7 @@ struct LibraryMachine {
     void RunSimulatedSeconds(double seconds, double frameSeconds);
 
     BreathTestEnvironment environment;
+    mdlSpirexController maneuver{environment.controller};
     RecordingPhases phases{environment.controller};
     TableMachineSettings settings{environment};
     JournalPatient patient{phases.journal};

@@ -14,9 +14,9 @@ namespace {
 using Setting = mdlVentilatorParameterType;
 
 // A seeded random run of the breath engine on the patient library: settings, modes, holds, standby,
-// speed and patient changes at random times. It must never produce a non-finite value, never hang, and
-// never stop breathing without the patient being apneic, which raises the apnea alarm. The run is short
-// here; PNEUMORA_RANDOM_RUN_HOURS sets another length of simulated time.
+// pressure-volume maneuvers, speed and patient changes at random times. It must never produce a non-finite
+// value, never hang, and never stop breathing without the patient being apneic, which raises the apnea alarm.
+// The run is short here; PNEUMORA_RANDOM_RUN_HOURS sets another length of simulated time.
 class RandomRun {
 public:
     explicit RandomRun(unsigned seed)
@@ -50,7 +50,7 @@ private:
 
     void act() {
         auto& environment = machine_.environment;
-        const int action = std::uniform_int_distribution<int>(0, 9)(random_);
+        const int action = std::uniform_int_distribution<int>(0, 10)(random_);
         machine_.phases.journal.push_back("action " + std::to_string(action) + " at sample " +
                                           std::to_string(machine_.phases.totalSamples));
         switch (action) {
@@ -99,6 +99,10 @@ private:
             machine_.patient.active = active;
             break;
         }
+        case 10:
+            // A pressure-volume maneuver, or the abort of a running one.
+            environment.SetSpirexOn(!environment.SpirexOn());
+            break;
         default: {
             static constexpr double rates[] = {1.0 / 30.0, 1.0 / 60.0, 1.0 / 144.0};
             frameSeconds_ = rates[std::uniform_int_distribution<int>(0, 2)(random_)];
@@ -127,9 +131,11 @@ private:
         }
         // A hold the operator asked for is no silent stop; the apnea clock starts again after it.
         const auto* active = machine_.root->activeNode;
-        const bool holding = (active != nullptr && (active->kindName() == QStringLiteral("State_20") ||
-                                                    active->kindName() == QStringLiteral("State_35")));
-        if (holding) {
+        const bool holding = active != nullptr && (active->kindName() == QStringLiteral("State_20") ||
+                                                   active->kindName() == QStringLiteral("State_35") ||
+                                                   active->kindName() == QStringLiteral("State_Spirex"));
+        // While the patient is apneic the apnea alarm announces the silence; it counts from the alarm's end.
+        if (holding || machine_.patient.apneic) {
             sinceBreath_ = 0.0;
             return;
         }
@@ -160,7 +166,13 @@ private:
                     << controller.FControl_Time_CycleSpn << " timer " << controller.FTimer_CycleSpn
                     << " phase " << controller.FTimer_Phase << " breath " << controller.FTimer_Actual_Breath
                     << " window " << controller.TtrigWin << " apnea flag " << controller.ApneaFlag
-                    << " active " << machine_.patient.active;
+                    << " active " << machine_.patient.active << "; pass of '"
+                    << (machine_.root->passNode() ? machine_.root->passNode()->NodeName.toStdString() : "")
+                    << "' running " << (machine_.root->passNode() && machine_.root->passNode()->_isRunning)
+                    << " abort " << (machine_.root->passNode() && machine_.root->passNode()->abort)
+                    << " graph "
+                    << (machine_.root->passNode() ? machine_.root->passNode()->graph()->name.toStdString()
+                                                  : "");
                 const auto& journal = machine_.phases.journal;
                 for (std::size_t line = journal.size() > 60 ? journal.size() - 60 : 0; line < journal.size();
                      ++line) {
