@@ -32,6 +32,14 @@ void RecordingPhases::CallModel_EndApnea(float seconds) {
     journal.push_back("apnea end at sample " + std::to_string(totalSamples));
 }
 
+void RecordingPhases::SetActiveNode(const mdlVentilatorNode* node) {
+    mdlBackBonePhaseController::SetActiveNode(node);
+    if (node != nullptr && journalNodes) {
+        journal.push_back("enter " + node->NodeName.toStdString() + " at sample " +
+                          std::to_string(totalSamples));
+    }
+}
+
 void RecordingPhases::CallRCModel(float phaseCurrentTimeMs) {
     mdlBackBonePhaseController::CallRCModel(phaseCurrentTimeMs);
     record();

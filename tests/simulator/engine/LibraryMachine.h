@@ -38,9 +38,11 @@ public:
     void CallRCModel(float phaseCurrentTimeMs) override;
     void CallHoldModel(bool inspiratory, float phaseCurrentTimeMs) override;
     std::int16_t CallModel_Apnea(float seconds) override;
+    void SetActiveNode(const mdlVentilatorNode* node) override;
     void CallModel_EndApnea(float seconds) override;
     // What happened, for a failing run's message.
     std::vector<std::string> journal;
+    bool journalNodes = false;
 
     std::vector<RecordedBreath> breaths;
     long long totalSamples = 0;

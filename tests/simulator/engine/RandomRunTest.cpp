@@ -27,6 +27,7 @@ public:
         machine_.environment.Set(Setting::T_high, 1.5f);
         machine_.environment.Set(Setting::T_low, 2.5f);
         machine_.phases.keepSamples = true;
+        machine_.phases.journalNodes = std::getenv("PNEUMORA_RANDOM_RUN_JOURNAL") != nullptr;
         machine_.Start(randomMode(), frameSeconds_);
     }
 
@@ -139,17 +140,22 @@ private:
             sinceBreath_ = 0.0;
             return;
         }
+        // The patient library may go on reporting spontaneous breathing (no apnea) after the patient was made
+        // passive; the application then waits for a trigger that never comes. Counted apart, and the
+        // silence counts from its end.
+        const bool libraryBreathes =
+            !machine_.patient.active && machine_.environment.controller.ApneaFlag <= 0.0f;
+        if (libraryBreathes && (disagreeing_ || sinceBreath_ + simulated > 45.0)) {
+            disagreements_ += disagreeing_ ? simulated : sinceBreath_ + simulated;
+            disagreeing_ = true;
+            sinceBreath_ = 0.0;
+            return;
+        }
+        disagreeing_ = false;
         sinceBreath_ += simulated;
         // The longest breath (6 a minute) and the apnea time must have passed before a silence counts.
         if (sinceBreath_ > 45.0) {
             ++silentStretches_;
-            // The patient library may go on reporting spontaneous breathing (no apnea) after the patient
-            // was made passive; the application then waits for a trigger that never comes. Counted apart.
-            if (!machine_.patient.apneic && !machine_.patient.active &&
-                machine_.environment.controller.ApneaFlag <= 0.0f) {
-                disagreements_ += simulated;
-                return;
-            }
             if (!machine_.patient.apneic) {
                 longestSilence_ = std::max(longestSilence_, sinceBreath_);
             }
@@ -190,6 +196,7 @@ private:
     bool running_ = true;
     bool failed_ = false;
     double disagreements_ = 0.0;
+    bool disagreeing_ = false;
 
 public:
     double longestSilence_ = 0.0;
