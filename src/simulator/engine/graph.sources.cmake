@@ -15,6 +15,7 @@ list(APPEND engine_sources
   AnnotationNodes.h
   mdlVentilationModeManagerNode.h mdlVentilationModeManagerNode.cpp
   mdlBreathGraphLoader.h mdlBreathGraphLoader.cpp
+  mdlSceneBreathMachine.h mdlSceneBreathMachine.cpp
   mdlRunner.h mdlRunner.cpp
   IAlarmMonitorHost.h
   mdlVentilatorAlarmsManager.h mdlVentilatorAlarmsManager.cpp)
