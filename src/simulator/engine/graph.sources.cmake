@@ -13,6 +13,7 @@ list(APPEND engine_sources
   BreathPhaseNodes.h BreathPhaseNodes.cpp
   OneShotNodes.h OneShotNodes.cpp
   AnnotationNodes.h
+  mdlUIEvent.h
   mdlVentilationModeManagerNode.h mdlVentilationModeManagerNode.cpp
   mdlBreathGraphLoader.h mdlBreathGraphLoader.cpp
   mdlSceneBreathMachine.h mdlSceneBreathMachine.cpp
@@ -20,4 +21,4 @@ list(APPEND engine_sources
   IAlarmMonitorHost.h
   mdlVentilatorAlarmsManager.h mdlVentilatorAlarmsManager.cpp)
 list(APPEND engine_libraries pneumora_simulator_patient pneumora_platform_ui pneumora_platform_content
-  pneumora_framework_services)
+  pneumora_framework_services pneumora_framework_events)
