@@ -1,7 +1,7 @@
 #include "LibraryMachine.h"
 
-#include "BreathPhaseNodes.h"
 #include "NamedModeEvents.h"
+#include "State_Spirex.h"
 #include "mdlDataBus.h"
 
 #include <algorithm>
@@ -9,36 +9,44 @@
 namespace pneumora::testing {
 
 void RecordingPhases::BeginInspiration(mdlTriggerType trigger, float pressure) {
-    mdlBackBonePhases::BeginInspiration(trigger, pressure);
+    mdlBackBonePhaseController::BeginInspiration(trigger, pressure);
     breaths.emplace_back();
     journal.push_back("breath at sample " + std::to_string(totalSamples));
 }
 
 void RecordingPhases::BeginExpiration() {
-    mdlBackBonePhases::BeginExpiration();
+    mdlBackBonePhaseController::BeginExpiration();
     if (!breaths.empty() && breaths.back().inspirationSamples < 0) {
         breaths.back().inspirationSamples = breaths.back().samples;
     }
 }
 
 std::int16_t RecordingPhases::CallModel_Apnea(float seconds) {
-    const auto flag = mdlBackBonePhases::CallModel_Apnea(seconds);
+    const auto flag = mdlBackBonePhaseController::CallModel_Apnea(seconds);
     journal.push_back("apnea call at sample " + std::to_string(totalSamples) + ": " + std::to_string(flag));
     return flag;
 }
 
 void RecordingPhases::CallModel_EndApnea(float seconds) {
-    mdlBackBonePhases::CallModel_EndApnea(seconds);
+    mdlBackBonePhaseController::CallModel_EndApnea(seconds);
     journal.push_back("apnea end at sample " + std::to_string(totalSamples));
 }
 
+void RecordingPhases::SetActiveNode(const mdlVentilatorNode* node) {
+    mdlBackBonePhaseController::SetActiveNode(node);
+    if (node != nullptr && journalNodes) {
+        journal.push_back("enter " + node->NodeName.toStdString() + " at sample " +
+                          std::to_string(totalSamples));
+    }
+}
+
 void RecordingPhases::CallRCModel(float phaseCurrentTimeMs) {
-    mdlBackBonePhases::CallRCModel(phaseCurrentTimeMs);
+    mdlBackBonePhaseController::CallRCModel(phaseCurrentTimeMs);
     record();
 }
 
 void RecordingPhases::CallHoldModel(bool inspiratory, float phaseCurrentTimeMs) {
-    mdlBackBonePhases::CallHoldModel(inspiratory, phaseCurrentTimeMs);
+    mdlBackBonePhaseController::CallHoldModel(inspiratory, phaseCurrentTimeMs);
     if (!breaths.empty()) {
         breaths.back().held = true;
     }
@@ -64,9 +72,8 @@ void RecordingPhases::record() {
 LibraryMachine::LibraryMachine() {
     environment.StartPatient();
     mdlBreathGraphLoader loader(context);
-    // The maneuver is never switched on here; a waiting phase stands in for it.
     loader.addNodeKind(QStringLiteral("State_Spirex"),
-                       [] { return makeBreathPhaseNode(QStringLiteral("State_4")); });
+                       [this] { return std::make_unique<State_Spirex>(environment.controller, maneuver); });
     root = loader.load(deliveredGraphs(), QStringLiteral("graphs/breath-modes.json")).root;
 }
 

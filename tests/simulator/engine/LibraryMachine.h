@@ -6,7 +6,8 @@
 
 #include "BreathTestEnvironment.h"
 #include "FakeBreathMachine.h"
-#include "mdlBackBonePhases.h"
+#include "mdlBackBonePhaseController.h"
+#include "mdlSpirexController.h"
 
 #include <vector>
 
@@ -28,18 +29,20 @@ struct RecordedBreath {
     bool held = false;
 };
 
-class RecordingPhases : public mdlBackBonePhases {
+class RecordingPhases : public mdlBackBonePhaseController {
 public:
-    using mdlBackBonePhases::mdlBackBonePhases;
+    using mdlBackBonePhaseController::mdlBackBonePhaseController;
 
     void BeginInspiration(mdlTriggerType trigger, float pressure) override;
     void BeginExpiration() override;
     void CallRCModel(float phaseCurrentTimeMs) override;
     void CallHoldModel(bool inspiratory, float phaseCurrentTimeMs) override;
     std::int16_t CallModel_Apnea(float seconds) override;
+    void SetActiveNode(const mdlVentilatorNode* node) override;
     void CallModel_EndApnea(float seconds) override;
     // What happened, for a failing run's message.
     std::vector<std::string> journal;
+    bool journalNodes = false;
 
     std::vector<RecordedBreath> breaths;
     long long totalSamples = 0;
@@ -109,6 +112,7 @@ struct LibraryMachine {
     void RunSimulatedSeconds(double seconds, double frameSeconds);
 
     BreathTestEnvironment environment;
+    mdlSpirexController maneuver{environment.controller};
     RecordingPhases phases{environment.controller};
     TableMachineSettings settings{environment};
     JournalPatient patient{phases.journal};

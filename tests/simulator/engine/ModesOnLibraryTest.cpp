@@ -181,3 +181,25 @@ TEST(ModesOnLibrary, SpeedAndFrameRateDoNotChangeTheCurves) {
 
 } // namespace
 } // namespace pneumora::testing
+
+namespace pneumora::testing {
+namespace {
+
+TEST(ModesOnLibrary, APressureVolumeManeuverRunsThroughTheGraphAndBreathingResumes) {
+    LibraryMachine machine;
+    machine.Start(VentModeID::PCMV, 1.0 / 60.0);
+    machine.RunSimulatedSeconds(12.0, 1.0 / 60.0);
+    machine.environment.SetSpirexOn(true);
+    const auto breathsBefore = machine.phases.breaths.size();
+    machine.RunSimulatedSeconds(90.0, 1.0 / 60.0);
+    // The sweep of 0 to 40 to 0 cmH2O at 2 cmH2O/s takes about 60 s with its waits; then breathing goes on.
+    EXPECT_FALSE(machine.environment.SpirexOn());
+    EXPECT_NE(std::find(machine.simulator.maneuvers.begin(), machine.simulator.maneuvers.end(),
+                        mdlVentilatorManeuver::SpirexManeuverExecuted),
+              machine.simulator.maneuvers.end());
+    EXPECT_GE(machine.phases.breaths.size() - breathsBefore, 3u);
+    EXPECT_NE(machine.maneuver.vPeep, mdlSpirexController::INVALID_VALUE);
+}
+
+} // namespace
+} // namespace pneumora::testing

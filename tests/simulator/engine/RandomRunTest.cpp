@@ -14,9 +14,9 @@ namespace {
 using Setting = mdlVentilatorParameterType;
 
 // A seeded random run of the breath engine on the patient library: settings, modes, holds, standby,
-// speed and patient changes at random times. It must never produce a non-finite value, never hang, and
-// never stop breathing without the patient being apneic, which raises the apnea alarm. The run is short
-// here; PNEUMORA_RANDOM_RUN_HOURS sets another length of simulated time.
+// pressure-volume maneuvers, speed and patient changes at random times. It must never produce a non-finite
+// value, never hang, and never stop breathing without the patient being apneic, which raises the apnea alarm.
+// The run is short here; PNEUMORA_RANDOM_RUN_HOURS sets another length of simulated time.
 class RandomRun {
 public:
     explicit RandomRun(unsigned seed)
@@ -27,6 +27,7 @@ public:
         machine_.environment.Set(Setting::T_high, 1.5f);
         machine_.environment.Set(Setting::T_low, 2.5f);
         machine_.phases.keepSamples = true;
+        machine_.phases.journalNodes = std::getenv("PNEUMORA_RANDOM_RUN_JOURNAL") != nullptr;
         machine_.Start(randomMode(), frameSeconds_);
     }
 
@@ -50,7 +51,7 @@ private:
 
     void act() {
         auto& environment = machine_.environment;
-        const int action = std::uniform_int_distribution<int>(0, 9)(random_);
+        const int action = std::uniform_int_distribution<int>(0, 10)(random_);
         machine_.phases.journal.push_back("action " + std::to_string(action) + " at sample " +
                                           std::to_string(machine_.phases.totalSamples));
         switch (action) {
@@ -99,6 +100,10 @@ private:
             machine_.patient.active = active;
             break;
         }
+        case 10:
+            // A pressure-volume maneuver, or the abort of a running one.
+            environment.SetSpirexOn(!environment.SpirexOn());
+            break;
         default: {
             static constexpr double rates[] = {1.0 / 30.0, 1.0 / 60.0, 1.0 / 144.0};
             frameSeconds_ = rates[std::uniform_int_distribution<int>(0, 2)(random_)];
@@ -127,23 +132,30 @@ private:
         }
         // A hold the operator asked for is no silent stop; the apnea clock starts again after it.
         const auto* active = machine_.root->activeNode;
-        const bool holding = (active != nullptr && (active->kindName() == QStringLiteral("State_20") ||
-                                                    active->kindName() == QStringLiteral("State_35")));
-        if (holding) {
+        const bool holding = active != nullptr && (active->kindName() == QStringLiteral("State_20") ||
+                                                   active->kindName() == QStringLiteral("State_35") ||
+                                                   active->kindName() == QStringLiteral("State_Spirex"));
+        // While the patient is apneic the apnea alarm announces the silence; it counts from the alarm's end.
+        if (holding || machine_.patient.apneic) {
             sinceBreath_ = 0.0;
             return;
         }
+        // The patient library may go on reporting spontaneous breathing (no apnea) after the patient was made
+        // passive; the application then waits for a trigger that never comes. Counted apart, and the
+        // silence counts from its end.
+        const bool libraryBreathes =
+            !machine_.patient.active && machine_.environment.controller.ApneaFlag <= 0.0f;
+        if (libraryBreathes && (disagreeing_ || sinceBreath_ + simulated > 45.0)) {
+            disagreements_ += disagreeing_ ? simulated : sinceBreath_ + simulated;
+            disagreeing_ = true;
+            sinceBreath_ = 0.0;
+            return;
+        }
+        disagreeing_ = false;
         sinceBreath_ += simulated;
         // The longest breath (6 a minute) and the apnea time must have passed before a silence counts.
         if (sinceBreath_ > 45.0) {
             ++silentStretches_;
-            // The patient library may go on reporting spontaneous breathing (no apnea) after the patient
-            // was made passive; the application then waits for a trigger that never comes. Counted apart.
-            if (!machine_.patient.apneic && !machine_.patient.active &&
-                machine_.environment.controller.ApneaFlag <= 0.0f) {
-                disagreements_ += simulated;
-                return;
-            }
             if (!machine_.patient.apneic) {
                 longestSilence_ = std::max(longestSilence_, sinceBreath_);
             }
@@ -160,7 +172,13 @@ private:
                     << controller.FControl_Time_CycleSpn << " timer " << controller.FTimer_CycleSpn
                     << " phase " << controller.FTimer_Phase << " breath " << controller.FTimer_Actual_Breath
                     << " window " << controller.TtrigWin << " apnea flag " << controller.ApneaFlag
-                    << " active " << machine_.patient.active;
+                    << " active " << machine_.patient.active << "; pass of '"
+                    << (machine_.root->passNode() ? machine_.root->passNode()->NodeName.toStdString() : "")
+                    << "' running " << (machine_.root->passNode() && machine_.root->passNode()->_isRunning)
+                    << " abort " << (machine_.root->passNode() && machine_.root->passNode()->abort)
+                    << " graph "
+                    << (machine_.root->passNode() ? machine_.root->passNode()->graph()->name.toStdString()
+                                                  : "");
                 const auto& journal = machine_.phases.journal;
                 for (std::size_t line = journal.size() > 60 ? journal.size() - 60 : 0; line < journal.size();
                      ++line) {
@@ -178,6 +196,7 @@ private:
     bool running_ = true;
     bool failed_ = false;
     double disagreements_ = 0.0;
+    bool disagreeing_ = false;
 
 public:
     double longestSilence_ = 0.0;
