@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <lua.hpp>
 
 namespace pneumora {
@@ -19,8 +20,27 @@ void LuaExpression::Close::operator()(lua_State* state) const {
     lua_close(state);
 }
 
+void* LuaExpression::allocate(void* self, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto& used = static_cast<LuaExpression*>(self)->used_;
+    // Without a block, oldSize names the kind of object, not a size.
+    const std::size_t held = block != nullptr ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        used -= held;
+        return nullptr;
+    }
+    if (newSize > held && used - held + newSize > kMemoryLimit) {
+        return nullptr; // Lua raises a memory error, which the protected call catches
+    }
+    void* resized = std::realloc(block, newSize);
+    if (resized != nullptr) {
+        used = used - held + newSize;
+    }
+    return resized;
+}
+
 LuaExpression::LuaExpression()
-    : state_(luaL_newstate()) {
+    : state_(lua_newstate(&LuaExpression::allocate, this)) {
     luaL_requiref(state_.get(), "math", luaopen_math, 1);
     lua_pop(state_.get(), 1);
 }

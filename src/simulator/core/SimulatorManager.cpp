@@ -1,7 +1,9 @@
 #include "SimulatorManager.h"
 
+#include "ParameterFormats.h"
 #include "RunScenes.h"
 #include "SceneManager.h"
+#include "ValueFormatters.h"
 #include "VentilationModeController.h"
 #include "VentilatorLog.h"
 #include "VentilatorModel.h"
@@ -16,8 +18,6 @@ namespace pneumora {
 namespace {
 
 using Type = mdlVentilatorParameterType;
-
-constexpr float kKilopascalPerMmHg = 0.133322F;
 
 bool isManeuverSetting(Type type) {
     const int value = static_cast<int>(type);
@@ -58,28 +58,6 @@ void mdlSimulatorManager::bumpRevision() {
     Q_EMIT revisionChanged();
 }
 
-float mdlSimulatorManager::valueOf(const QString& setting) const {
-    const auto type = enumFromName<Type>(setting.toStdString());
-    if (!type) {
-        qCWarning(ventilatorLog) << "No setting named" << setting;
-        return 0.0F;
-    }
-    return GetVentilatorParameterValue(*type);
-}
-
-void mdlSimulatorManager::setValueOf(const QString& setting, float value) {
-    const auto type = enumFromName<Type>(setting.toStdString());
-    if (!type || *type == Type::_COUNT) {
-        qCWarning(ventilatorLog) << "No setting named" << setting;
-        return;
-    }
-    SetVentilatorParameter(mdlVentilatorParameterMessage{false, *type, value});
-}
-
-QString mdlSimulatorManager::modeName() const {
-    return QString::fromUtf8(enumName(selectedMode()).data());
-}
-
 bool mdlSimulatorManager::running() const {
     return ventilatorManager && ventilatorManager->IsRunning();
 }
@@ -115,6 +93,9 @@ void mdlSimulatorManager::setVentilatorModel(mdlVentilatorModel* model) {
     ventilatorManager = model;
     if (model != nullptr) {
         model->setFacade(this);
+        if (patientManager == nullptr) {
+            patientManager = model->patientModel;
+        }
     }
 }
 
@@ -127,6 +108,7 @@ void mdlSimulatorManager::Init() {
         return;
     }
     akrlStatus_ = AkrlController;
+    languageManager();
     _last_out_mdloutput.fill(kNeverPublished);
     _mdlOutputReferenceCount.fill(0);
     _initDone = true;
@@ -419,13 +401,7 @@ QString mdlSimulatorManager::FormatVentilatorParameter(float value, Type type, V
                                                        int decimals) const {
     const int places =
         decimals == -1 ? static_cast<int>(GetVentilatorParameterDecimalValue(type, mode)) : decimals;
-    if (formatter_) {
-        return formatter_(value, type, places);
-    }
-    if (type == Type::I_2_E || type == Type::Backup_I_2_E) {
-        return mdlVentilatorModel::FormatI2E(value, true);
-    }
-    return QString::number(static_cast<double>(value), 'f', std::max(places, 0));
+    return mdlVentilatorParameterFormater::FormatVentilatorParameter(value, type, places);
 }
 
 float mdlSimulatorManager::CalculateVentilatorParameterValue(Type type, VentModeID mode,
@@ -479,12 +455,12 @@ mdlSimulatorAlertLimits mdlSimulatorManager::GetAlertLimits(Type minType, Type m
         }
         if (GetSettings().co2InKilopascal) {
             if (maxType == Type::PetCO2_high) {
-                limits.MaxValue *= kKilopascalPerMmHg;
-                limits.MaxLimit *= kKilopascalPerMmHg;
+                limits.MaxValue = mdlUnitConverter::Convert_mmHg_to_kPa(limits.MaxValue);
+                limits.MaxLimit = mdlUnitConverter::Convert_mmHg_to_kPa(limits.MaxLimit);
             }
             if (minType == Type::PetCO2_low) {
-                limits.MinValue *= kKilopascalPerMmHg;
-                limits.MinLimit *= kKilopascalPerMmHg;
+                limits.MinValue = mdlUnitConverter::Convert_mmHg_to_kPa(limits.MinValue);
+                limits.MinLimit = mdlUnitConverter::Convert_mmHg_to_kPa(limits.MinLimit);
             }
         }
     }
@@ -503,10 +479,10 @@ void mdlSimulatorManager::SetAlertLimits(const mdlSimulatorAlertLimits& limits) 
     // The pair was handed out in kPa; the table keeps mmHg.
     if (hasData() && GetSettings().co2InKilopascal) {
         if (limits.MaxVentilatorParameterType == Type::PetCO2_high) {
-            high /= kKilopascalPerMmHg;
+            high = mdlUnitConverter::Convert_kPa_to_mmHg(high);
         }
         if (limits.MinVentilatorParameterType == Type::PetCO2_low) {
-            low /= kKilopascalPerMmHg;
+            low = mdlUnitConverter::Convert_kPa_to_mmHg(low);
         }
     }
     model->currentEntry(limits.MaxVentilatorParameterType)->FloatValue = high;
@@ -677,9 +653,18 @@ void mdlSimulatorManager::OnInitModel() {
 
 // --- Plain forwarding ----------------------------------------------------------------------------------
 
+ITranslations* mdlSimulatorManager::languageManager() const {
+    if (MdlLanguageManager == nullptr) {
+        if (auto* scenes = RunScenes::Current(); scenes != nullptr) {
+            MdlLanguageManager = scenes->find<ITranslations>();
+        }
+    }
+    return MdlLanguageManager;
+}
+
 QString mdlSimulatorManager::GetTranslatedText(int languageId) const {
-    return MdlLanguageManager != nullptr ? MdlLanguageManager->translatedText(languageId)
-                                         : QStringLiteral("Language manager not found");
+    return languageManager() != nullptr ? MdlLanguageManager->translatedText(languageId)
+                                        : QStringLiteral("Language manager not found");
 }
 
 float mdlSimulatorManager::GetDataBusValue(int channel, int slot) const {

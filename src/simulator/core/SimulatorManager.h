@@ -22,7 +22,6 @@ class mdlSimulatorManager : public platform::Component, public ISimulator {
     Q_PROPERTY(pneumora::mdlVentilatorModel* ventilatorModel READ ventilatorModel WRITE setVentilatorModel)
     // For scene bindings: counts every setting and mode change, so labels re-read what they show.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
-    Q_PROPERTY(QString modeName READ modeName NOTIFY revisionChanged)
     Q_PROPERTY(bool running READ running NOTIFY revisionChanged)
 
 public:
@@ -50,15 +49,12 @@ public:
     void setNamedEvents(INamedEventSender* sender) { namedEvents_ = sender; }
     // Called by OnInitModel: the scenario manager loads its scenarios and applies ScenarioIndex.
     void setScenarioLoader(std::function<void(int)> loader) { scenarioLoader_ = std::move(loader); }
-    // The setting formatter; without one values are written with their decimals and a "." point.
-    using Formatter = std::function<QString(float value, Type type, int decimals)>;
-    void setFormatter(Formatter formatter) { formatter_ = std::move(formatter); }
 
     IPatientModel* patientManager = nullptr;
     QPointer<mdlVentilatorModel> ventilatorManager;
     IClosedLoopController* AkrlController = nullptr;
     IUserRights* UserManager = nullptr;
-    ITranslations* MdlLanguageManager = nullptr;
+    mutable ITranslations* MdlLanguageManager = nullptr; // found in the loaded scenes when not set
     int ScenarioIndex = 0;
     int TimeScale = 0;
     float INVALID = 22.0F;
@@ -165,14 +161,9 @@ public:
     Q_INVOKABLE void OnEnableStandby();
     void OnNewScenarioSelected();
     void OnInitModel();
-    // Scene access by setting name (QML sees setting names as text): the queued view, and a change
-    // through the queue.
-    Q_INVOKABLE float valueOf(const QString& setting) const;
-    Q_INVOKABLE void setValueOf(const QString& setting, float value);
     Q_INVOKABLE float standbySeconds() const { return GetVentilatorStandbyTime(); }
     Q_INVOKABLE float ventilationSeconds() const { return GetVentilatorVentilationTime(); }
     int revision() const { return revision_; }
-    QString modeName() const;
     bool running() const;
 
     // The queue as it stands (tests and the settings model's queued view read it).
@@ -198,6 +189,7 @@ private:
     void raiseParameterChanged(Type type) const;
     void publishOutput(int output, float value);
     bool hasData() const;
+    ITranslations* languageManager() const;
     VentModeID selectedMode() const;
 
     static inline QPointer<mdlSimulatorManager> instance_;
@@ -214,7 +206,6 @@ private:
     IVentilatorPreferences* preferences_ = nullptr;
     INamedEventSender* namedEvents_ = nullptr;
     std::function<void(int)> scenarioLoader_;
-    Formatter formatter_;
     std::array<float, kOutputCount> _last_out_mdloutput{};
     std::array<int, kOutputCount> _mdlOutputReferenceCount{};
     std::vector<mdlVentilatorParameterMessage> _parameterChangesQueue;

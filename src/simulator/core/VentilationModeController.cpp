@@ -1,5 +1,7 @@
 #include "VentilationModeController.h"
 
+#include "RunScenes.h"
+#include "SceneManager.h"
 #include "VentilatorLog.h"
 
 namespace pneumora {
@@ -12,6 +14,7 @@ void mdlVentilationModeController::OnVentilationModeChange(VentModeID newMode, V
     backupMode = newBackupMode;
     latestMode = currentMode;
     selectedMode = newMode;
+    findMissingControllers();
     if (closedLoop_ != nullptr) {
         closedLoop_->sleep();
     }
@@ -54,6 +57,19 @@ void mdlVentilationModeController::OnVentilationModeChange(VentModeID newMode, V
         break;
     default:
         break;
+    }
+}
+
+void mdlVentilationModeController::findMissingControllers() {
+    auto* scenes = RunScenes::Current();
+    if (scenes == nullptr) {
+        return;
+    }
+    if (closedLoop_ == nullptr) {
+        closedLoop_ = scenes->find<IClosedLoopController>();
+    }
+    if (adaptive_ == nullptr) {
+        adaptive_ = scenes->find<IAdaptivePressureController>();
     }
 }
 

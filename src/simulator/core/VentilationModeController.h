@@ -37,6 +37,8 @@ public:
     void setAdaptivePressureController(IAdaptivePressureController* controller) { adaptive_ = controller; }
 
 private:
+    // A missing controller is the first one in the loaded scenes.
+    void findMissingControllers();
     QStringList restoredNames() const;
     void setRestoredNames(const QStringList& names);
 

@@ -188,11 +188,15 @@ void refuseCycles(const mdlVentilatorData& data) {
 std::shared_ptr<mdlVentilatorData> readRecord(const Json& root) {
     auto data = std::make_shared<mdlVentilatorData>();
     data->VentilatorName = QString::fromStdString(member(root, "VentilatorName", "").get<std::string>());
-    data->Id = QString::fromStdString(member(root, "Id", "").get<std::string>());
-    data->VentilatorID = static_cast<int>(numberField(member(root, "VentilatorID", ""), ".VentilatorID"));
     data->VersionNumber = static_cast<int>(numberField(member(root, "VersionNumber", ""), ".VersionNumber"));
-    if (root.contains("Template")) {
-        data->VentilatorModelTemplate = QString::fromStdString(root.at("Template").get<std::string>());
+    if (root.contains("Id")) {
+        data->Id = QString::fromStdString(root.at("Id").get<std::string>());
+    }
+    if (root.contains("VentilatorID")) {
+        data->VentilatorID = static_cast<int>(numberField(root.at("VentilatorID"), ".VentilatorID"));
+    }
+    if (root.contains("DeviceModel")) {
+        data->VentilatorModelTemplate = QString::fromStdString(root.at("DeviceModel").get<std::string>());
     }
     if (root.contains("Globals")) {
         for (const auto& [name, value] : root.at("Globals").items()) {

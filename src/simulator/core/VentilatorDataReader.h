@@ -13,13 +13,15 @@ namespace pneumora {
 // the file and the field.
 //
 //   { "VentilatorName": "Z9", "Id": "z9", "VentilatorID": 0, "VersionNumber": 1,
+//     "DeviceModel": "models/VentilatorModel.qml",
 //     "Parameters": [ { "Setting": "TI", "Unit": "s", "Modes": ["CMV", "PCMV"],
 //                       "Default": { "Lua": "return math.floor(20 / Rate / 0.05 + 0.5) * 0.05",
 //                                    "Uses": ["Rate"] },
 //                       "Min": 0.2, "Max": 5, "Resolution": 0.05, "Decimals": 2 } ] }
 //
-// "Modes" may be "all" (modes 1 to 15). A value is a number or { "Lua": chunk, "Uses": [settings] }; a
-// default may instead be { "Choice": text, "Choices": [texts] }.
+// "Id", "VentilatorID" and "DeviceModel" (the device's 3D object) are optional. "Modes" may be "all" (modes 1
+// to 15). A value is a number or { "Lua": chunk, "Uses": [settings] }; a default may instead be { "Choice":
+// text, "Choices": [texts] }.
 struct VentilatorDataReadResult {
     std::shared_ptr<mdlVentilatorData> data;
     QString error; // "<file>: field '<path>' ..." when refused

@@ -81,6 +81,17 @@ mdlVentilationModeController* mdlVentilatorModel::modeController() const {
     return VentilationModeController.data();
 }
 
+void mdlVentilatorModel::setPatientObject(QObject* patient) {
+    patientObject_ = patient;
+    patientModel = dynamic_cast<IPatientModel*>(patient);
+    if (patient != nullptr && patientModel == nullptr) {
+        qCWarning(ventilatorLog) << "The patient of the settings model is no patient model:" << patient;
+    }
+    if (facade_ && patientModel != nullptr && facade_->patientManager == nullptr) {
+        facade_->setPatientModel(patientModel);
+    }
+}
+
 void mdlVentilatorModel::setModeController(mdlVentilationModeController* controller) {
     VentilationModeController = controller;
 }

@@ -36,6 +36,8 @@ class mdlVentilatorModel : public platform::Component {
     Q_PROPERTY(float tinspHoldMax MEMBER TinspHoldMax)
     Q_PROPERTY(
         pneumora::mdlVentilationModeController* modeController READ modeController WRITE setModeController)
+    // The patient model: any scene object that implements IPatientModel.
+    Q_PROPERTY(QObject* patient READ patientObject WRITE setPatientObject)
 
 public:
     using Type = mdlVentilatorParameterType;
@@ -54,6 +56,8 @@ public:
     void setModeController(mdlVentilationModeController* controller);
     mdlVentilationModeController* modeController() const;
     void setPatientModel(IPatientModel* patient) { patientModel = patient; }
+    QObject* patientObject() const { return patientObject_; }
+    void setPatientObject(QObject* patient);
     void setBreathEngine(IBreathEngine* engine) { breathEngine_ = engine; }
     IBreathEngine* breathEngine() const { return breathEngine_; }
     void setClosedLoopController(IClosedLoopController* controller) { AKRLController = controller; }
@@ -181,6 +185,7 @@ private:
 
     static inline QPointer<mdlVentilatorModel> instance_;
     QPointer<mdlSimulatorManager> facade_;
+    QPointer<QObject> patientObject_;
     IBreathEngine* breathEngine_ = nullptr;
     IVentilatorPreferences* preferences_ = nullptr;
     IDataBusReader* dataBus_ = nullptr;

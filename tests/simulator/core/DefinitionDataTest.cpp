@@ -3,6 +3,7 @@
 
 #include "LogCapture.h"
 #include "VentilatorDataReader.h"
+#include "VentilatorRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@ TEST(LuaExpression, ContentCannotLeaveTheSandbox) {
         {"return load('return 1')()", "no load"},
         {"return string.rep('x', 10)", "no string library"},
         {"while true do end", "instruction cap"},
+        {"local s = 'x' for i = 1, 40 do s = s .. s end return #s", "memory cap"},
         {"return (", "syntax error"},
         {"error('x')", "run-time error"},
     };
@@ -126,6 +128,20 @@ TEST(VentilatorData, FirstMatchLiveValuesAndFallbacks) {
     EXPECT_FLOAT_EQ(data.GetDefaultFloatValue(Type::Rate, VentModeID::CMV), 30.0F);
     EXPECT_FLOAT_EQ(data.GetResolutionFloatValue(Type::TI, VentModeID::CMV), 0.05F);
     EXPECT_FLOAT_EQ(data.GetDefaultFloatValue(Type::Rate, VentModeID::PCMV), 15.0F);
+}
+
+TEST(VentilatorContentBundleInfo, TakesNameAndSourceOnlyFromABundleWithARecord) {
+    using Info = VentilatorContentBundleInfo;
+    const Info empty({}, Info::Source::Server);
+    EXPECT_EQ(empty.ContentBundleSource, Info::Source::Local);
+    EXPECT_TRUE(empty.VentilatorName.isEmpty());
+    auto record = std::make_shared<mdlVentilatorData>();
+    record->VentilatorName = QStringLiteral("Z9");
+    const Info loaded({record}, Info::Source::Server);
+    EXPECT_EQ(loaded.ContentBundleSource, Info::Source::Server);
+    EXPECT_EQ(loaded.VentilatorName, QStringLiteral("Z9"));
+    const mdlTransitionToBase<VentModeID> transition(*record, VentStatus::Standby);
+    EXPECT_EQ(transition.fromMode, VentModeID::VOID);
 }
 
 } // namespace

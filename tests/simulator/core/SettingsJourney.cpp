@@ -1,6 +1,12 @@
+#include "../patient/QtPrinters.h"
+#include "AddressableLoadingEventType.h"
 #include "AppDriver.h"
 #include "ContentLoader.h"
+#include "EventManager.h"
+#include "Injector.h"
 #include "SimulatorManager.h"
+#include "VentilatorLanguageCatalog.h"
+#include "VentilatorLanguageLoadedEventMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +25,28 @@ bool LoadDefinitionData(support::AppDriver& driver) {
     return asset->succeeded() && model != nullptr && model->OnVentilatorDataLoaded(*asset);
 }
 
+// What the content loader does for the ventilator-screen language: the English table.
+void AnnounceEnglish(support::AppDriver& driver) {
+    const auto catalog =
+        VentilatorLanguageCatalog::read(platform::ContentFolder(QStringLiteral(PNEUMORA_CONTENT_DIR)));
+    const auto* entry = catalog.find(QStringLiteral("en"));
+    ASSERT_NE(entry, nullptr);
+    driver.application().runScope().get<EventManager<AddressableLoadingEventType>>().Publish(
+        AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED,
+        VentilatorLanguageLoadedEventMessage::GetPooled(catalog.load(*entry)));
+}
+
 // The settings side in the running application: it opens in standby in KRL, the standby clock runs at
 // the speed the facade starts with, Start and Standby switch the state, and a PEEP change while running
-// is shown at once but reaches the settings table at the next breath start.
+// is shown at once but reaches the settings table at the next breath start; the screen reaches all of it
+// through the connector.
 TEST(SettingsJourney, StartStandbyAndAQueuedChange) {
     ApplicationOptions options;
     options.contentFolder = QStringLiteral(PNEUMORA_SETTINGS_JOURNEY_CONTENT);
     support::AppDriver driver(options);
     ASSERT_TRUE(driver.start());
     driver.stepFrames(3);
+    AnnounceEnglish(driver);
     ASSERT_TRUE(LoadDefinitionData(driver));
     EXPECT_EQ(driver.text(QStringLiteral("State")), QStringLiteral("Standby, KRL"));
     EXPECT_EQ(driver.text(QStringLiteral("Peep")), QStringLiteral("PEEP 5"));
@@ -50,6 +69,13 @@ TEST(SettingsJourney, StartStandbyAndAQueuedChange) {
 
     ASSERT_TRUE(driver.tap(QStringLiteral("Standby")));
     EXPECT_EQ(driver.text(QStringLiteral("State")), QStringLiteral("Standby, KRL"));
+
+    // A mode chosen on the screen reaches the mode controller through the connector and the facade.
+    ASSERT_TRUE(driver.tap(QStringLiteral("SelectPCMV")));
+    EXPECT_EQ(driver.text(QStringLiteral("State")), QStringLiteral("Standby, PCMV"));
+    EXPECT_EQ(model->GetCurrentVentModeID(), VentModeID::PCMV);
+    EXPECT_EQ(driver.text(QStringLiteral("LogText")), QStringLiteral("Mode --- -> PCMV"));
+    EXPECT_EQ(driver.text(QStringLiteral("Rate")), QStringLiteral("Rate 12"));
     driver.stepSeconds(0.5);
     driver.saveScreenshot(QStringLiteral("settings-bench"));
 }

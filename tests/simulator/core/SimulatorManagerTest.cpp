@@ -57,6 +57,11 @@ TEST_F(SimulatorManagerTest, AppliedChangesDoNotHideLaterDirectWrites) {
     EXPECT_FLOAT_EQ(table(Type::Pressure_limitation), 35.0F);
     EXPECT_EQ(engine.reloadRequests, 1);
 
+    // In standby a Pkrllimit change is written at once and leaves the alarm limit alone.
+    set(Type::Pkrllimit, 30.0F);
+    breathStart();
+    EXPECT_FLOAT_EQ(table(Type::Pressure_high), 45.0F);
+
     // Running, Pkrllimit 25: after the next breath the alarm limit follows at 35.
     model.VentStatus = VentStatus::Running;
     set(Type::Pkrllimit, 25.0F);
@@ -125,6 +130,18 @@ TEST_F(SimulatorManagerTest, PublishesOnlyChangedOutputsThatHaveListeners) {
     bus.outputs[9] = 8.0F;
     facade.OnPatientModelUpdate();
     EXPECT_EQ(sent, (std::vector<std::pair<mdl_outNum_full_set, float>>{{vt, 7.0F}, {vt, 8.0F}}));
+
+    // More removals than additions leave the output silent until additions bring the count above 0.
+    facade.RemoveModelOutputReference(vt);
+    facade.RemoveModelOutputReference(vt);
+    bus.outputs[9] = 9.0F;
+    facade.OnPatientModelUpdate();
+    facade.AddModelOutputReference(vt);
+    facade.OnPatientModelUpdate();
+    EXPECT_EQ(sent.size(), 2U);
+    facade.AddModelOutputReference(vt);
+    facade.OnPatientModelUpdate();
+    EXPECT_EQ(sent.back(), std::make_pair(vt, 9.0F));
 }
 
 TEST_F(SimulatorManagerTest, StartStandbyAndTheClocks) {

@@ -1,7 +1,13 @@
 // The settings model: table fill and IBW follow-up, dynamic limits and snapping, carry-over into other
 // modes, apnea backup, the mode controller's flags and the I:E arithmetic.
 
+#include "ContentLoader.h"
+#include "LogCapture.h"
 #include "SimulatorFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace pneumora::testing {
 namespace {
@@ -17,6 +23,10 @@ TEST_F(VentilatorModelTest, FillsEveryEntryWithItsTypeAndFollowsTheIdealBodyWeig
     for (int i = 0; i < Model::kTableSize; ++i) {
         EXPECT_EQ(model.currentEntry(static_cast<Type>(i))->VentilatorParameterType, static_cast<Type>(i));
     }
+    EXPECT_TRUE(model.IsOnStandby());
+    EXPECT_EQ(model.GetCurrentVentModeID(), Mode::KRL);
+    EXPECT_FLOAT_EQ(table(Type::Height_cm), 174.0F);
+    EXPECT_FLOAT_EQ(table(Type::IBW), 70.0F);
     EXPECT_FLOAT_EQ(table(Type::VT), 560.0F);
     EXPECT_FLOAT_EQ(table(Type::Rate), 12.0F);
     EXPECT_FLOAT_EQ(table(Type::Loudness_Control), 3.0F);
@@ -36,6 +46,31 @@ TEST_F(VentilatorModelTest, FillsEveryEntryWithItsTypeAndFollowsTheIdealBodyWeig
     patient.ibw = 90.0F;
     model.UpdateParametersOnIBWChange();
     EXPECT_FLOAT_EQ(table(Type::VT), 350.0F);
+}
+
+TEST_F(VentilatorModelTest, ARefusedDefinitionAssetLeavesTheSettingsAsTheyWere) {
+    load(Mode::KRL);
+    const auto before = model.VentilatorData;
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("ventilators"));
+    QFile bad(folder.filePath(QStringLiteral("ventilators/bad.json")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(
+        R"({"VentilatorName":"Bad","VersionNumber":1,"Parameters":[{"Setting":"PEEP","Modes":"all"}]})");
+    bad.close();
+    platform::ContentLoader loader{platform::ContentFolder(folder.path())};
+    const auto asset = loader.loadAsset(QStringLiteral("ventilators/bad.json"));
+    for (int frame = 0; frame < 5 && !asset->isDone(); ++frame) {
+        loader.advance();
+    }
+    ASSERT_TRUE(asset->succeeded());
+    support::LogCapture log;
+    EXPECT_FALSE(model.OnVentilatorDataLoaded(*asset));
+    EXPECT_TRUE(log.contains({"ventilators/bad.json: field 'Parameters[0].Default' is missing"}))
+        << log.warnings().join('\n').toStdString();
+    EXPECT_EQ(model.VentilatorData, before);
+    EXPECT_TRUE(model.IsOnStandby());
+    EXPECT_FLOAT_EQ(table(Type::PEEP), 5.0F);
 }
 
 TEST_F(VentilatorModelTest, ManeuverSettingsAreAnnouncedToTheManeuver) {
@@ -125,6 +160,12 @@ TEST_F(VentilatorModelTest, CarriesSettingsIntoAnotherMode) {
     // A mode without rules answers the table.
     EXPECT_FLOAT_EQ(model.GetVentilatorParameterCurrentValue(Type::Rate, Mode::Cannora), 40.0F);
 
+    // "cur or def" takes a real 0 as unset: PEEP 0 previews as the target's default.
+    model.ChangeVentilatorDataMode(Mode::PCMV);
+    model.SetVentilationMode(Mode::PCMV, Mode::VOID);
+    set(Type::PEEP, 0.0F);
+    EXPECT_FLOAT_EQ(model.GetVentilatorParameterCurrentValue(Type::PEEP, Mode::CMV), 5.0F);
+
     model.ChangeVentilatorDataMode(Mode::SIMV);
     model.SetVentilationMode(Mode::SIMV, Mode::SIMV);
     set(Type::PEEP, 6.0F);
@@ -153,8 +194,11 @@ TEST_F(VentilatorModelTest, ApneaSwitchesToTheBackupModeOnlyWhenBackupIsOnAndThe
     model.OnApneaTimeElapsed(); // a second elapse changes nothing
     EXPECT_EQ(announced, (std::vector<VentModeID>{Mode::XJVSIMV}));
 
+    const float backupRate = table(Type::Rate);
+    EXPECT_FLOAT_EQ(backupRate, model.GetVentilatorParameterCurrentValue(Type::Backup_Rate));
     model.OnVentilatorStandBy();
     EXPECT_EQ(modes.selectedMode, Mode::SPONT);
+    EXPECT_FLOAT_EQ(table(Type::Rate), backupRate); // the backup values stay after the switch back
     EXPECT_FALSE(modes.ApneaVentilation);
     EXPECT_EQ(model.previousMode, Mode::SPONT);
     EXPECT_TRUE(model.IsOnStandby());
