@@ -2,6 +2,7 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Framework.Events
 import Pneumora.Shell
+import Pneumora.Simulator.Patient
 
 // The simulator scene. Its content loader brings in the environment with the device of the selected
 // model and version, its scenarios and translation tables; the device keys come from the keyboard.
@@ -18,4 +19,8 @@ Item {
         loadingStatusStrings: "assets/LoadingStatusStrings.json"
     }
     HardwareInputEventManager {}
+
+    // The patient: its body data and the scenarios that the content loader brings.
+    PatientModel { id: patient; objectName: "PatientModel" }
+    ScenarioManager { objectName: "ScenarioManager"; patientModel: patient }
 }

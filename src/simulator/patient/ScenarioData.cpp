@@ -1,5 +1,6 @@
 #include "ScenarioData.h"
 
+#include "AssetLoad.h"
 #include "ScenarioNumbers.h"
 #include "SortedListInsert.h"
 
@@ -33,6 +34,33 @@ std::shared_ptr<mdlScenarioData> mdlScenarioData::FromSourceText(const QString& 
     asset->SourceScenarioFile = text;
     asset->LoadSourceFile();
     return asset;
+}
+
+std::shared_ptr<mdlScenarioData> mdlScenarioData::FromAsset(const platform::AssetLoad& asset) {
+    if (!asset.isJson()) {
+        return FromSourceText(asset.address(), QString::fromUtf8(asset.bytes()));
+    }
+    const nlohmann::ordered_json& record = asset.json();
+    if (!record.is_object()) {
+        qWarning().noquote()
+            << QStringLiteral("Content '%1': a scenario should be an object").arg(asset.address());
+        return nullptr;
+    }
+    const auto text = [&record](const char* field) {
+        const auto found = record.find(field);
+        return found != record.end() && found->is_string()
+                   ? std::optional(QString::fromStdString(found->get<std::string>()))
+                   : std::nullopt;
+    };
+    auto data = std::make_shared<mdlScenarioData>();
+    data->name = asset.address();
+    data->ScenarioName = text("ScenarioName").value_or(QString());
+    data->Description = text("Description").value_or(QString());
+    data->SourceScenarioFile = text("SourceScenarioFile");
+    if (data->SourceScenarioFile) {
+        data->LoadSourceFile();
+    }
+    return data;
 }
 
 QString mdlScenarioData::CreateExportText() const {

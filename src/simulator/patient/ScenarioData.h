@@ -8,6 +8,10 @@
 #include <memory>
 #include <optional>
 
+namespace platform {
+class AssetLoad;
+}
+
 namespace pneumora {
 
 // A named text, the form in which scenarios reach the patient library.
@@ -24,6 +28,10 @@ public:
     mdlScenarioData() = default;
     // An asset made from a scenario file: the text becomes the import source and is imported at once.
     static std::shared_ptr<mdlScenarioData> FromSourceText(const QString& assetName, const QString& text);
+    // An asset as the content loader delivers it: a scenario file (".sce"), or a JSON record with
+    // "ScenarioName", "Description" and the scenario text as "SourceScenarioFile", imported when present.
+    // None for a record that is neither.
+    static std::shared_ptr<mdlScenarioData> FromAsset(const platform::AssetLoad& asset);
 
     QString name;                              // the asset's own name, for the log
     std::optional<QString> SourceScenarioFile; // the import source

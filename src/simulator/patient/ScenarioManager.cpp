@@ -1,6 +1,7 @@
 #include "ScenarioManager.h"
 
 #include "ApiException.h"
+#include "ContentAssetMessages.h"
 #include "CorvaneLibrary.h"
 #include "FloatMath.h"
 #include "Injector.h"
@@ -9,7 +10,7 @@
 #include "NavigationChannel.h"
 #include "PatientModel.h"
 #include "ScenarioAPI.h"
-#include "ScenariosLoadedMessage.h"
+#include "ScenarioNumbers.h"
 #include "SimulationModel.h"
 #include "mdlDataBus.h"
 #include "mdlServiceHelper.h"
@@ -55,7 +56,17 @@ void mdlScenarioManager::onDisabled() {
 }
 
 void mdlScenarioManager::OnScenariosLoaded(ScenariosLoadedEventMessage& message) {
-    LoadedScenarios = message.Scenarios;
+    LoadedScenarios.clear();
+    for (const LoadedAsset& asset : message.Scenarios) {
+        try {
+            if (auto scenario = asset ? mdlScenarioData::FromAsset(*asset) : nullptr) {
+                LoadedScenarios.append(std::move(scenario));
+            }
+        } catch (const ScenarioFormatError& error) {
+            qWarning().noquote() << QStringLiteral("Content '%1': %2")
+                                        .arg(asset->address(), QString::fromStdString(error.what()));
+        }
+    }
 }
 
 bool mdlScenarioManager::StartPatientModel(int index) {

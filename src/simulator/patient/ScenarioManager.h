@@ -20,7 +20,7 @@ class NavigationChannel;
 namespace pneumora {
 
 class mdlISimulationModel;
-class ScenariosLoadedEventMessage;
+class ScenariosLoadedEventMessage; // the content loader's, with the scenario assets in list order
 
 // Turns the scenario assets of the simulator's content into scenario texts, hands them to the patient
 // library once, keeps the names the library reports, and applies a scenario: the library switches to it,

@@ -1,35 +1,23 @@
 #include "AddressableLoadingEventType.h"
 #include "AppDriver.h"
+#include "ContentAssetMessages.h"
 #include "EventManager.h"
 #include "Injector.h"
+#include "ListedScenarios.h"
 #include "QtPrinters.h"
 #include "ScenarioAPI.h"
-#include "ScenariosLoadedMessage.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace pneumora;
 
-QString Read(const QString& address) {
-    QFile file(mdlScenarioAPI::scenarioFullPath() + QStringLiteral("/../") + address);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << address.toStdString();
-    return QString::fromUtf8(file.readAll());
-}
-
-// What the content loader of the simulator scene announces: the listed scenario assets.
+// What the content loader of the simulator scene announces: the listed scenario assets of the packaged
+// content (this bench scene's folder has none).
 void AnnounceScenarios(support::AppDriver& driver) {
-    QList<std::shared_ptr<mdlScenarioData>> assets;
-    const QJsonArray list =
-        QJsonDocument::fromJson(Read(QStringLiteral("scenarios/scenarios.json")).toUtf8())["Scenarios"]
-            .toArray();
-    for (const auto& address : list) {
-        assets.append(mdlScenarioData::FromSourceText(address.toString(), Read(address.toString())));
-    }
+    platform::ContentLoader packaged{platform::ContentFolder()};
+    const QList<LoadedAsset> assets = pneumora::testing::LoadListedScenarios(packaged);
     driver.application().runScope().get<EventManager<AddressableLoadingEventType>>().Publish(
         AddressableLoadingEventType::SCENARIOS_LOADED, ScenariosLoadedEventMessage::GetPooled(assets));
 }

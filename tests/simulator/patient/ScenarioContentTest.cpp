@@ -1,4 +1,5 @@
 #include "CorvaneLibrary.h"
+#include "ListedScenarios.h"
 #include "QtPrinters.h"
 #include "ScenarioAPI.h"
 #include "ScenarioData.h"
@@ -33,12 +34,11 @@ const mdlScenarioEvent* Find(const mdlScenarioData& data, mdlModelPropertyType t
 
 // The screens open the ARDS help for the second and third scenario, so the order is part of the content.
 TEST(ScenarioContent, TheBuiltInScenariosAreAdultPatientsInTheExpectedOrder) {
-    const QJsonArray list =
-        QJsonDocument::fromJson(Read(QStringLiteral("scenarios/scenarios.json")).toUtf8())["Scenarios"]
-            .toArray();
+    platform::ContentLoader loader{platform::ContentFolder()};
     QStringList names;
-    for (const auto& address : list) {
-        const auto data = mdlScenarioData::FromSourceText(address.toString(), Read(address.toString()));
+    for (const auto& asset : pneumora::testing::LoadListedScenarios(loader)) {
+        const auto data = mdlScenarioData::FromAsset(*asset);
+        ASSERT_TRUE(data);
         names.append(data->ScenarioName);
         EXPECT_FALSE(data->ScenarioName.contains(QLatin1Char(':'))) << data->ScenarioName.toStdString();
         const auto* height = Find(*data, mdlModelPropertyType::height);

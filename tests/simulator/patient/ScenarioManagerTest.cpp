@@ -1,14 +1,15 @@
 #include "ScenarioManager.h"
 
 #include "../../framework/services/PlatformRun.h"
+#include "ContentAssetMessages.h"
 #include "CorvaneLibrary.h"
 #include "EventBuses.h"
+#include "ListedScenarios.h"
 #include "LogCapture.h"
 #include "ModelOutput.h"
 #include "PatientModel.h"
 #include "QtPrinters.h"
 #include "ScenarioAPI.h"
-#include "ScenariosLoadedMessage.h"
 #include "SimulationModel.h"
 #include "mdlDataBus.h"
 
@@ -63,17 +64,6 @@ struct ConversionSpy : mdlSimulationModel {
     QStringList conversions;
 };
 
-QList<std::shared_ptr<mdlScenarioData>> ContentAssets() {
-    QList<std::shared_ptr<mdlScenarioData>> assets;
-    const QDir folder(mdlScenarioAPI::scenarioFullPath());
-    for (const QString& file : folder.entryList({QStringLiteral("*.sce")}, QDir::Files, QDir::Name)) {
-        QFile source(folder.filePath(file));
-        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-        assets.append(mdlScenarioData::FromSourceText(file, QString::fromUtf8(source.readAll())));
-    }
-    return assets;
-}
-
 class ScenarioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -99,10 +89,11 @@ protected:
     void AnnounceContentScenarios() {
         run.runScope.get<EventManager<AddressableLoadingEventType>>().Publish(
             AddressableLoadingEventType::SCENARIOS_LOADED,
-            ScenariosLoadedEventMessage::GetPooled(ContentAssets()));
+            ScenariosLoadedEventMessage::GetPooled(testing::LoadListedScenarios(loader)));
     }
 
     testing::PlatformRun run;
+    platform::ContentLoader loader{platform::ContentFolder()};
     ConversionSpy model;
     SettingsRecorder settings;
     SimulatorRecorder simulator;

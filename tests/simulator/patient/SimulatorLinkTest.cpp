@@ -1,12 +1,13 @@
 #include "../../framework/services/PlatformRun.h"
 #include "ButtonWidget.h"
+#include "ContentAssetMessages.h"
 #include "EventBuses.h"
+#include "ListedScenarios.h"
 #include "PatientModel.h"
 #include "PatientSimulatorLink.h"
 #include "QtPrinters.h"
 #include "ScenarioAPI.h"
 #include "ScenarioManager.h"
-#include "ScenariosLoadedMessage.h"
 #include "SimulatorManager.h"
 #include "TimeScaleManager.h"
 #include "VentilationModeController.h"
@@ -23,23 +24,6 @@ namespace pneumora {
 namespace {
 
 using Type = mdlVentilatorParameterType;
-
-QString Read(const QString& address) {
-    QFile file(mdlScenarioAPI::scenarioFullPath() + QStringLiteral("/../") + address);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << address.toStdString();
-    return QString::fromUtf8(file.readAll());
-}
-
-QList<std::shared_ptr<mdlScenarioData>> ListedScenarios() {
-    QList<std::shared_ptr<mdlScenarioData>> assets;
-    const QJsonArray list =
-        QJsonDocument::fromJson(Read(QStringLiteral("scenarios/scenarios.json")).toUtf8())["Scenarios"]
-            .toArray();
-    for (const auto& address : list) {
-        assets.append(mdlScenarioData::FromSourceText(address.toString(), Read(address.toString())));
-    }
-    return assets;
-}
 
 // The patient side joined to the real settings model and facade over the device's definition data.
 class SimulatorLinkTest : public ::testing::Test {
@@ -68,7 +52,7 @@ protected:
     void LoadDeviceData() {
         run.runScope.get<EventManager<AddressableLoadingEventType>>().Publish(
             AddressableLoadingEventType::SCENARIOS_LOADED,
-            ScenariosLoadedEventMessage::GetPooled(ListedScenarios()));
+            ScenariosLoadedEventMessage::GetPooled(testing::LoadListedScenarios(loader)));
         auto result =
             readVentilatorDataFile(QStringLiteral(PNEUMORA_SOURCE_DIR "/content/ventilators/z9.json"));
         ASSERT_TRUE(result.data) << result.error.toStdString();
@@ -77,6 +61,7 @@ protected:
     float Table(Type type) const { return model.GetVentilatorParameterCurrentValue(type); }
 
     testing::PlatformRun run;
+    platform::ContentLoader loader{platform::ContentFolder()};
     mdlVentilationModeController modes;
     mdlVentilatorModel model;
     mdlSimulatorManager facade;
