@@ -4,10 +4,13 @@
 #include "ContentLoader.h"
 #include "EventManager.h"
 #include "Injector.h"
+#include "JsonText.h"
+#include "LanguageAsset.h"
+#include "SceneManager.h"
 #include "SimulatorManager.h"
-#include "VentilatorLanguageCatalog.h"
-#include "VentilatorLanguageLoadedEventMessage.h"
+#include "mdlLanguageManager.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,15 +28,16 @@ bool LoadDefinitionData(support::AppDriver& driver) {
     return asset->succeeded() && model != nullptr && model->OnVentilatorDataLoaded(*asset);
 }
 
-// What the content loader does for the ventilator-screen language: the English table.
+// What a loaded ventilator-screen language does to the scene's language manager: the English table.
 void AnnounceEnglish(support::AppDriver& driver) {
-    const auto catalog =
-        VentilatorLanguageCatalog::read(platform::ContentFolder(QStringLiteral(PNEUMORA_CONTENT_DIR)));
-    const auto* entry = catalog.find(QStringLiteral("en"));
-    ASSERT_NE(entry, nullptr);
-    driver.application().runScope().get<EventManager<AddressableLoadingEventType>>().Publish(
-        AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED,
-        VentilatorLanguageLoadedEventMessage::GetPooled(catalog.load(*entry)));
+    QFile file(QStringLiteral(PNEUMORA_CONTENT_DIR "/ventilator-languages/English.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString error;
+    const auto json = platform::parseJsonText(file.readAll(), error);
+    ASSERT_TRUE(json) << error.toStdString();
+    auto* language = driver.application().scenes().find<mdlLanguageManager>();
+    ASSERT_NE(language, nullptr);
+    language->ApplyLanguage(languageDataFromJson(*json, QStringLiteral("ventilator-languages/English.json")));
 }
 
 // The settings side in the running application: it opens in standby in KRL, the standby clock runs at
