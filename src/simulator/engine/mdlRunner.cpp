@@ -74,7 +74,7 @@ void mdlRunner::ResumeFSM() {
 
 // The facade's start and standby reach the runner as named events.
 void mdlRunner::onEnabled() {
-    if (auto* channel = platform::NavigationChannel::current()) {
+    if (auto* channel = platform::NavigationChannel::current(); channel != nullptr && listensToNavigation_) {
         startListening_ = channel->listen(
             QStringLiteral("StartFSM"), [this] { StartFSM(); }, this);
         stopListening_ = channel->listen(
@@ -83,7 +83,7 @@ void mdlRunner::onEnabled() {
 }
 
 void mdlRunner::onDisabled() {
-    if (auto* channel = platform::NavigationChannel::current()) {
+    if (auto* channel = platform::NavigationChannel::current(); channel != nullptr && listensToNavigation_) {
         channel->stopListening(startListening_);
         channel->stopListening(stopListening_);
     }

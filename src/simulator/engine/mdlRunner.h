@@ -42,6 +42,10 @@ public:
     Q_INVOKABLE void ResumeFSM();
 
 protected:
+    // A plain runner hears "StartFSM" and "StopFSM" on the navigation channel; one that is handed the
+    // facade's named events directly does not.
+    bool listensToNavigation_ = true;
+
     void onEnabled() override;
     void onDisabled() override;
     void onStarted() override;

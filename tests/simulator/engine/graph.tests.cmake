@@ -8,4 +8,5 @@ list(APPEND engine_test_sources
   RunnerTest.cpp
   LibraryMachine.h LibraryMachine.cpp
   ModesOnLibraryTest.cpp
-  RandomRunTest.cpp)
+  RandomRunTest.cpp
+  BreathStateMachineTest.cpp)

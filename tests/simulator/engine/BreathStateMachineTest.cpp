@@ -1,0 +1,138 @@
+// The breath state machine joined to the real facade, settings model, patient and breath controller over the
+// device's definition data and the patient library, started and stopped the way the screens do it.
+#include "ContentLoader.h"
+#include "CorvaneLibrary.h"
+#include "FrameLoop.h"
+#include "PatientModel.h"
+#include "SimulatorManager.h"
+#include "VentilationModeController.h"
+#include "VentilatorDataReader.h"
+#include "VentilatorModel.h"
+#include "mdlBreathEngineLink.h"
+#include "mdlBreathStateMachine.h"
+#include "mdlVentilatorAlarmsManager.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace pneumora::testing {
+namespace {
+
+QByteArray contentText(const QString& name) {
+    QFile file(QStringLiteral(PNEUMORA_CONTENT_FOLDER "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class Application {
+public:
+    Application()
+        : application_(argc_, argv_) {}
+
+private:
+    static inline int argc_ = 1;
+    static inline char name_[] = "simulator_engine_tests";
+    static inline char* argv_[] = {name_, nullptr};
+    QCoreApplication application_;
+};
+
+class BreathStateMachineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model.setModeController(&modes);
+        model.setPatientModel(&patient);
+        facade.setVentilatorModel(&model);
+        facade.setPatientModel(&patient);
+        facade.Init();
+        link.setSimulatorManager(&facade);
+        link.setVentilatorModel(&model);
+        link.setPatientModel(&patient);
+        link.Link();
+        facade.OnSimulatorEvent()->subscribe([this](mdlSimulatorEventType type) { events.push_back(type); });
+        facade.OnAlarmStatusChangeEvent()->subscribe(
+            [this](AlarmID alarm, mdlAlarmEventType type) { alarmEvents.emplace_back(alarm, type); });
+
+        QByteArray configuration = contentText(QStringLiteral("scenarios/id_list_new.csv"));
+        CorvaneLibrary::initModel(configuration);
+        CorvaneLibrary::setRCsampleTime(0.02F);
+        if (CorvaneLibrary::getScenarioNum() <= 0) {
+            QByteArray scenario = contentText(QStringLiteral("scenarios/1-normal.sce"));
+            CorvaneLibrary::addScenario(scenario);
+        }
+        CorvaneLibrary::setScenario(1);
+        auto result = readVentilatorDataFile(QStringLiteral(PNEUMORA_CONTENT_FOLDER "/ventilators/z9.json"));
+        ASSERT_TRUE(result.data) << result.error.toStdString();
+        model.SetVentilatorData(result.data);
+
+        machine.setProperty("breathEngineLink", QVariant::fromValue<QObject*>(&link));
+        machine.setProperty("simulatorManager", QVariant::fromValue<QObject*>(&facade));
+        machine.setProperty("ventilatorModel", QVariant::fromValue<QObject*>(&model));
+        machine.setProperty("patientModel", QVariant::fromValue<QObject*>(&patient));
+        machine.setProperty("alarmsManager", QVariant::fromValue<QObject*>(&alarms));
+        machine.Build(content);
+    }
+
+    // Frames of 1/60 s with the alarm monitor's fixed steps.
+    void run(double seconds) {
+        double fixed = 0.0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            loop.step(1.0 / 60.0);
+            for (fixed += 1.0 / 60.0; fixed >= 0.02; fixed -= 0.02) {
+                alarms.FixedStep(0.02);
+            }
+        }
+    }
+
+    int count(mdlSimulatorEventType type) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), type));
+    }
+    bool raised(AlarmID alarm) const {
+        return std::find(alarmEvents.begin(), alarmEvents.end(),
+                         std::make_pair(alarm, mdlAlarmEventType::Start)) != alarmEvents.end();
+    }
+
+    Application application;
+    platform::FrameLoop loop;
+    platform::ContentLoader content{platform::ContentFolder(QStringLiteral(PNEUMORA_CONTENT_FOLDER))};
+    mdlPatientModel patient;
+    mdlVentilationModeController modes;
+    mdlVentilatorModel model;
+    mdlSimulatorManager facade;
+    mdlBreathEngineLink link;
+    mdlVentilatorAlarmsManager alarms;
+    mdlBreathStateMachine machine;
+    std::vector<mdlSimulatorEventType> events;
+    std::vector<std::pair<AlarmID, mdlAlarmEventType>> alarmEvents;
+};
+
+TEST_F(BreathStateMachineTest, TheFacadesStartBreathesAndItsStandbyStops) {
+    EXPECT_TRUE(machine.errors().isEmpty()) << machine.errors().join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(machine.Graph(), nullptr);
+    ASSERT_TRUE(model.SetVentilationMode(VentModeID::PCMV, VentModeID::VOID));
+    facade.SetTimeScale(1);
+    facade.OnStartVentilator();
+    EXPECT_TRUE(machine.IsRunning());
+    EXPECT_EQ(count(mdlSimulatorEventType::StartSimulation), 1);
+    run(40.0);
+    // PCMV at the definition data's default rate.
+    const float rate = model.GetVentilatorParameterCurrentValue(mdlVentilatorParameterType::Rate);
+    EXPECT_NEAR(count(mdlSimulatorEventType::BreathStart), 40.0 * rate / 60.0, 1.5);
+    EXPECT_EQ(machine.Graph()->VentilationModeGraph->name, QStringLiteral("PCMV"));
+    EXPECT_TRUE(alarms.IsChecking());
+    EXPECT_FALSE(raised(AlarmID::APNEA));
+
+    // A mode change from the settings model reaches the graph.
+    ASSERT_TRUE(model.SetVentilationMode(VentModeID::CMV, VentModeID::VOID));
+    run(20.0);
+    EXPECT_EQ(machine.Graph()->VentilationModeGraph->name, QStringLiteral("CMV"));
+    const int breaths = count(mdlSimulatorEventType::BreathStart);
+
+    facade.OnEnableStandby();
+    EXPECT_FALSE(machine.IsRunning());
+    run(10.0);
+    EXPECT_EQ(count(mdlSimulatorEventType::BreathStart), breaths);
+    EXPECT_GT(count(mdlSimulatorEventType::EnableSilentAlarms), 0);
+}
+
+} // namespace
+} // namespace pneumora::testing
