@@ -20,7 +20,9 @@ mdlBreathStateMachine::mdlBreathStateMachine(QObject* parent)
     listensToNavigation_ = false;
 }
 
+// The graphs stop while the neighbours they end holds and maneuvers on still exist.
 mdlBreathStateMachine::~mdlBreathStateMachine() {
+    SetGraph(nullptr, nullptr);
     unlink();
 }
 

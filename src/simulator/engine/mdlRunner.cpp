@@ -19,11 +19,9 @@ void sendNamedEvent(const QString& name) {
 mdlRunner::mdlRunner(QObject* parent)
     : platform::Component(parent) {}
 
-mdlRunner::~mdlRunner() {
-    if (graph_ != nullptr && graph_->IsRunning) {
-        graph_->OnStopSimulation();
-    }
-}
+// The lifecycle's destroy hook stops the graph; by the time the destructor runs, the neighbours that a stop
+// reaches (settings model, maneuver) may be gone, so the graph only goes with the runner.
+mdlRunner::~mdlRunner() = default;
 
 void mdlRunner::SetGraph(std::unique_ptr<mdlVentilatorGraph> graph, mdlBreathMachineContext* context) {
     if (graph_ != nullptr && graph_->IsRunning) {

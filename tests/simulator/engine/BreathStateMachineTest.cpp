@@ -134,5 +134,29 @@ TEST_F(BreathStateMachineTest, TheFacadesStartBreathesAndItsStandbyStops) {
     EXPECT_GT(count(mdlSimulatorEventType::EnableSilentAlarms), 0);
 }
 
+// With a passive patient in SPONT and apnea backup on, the expiration's apnea detection hands over to the
+// backup mode once the apnea time has passed since the last breath start.
+TEST_F(BreathStateMachineTest, ApneaInSpontaneousBreathingStartsTheBackup) {
+    QByteArray motivation("pt_motiv");
+    CorvaneLibrary::modifyParameter(0.0F, motivation);
+    patient.IsActive = false;
+    ASSERT_TRUE(model.SetVentilationMode(VentModeID::SPONT, VentModeID::XJVSIMV));
+    facade.SetVentilatorParameter(
+        mdlVentilatorParameterMessage{false, mdlVentilatorParameterType::Apnea_backup, 1});
+    facade.SetTimeScale(1);
+    facade.OnStartVentilator();
+    const float apneaTime = model.GetVentilatorParameterCurrentValue(mdlVentilatorParameterType::Apnea_time);
+    ASSERT_GT(apneaTime, 0.0F);
+    run(apneaTime - 1.0);
+    EXPECT_EQ(machine.Graph()->VentilationModeGraph->name, QStringLiteral("SPONT"));
+    run(4.0);
+    EXPECT_EQ(model.GetCurrentVentModeID(), VentModeID::XJVSIMV);
+    EXPECT_EQ(machine.Graph()->VentilationModeGraph->name, QStringLiteral("XJVSIMV"));
+    const int breaths = count(mdlSimulatorEventType::BreathStart);
+    run(20.0);
+    EXPECT_GE(count(mdlSimulatorEventType::BreathStart) - breaths, 3);
+    EXPECT_TRUE(raised(AlarmID::APNEAVENT));
+}
+
 } // namespace
 } // namespace pneumora::testing
