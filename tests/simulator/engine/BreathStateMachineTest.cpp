@@ -10,6 +10,7 @@
 #include "VentilatorModel.h"
 #include "mdlBreathEngineLink.h"
 #include "mdlBreathStateMachine.h"
+#include "mdlDataBus.h"
 #include "mdlVentilatorAlarmsManager.h"
 
 #include <QCoreApplication>
@@ -132,6 +133,58 @@ TEST_F(BreathStateMachineTest, TheFacadesStartBreathesAndItsStandbyStops) {
     run(10.0);
     EXPECT_EQ(count(mdlSimulatorEventType::BreathStart), breaths);
     EXPECT_GT(count(mdlSimulatorEventType::EnableSilentAlarms), 0);
+}
+
+// PCMV at rate 15, 1:2, PEEP 5, Pcontrol 15 and a 100-ms ramp: one flat breath, then every 4.00 s a breath
+// whose airway pressure climbs 5, 9, 13, 17, 20. Four times the speed runs four times as fast; speed 0
+// freezes everything. (The inspiratory time follows the stored timing philosophy; the mode table checks it.)
+TEST_F(BreathStateMachineTest, PressureControlShowsItsRampEveryFourSeconds) {
+    using Setting = mdlVentilatorParameterType;
+    ASSERT_TRUE(model.SetVentilationMode(VentModeID::PCMV, VentModeID::VOID));
+    for (const auto& [setting, value] : std::vector<std::pair<Setting, float>>{{Setting::Rate, 15},
+                                                                               {Setting::I_2_E, -1},
+                                                                               {Setting::PEEP, 5},
+                                                                               {Setting::Pcontrol, 15},
+                                                                               {Setting::Pramp, 100}}) {
+        facade.SetVentilatorParameter(mdlVentilatorParameterMessage{false, setting, value});
+    }
+    std::vector<float> pressures;
+    std::vector<std::size_t> breathStarts;
+    facade.OnSimulatorEvent()->subscribe([&](mdlSimulatorEventType type) {
+        if (type == mdlSimulatorEventType::NewSample) {
+            pressures.push_back(mdlDataBus::Get(static_cast<int>(mdlBusChannel::Graph), 1));
+        } else if (type == mdlSimulatorEventType::BreathStart) {
+            breathStarts.push_back(pressures.size());
+        }
+    });
+    facade.SetTimeScale(1);
+    facade.OnStartVentilator();
+    run(20.0);
+    ASSERT_GE(breathStarts.size(), 4u);
+    for (std::size_t sample = breathStarts[0]; sample < breathStarts[1]; ++sample) {
+        EXPECT_EQ(pressures[sample], 0.0f) << "the first breath is flat";
+    }
+    for (std::size_t breath = 1; breath + 1 < breathStarts.size(); ++breath) {
+        EXPECT_EQ(breathStarts[breath + 1] - breathStarts[breath], 200u) << "4.00 s";
+        const float ramp[] = {5, 9, 13, 17, 20};
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_NEAR(pressures[breathStarts[breath] + k], ramp[k], 0.05)
+                << "breath " << breath << " sample " << k;
+        }
+    }
+    const auto at1x = pressures.size();
+    run(5.0);
+    const auto per5sAt1x = pressures.size() - at1x;
+    facade.SetTimeScale(4);
+    run(5.0);
+    // About four times: the real time left in a frame when a phase ends is dropped, a little more of it at
+    // 4x.
+    EXPECT_NEAR(static_cast<double>(pressures.size() - at1x - per5sAt1x), 4.0 * per5sAt1x,
+                0.05 * 4.0 * per5sAt1x);
+    facade.SetTimeScale(0);
+    const auto paused = pressures.size();
+    run(5.0);
+    EXPECT_EQ(pressures.size(), paused);
 }
 
 // With a passive patient in SPONT and apnea backup on, the expiration's apnea detection hands over to the
