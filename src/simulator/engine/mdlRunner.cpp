@@ -87,10 +87,17 @@ void mdlRunner::onDisabled() {
     }
 }
 
+// A graph handed to the runner while it was still marked running (left over from an earlier visit) is
+// stopped when the component starts; a start made since the component was created is kept.
+void mdlRunner::onCreated() {
+    handedOverRunning_ = IsRunning();
+}
+
 void mdlRunner::onStarted() {
-    if (graph_ != nullptr && graph_->IsRunning) {
+    if (handedOverRunning_ && graph_ != nullptr && graph_->IsRunning) {
         graph_->OnStopSimulation();
     }
+    handedOverRunning_ = false;
 }
 
 void mdlRunner::onDestroyed() {

@@ -48,6 +48,7 @@ protected:
 
     void onEnabled() override;
     void onDisabled() override;
+    void onCreated() override;
     void onStarted() override;
     void onDestroyed() override;
 
@@ -60,6 +61,7 @@ private:
     mdlBreathMachineContext* context_ = nullptr;
     std::function<double()> frameDuration_;
     platform::RoutineHandle ticking_;
+    bool handedOverRunning_ = false;
     platform::NavigationChannel::ListenerId startListening_{};
     platform::NavigationChannel::ListenerId stopListening_{};
 };
