@@ -18,6 +18,7 @@ list(APPEND engine_sources
   mdlBreathGraphLoader.h mdlBreathGraphLoader.cpp
   mdlSceneBreathMachine.h mdlSceneBreathMachine.cpp
   mdlRunner.h mdlRunner.cpp
+  mdlBreathStateMachine.h mdlBreathStateMachine.cpp
   IAlarmMonitorHost.h
   mdlVentilatorAlarmsManager.h mdlVentilatorAlarmsManager.cpp
   mdlSceneAlarmHost.h mdlSceneAlarmHost.cpp)
