@@ -2,6 +2,7 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Framework.Events
 import Pneumora.Shell
+import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
 
 // The simulator scene. Its content loader brings in the environment with the device of the selected
@@ -23,4 +24,7 @@ Item {
     // The patient: its body data and the scenarios that the content loader brings.
     PatientModel { id: patient; objectName: "PatientModel" }
     ScenarioManager { objectName: "ScenarioManager"; patientModel: patient }
+    // The screens' access to the simulation, and the ventilator screen's language.
+    SimulatorConnector {}
+    LanguageManager {}
 }

@@ -1,12 +1,12 @@
 #include "mdlLanguageManager.h"
 
+#include "ContentAssetMessages.h"
 #include "Injector.h"
+#include "LanguageAsset.h"
 #include "LanguageID.h"
 #include "RunScenes.h"
 #include "SceneManager.h"
-#include "VentilatorLanguageLoadedEventMessage.h"
-
-#include <QDebug>
+#include "mdlServiceHelper.h"
 
 namespace pneumora {
 
@@ -46,7 +46,9 @@ void mdlLanguageManager::onDisabled() {
 }
 
 void mdlLanguageManager::OnLanguageLoaded(VentilatorLanguageLoadedEventMessage& message) {
-    ApplyLanguage(message.LanguageData);
+    if (message.LanguageData) {
+        ApplyLanguage(languageDataFromAsset(*message.LanguageData));
+    }
 }
 
 void mdlLanguageManager::ApplyLanguage(std::shared_ptr<const mdlLanguageData> language) {
@@ -56,7 +58,7 @@ void mdlLanguageManager::ApplyLanguage(std::shared_ptr<const mdlLanguageData> la
     _selectedMdlLanguageData = std::move(language);
     UpdateLabels();
     Q_EMIT languageChanged();
-    qInfo().noquote() << "Language applied: " + _selectedMdlLanguageData->LanguageCode;
+    mdlServiceHelper::Logger::Log("Language applied: " + _selectedMdlLanguageData->LanguageCode);
 }
 
 void mdlLanguageManager::UpdateLabels() {

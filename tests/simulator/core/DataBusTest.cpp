@@ -1,5 +1,6 @@
 #include "mdlCircularBuffer.h"
 #include "mdlDataBus.h"
+#include "mdlDataBusReader.h"
 #include "mdlObjectPool.h"
 
 #include <gtest/gtest.h>
@@ -146,4 +147,24 @@ TEST(DataBus, ReplacesTheSampleBuffer) {
     EXPECT_EQ(mdlDataBus::GetBufferCapacity(), 25);
     EXPECT_EQ(mdlDataBus::GetBufferSize(), 0);
     EXPECT_THROW(mdlDataBus::PeekLast(), std::logic_error);
+}
+
+TEST(DataBus, ReadsCurvesThroughTheirSlots) {
+    auto& reader = mdlDataBusReader::Shared();
+    const int graph = static_cast<int>(mdlBusChannel::Graph);
+    mdlDataBus::Set(graph, static_cast<int>(mdlGraphData::FLow), 30.0F);
+    mdlDataBus::Set(graph, static_cast<int>(mdlGraphData::Time), 1200.0F);
+    EXPECT_FLOAT_EQ(reader.curveValue(static_cast<int>(VentCurveID::Flow)), 30.0F); // Flow is 3, its slot 2
+    EXPECT_FLOAT_EQ(reader.curveValue(static_cast<int>(VentCurveID::DV)), 0.0F);
+    EXPECT_FLOAT_EQ(reader.curveTime(), 1200.0F);
+    EXPECT_FLOAT_EQ(reader.patientOutput(98), 0.0F);
+    mdlDataBus::Set(graph, static_cast<int>(mdlGraphData::FLow), 0.0F);
+    mdlDataBus::Set(graph, static_cast<int>(mdlGraphData::Time), 0.0F);
+    mdlDataBus::InitBuffer(4, true);
+    EXPECT_THROW(reader.loopValue(static_cast<int>(VentCurveID::Paw)), std::logic_error);
+    mdlDataBuffer sample;
+    sample.Paw = 12.0F;
+    mdlDataBus::SetBuffer(sample);
+    EXPECT_FLOAT_EQ(reader.loopValue(static_cast<int>(VentCurveID::Paw)), 12.0F);
+    EXPECT_EQ(reader.ventilatorStatus(), static_cast<int>(mdlDataBus::VentilatorStatus()));
 }

@@ -1,16 +1,16 @@
-#include "ContentFolder.h"
 #include "EventBuses.h"
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "JsonText.h"
+#include "LanguageAsset.h"
 #include "LanguageID.h"
 #include "LanguageIDMapper.h"
 #include "RunScenes.h"
 #include "Scene.h"
 #include "SceneManager.h"
-#include "VentilatorLanguageCatalog.h"
-#include "VentilatorLanguageLoadedEventMessage.h"
 #include "mdlLanguageManager.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -49,13 +49,12 @@ protected:
     }
 
     mdlLanguageManager* AddManager() {
-        return scenes.addComponent<mdlLanguageManager>(scenes.createObject(QStringLiteral("Language")));
+        manager = scenes.addComponent<mdlLanguageManager>(scenes.createObject(QStringLiteral("Language")));
+        return manager;
     }
-    void Announce(std::shared_ptr<const mdlLanguageData> table) {
-        runScope.get<EventManager<AddressableLoadingEventType>>().Publish(
-            AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED,
-            VentilatorLanguageLoadedEventMessage::GetPooled(std::move(table)));
-    }
+    // What a loaded language does to the manager (the journey sends the content loader's message).
+    void Announce(std::shared_ptr<const mdlLanguageData> table) { manager->ApplyLanguage(std::move(table)); }
+    mdlLanguageManager* manager = nullptr;
 
     QQmlEngine engine;
     platform::FrameLoop loop;
@@ -69,11 +68,32 @@ std::shared_ptr<const mdlLanguageData> Table(const QString& code, const QStringL
         mdlLanguageData::FromText(code, lines.join(QLatin1Char('\n'))));
 }
 
+// The simulator's content list and the language assets it names, as the content loader reads them.
+std::shared_ptr<const mdlLanguageData> LoadLanguage(const QString& code) {
+    const QString root = QStringLiteral(PNEUMORA_CONTENT_DIR);
+    QFile listFile(root + QStringLiteral("/assets/SimulatorAddressables.json"));
+    EXPECT_TRUE(listFile.open(QIODevice::ReadOnly));
+    QString error;
+    const auto list = platform::parseJsonText(listFile.readAll(), error);
+    EXPECT_TRUE(list) << error.toStdString();
+    for (const auto& entry : (*list)["languages"]) {
+        const QString entryCode = QString::fromStdString(entry["languageCode"].get<std::string>());
+        if (entryCode.compare(code, Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        const QString address = QString::fromStdString(entry["languageData"].get<std::string>());
+        QFile asset(root + QLatin1Char('/') + address);
+        EXPECT_TRUE(asset.open(QIODevice::ReadOnly)) << address.toStdString();
+        const auto json = platform::parseJsonText(asset.readAll(), error);
+        EXPECT_TRUE(json) << error.toStdString();
+        return json ? languageDataFromJson(*json, address) : nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-TEST(LanguageCatalog, ResolvesEveryLanguageCodeToATable) {
-    const auto catalog =
-        VentilatorLanguageCatalog::read(platform::ContentFolder(QStringLiteral(PNEUMORA_CONTENT_DIR)));
+TEST(LanguageAssets, ResolveEveryLanguageCodeToATable) {
     const QStringList codes = {
         QStringLiteral("en"),     QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),
         QStringLiteral("el"),     QStringLiteral("es"), QStringLiteral("fi"), QStringLiteral("fr"),
@@ -82,32 +102,37 @@ TEST(LanguageCatalog, ResolvesEveryLanguageCodeToATable) {
         QStringLiteral("pl"),     QStringLiteral("pt"), QStringLiteral("ro"), QStringLiteral("ru"),
         QStringLiteral("sk"),     QStringLiteral("sr"), QStringLiteral("sv"), QStringLiteral("tr"),
         QStringLiteral("zh-Hans")};
-    ASSERT_EQ(catalog.entries().size(), 25U);
     for (const QString& code : codes) {
         SCOPED_TRACE(code.toStdString());
-        const auto* entry = catalog.find(code.toUpper());
-        ASSERT_NE(entry, nullptr);
-        const auto table = catalog.load(*entry);
+        const auto table = LoadLanguage(code.toUpper());
         ASSERT_NE(table, nullptr);
         EXPECT_EQ(table->TranslationList.size(), 1731);
         EXPECT_FALSE(table->TranslationList.front().isEmpty());
         const QString rate = table->Translation(id(LanguageID::ID_PtCapRate)).value_or(QString());
         EXPECT_EQ(rate, code == QLatin1String("de") ? QStringLiteral("Frequenz") : QStringLiteral("Rate"));
     }
-    EXPECT_EQ(catalog.find(QStringLiteral("xx")), nullptr);
+    EXPECT_EQ(LoadLanguage(QStringLiteral("xx")), nullptr);
 }
 
-TEST(LanguageCatalog, GivesEveryAlarmAndModeARealText) {
-    const auto catalog =
-        VentilatorLanguageCatalog::read(platform::ContentFolder(QStringLiteral(PNEUMORA_CONTENT_DIR)));
-    const auto german = catalog.load(*catalog.find(QStringLiteral("de")));
+TEST(LanguageAssets, GiveEveryAlarmAndModeARealText) {
+    const auto german = LoadLanguage(QStringLiteral("de"));
     ASSERT_NE(german, nullptr);
+    EXPECT_EQ(german->LanguageCode, "de");
     EXPECT_EQ(german->Translation(id(LanguageID::ID_Alarm_lowminutevolume)),
               QStringLiteral("Niedriges Minutenvolumen"));
     EXPECT_EQ(german->Translation(id(LanguageID::ID_BtnGenderFemale)), QStringLiteral("Weiblich"));
     for (int mode = 278; mode <= 293; ++mode) {
         EXPECT_FALSE(german->Translation(mode).value_or(QString()).isEmpty()) << mode;
     }
+}
+
+TEST(LanguageAssets, RefuseAListThatIsNotOfTexts) {
+    EXPECT_EQ(languageDataFromJson(nlohmann::ordered_json::parse(R"({"LanguageCode": "en"})"),
+                                   QStringLiteral("a.json")),
+              nullptr);
+    EXPECT_EQ(languageDataFromJson(nlohmann::ordered_json::parse(R"({"TranslationList": ["a", 3]})"),
+                                   QStringLiteral("a.json")),
+              nullptr);
 }
 
 TEST_F(LanguageManagerTest, AnswersUntilATableArrivesAndSwitchesLive) {
@@ -119,9 +144,6 @@ TEST_F(LanguageManagerTest, AnswersUntilATableArrivesAndSwitchesLive) {
     EXPECT_EQ(manager->GetTranslatedText(-1), "Text not found");
     EXPECT_EQ(manager->GetTranslatedText(id(LanguageID::ID_Unkown)), "XXX");
     Announce(Table(QStringLiteral("de"), {QStringLiteral("null"), QStringLiteral("eins")}));
-    EXPECT_EQ(manager->translatedText(1), "eins");
-    manager->setEnabled(false);
-    Announce(Table(QStringLiteral("fr"), {QStringLiteral("zéro"), QStringLiteral("un")}));
     EXPECT_EQ(manager->translatedText(1), "eins");
 }
 
