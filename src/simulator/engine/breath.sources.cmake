@@ -1,0 +1,21 @@
+# The breath controller with its closed-loop and adaptive front ends, the pressure ramp, the
+# pressure-volume maneuver and the sigmoid fit of its curves.
+list(APPEND engine_sources
+  BreathEnvironment.h
+  BreathArithmetic.h
+  mdlTriggerType.h
+  FlowPattern.h FlowPattern.cpp
+  mdlRamp.h mdlRamp.cpp
+  mdlXjvController.h mdlXjvController.cpp
+  ClosedLoopArrays.h
+  WallClockTicks.h WallClockTicks.cpp
+  mdlAKRLController.h mdlAKRLController.cpp
+  mdlBackBoneVentilator.h
+  BackBoneControlValues.cpp
+  BackBoneBreath.cpp
+  BackBoneSample.cpp
+  PVAnalysis.h PVAnalysis.cpp
+  mdlSpirexController.h mdlSpirexController.cpp
+  State_Spirex.h State_Spirex.cpp
+  mdlBackBonePhaseController.h mdlBackBonePhaseController.cpp)
+list(APPEND engine_libraries pneumora_simulator_patient)

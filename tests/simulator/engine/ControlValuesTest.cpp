@@ -1,0 +1,223 @@
+// Control values, ramp and adaptive pressure: the rules as tables, without the patient library.
+#include "BreathTestEnvironment.h"
+#include "FlowPattern.h"
+#include "mdlRamp.h"
+#include "mdlXjvController.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace pneumora::testing {
+namespace {
+
+using Setting = mdlVentilatorParameterType;
+
+struct ControlCase {
+    const char* name;
+    VentModeID mode;
+    TimingPhilosophy philosophy;
+    std::vector<std::pair<Setting, float>> settings;
+    int cycle;
+    int inspiration;
+    float expiratoryPressure;
+    float inspiratoryPressure;
+    int wholePeep;
+};
+
+class ControlValuesTest : public ::testing::TestWithParam<ControlCase> {};
+
+TEST_P(ControlValuesTest, ModeRule) {
+    const auto& row = GetParam();
+    BreathTestEnvironment environment;
+    environment.prefs.Philosophy = row.philosophy;
+    for (const auto& [setting, value] : row.settings) {
+        environment.Set(setting, value);
+    }
+    environment.SelectMode(row.mode);
+    auto& controller = environment.controller;
+    controller.LoadControlValues();
+    EXPECT_EQ(controller.FControl_Time_CycleMan, row.cycle);
+    EXPECT_EQ(controller.FControl_Time_Insp, row.inspiration);
+    EXPECT_FLOAT_EQ(controller.FControl_Pressure_Exp, row.expiratoryPressure);
+    EXPECT_FLOAT_EQ(controller.FControl_Pressure_Insp, row.inspiratoryPressure);
+    EXPECT_EQ(controller.FControl_Pressure_Peep, row.wholePeep);
+    EXPECT_FLOAT_EQ(environment.GetCurrentValue(Setting::PEEP), static_cast<float>(row.wholePeep))
+        << "the whole PEEP is written back";
+    EXPECT_EQ(controller.samplingTimeMs_out, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ControlValuesTest,
+    ::testing::Values(
+        ControlCase{"PcmvIE",
+                    VentModeID::PCMV,
+                    TimingPhilosophy::IEPause,
+                    {{Setting::Pcontrol, 15}},
+                    4000,
+                    1333,
+                    5,
+                    20,
+                    5},
+        ControlCase{"PcmvTI",
+                    VentModeID::PCMV,
+                    TimingPhilosophy::TIPause,
+                    {{Setting::TI, 1.2F}},
+                    4000,
+                    1200,
+                    5,
+                    20,
+                    5},
+        ControlCase{"PeepTruncated",
+                    VentModeID::PCMV,
+                    TimingPhilosophy::IEPause,
+                    {{Setting::PEEP, 5.6F}},
+                    4000,
+                    1333,
+                    5.6F,
+                    20.6F,
+                    5},
+        ControlCase{"CmvPause",
+                    VentModeID::CMV,
+                    TimingPhilosophy::IEPause,
+                    {{Setting::Pause, 10}},
+                    4000,
+                    1333,
+                    5,
+                    0,
+                    5},
+        ControlCase{"Spont",
+                    VentModeID::SPONT,
+                    TimingPhilosophy::IEPause,
+                    {{Setting::Psupport, 10}},
+                    0,
+                    1000,
+                    5,
+                    15,
+                    5},
+        ControlCase{"OxygenTherapy", VentModeID::Cannora, TimingPhilosophy::IEPause, {}, 0, 1000, 0, 0, 0},
+        ControlCase{"Twinlo",
+                    VentModeID::TWINLO,
+                    TimingPhilosophy::IEPause,
+                    {{Setting::T_high, 1.5F}, {Setting::Phigh_Twinlo, 20}},
+                    4000,
+                    1500,
+                    5,
+                    20,
+                    5},
+        ControlCase{"Aprv",
+                    VentModeID::APRV,
+                    TimingPhilosophy::IEPause,
+                    {{Setting::T_high, 5.4F},
+                     {Setting::T_low, 0.6F},
+                     {Setting::Plow_APRV, 0},
+                     {Setting::Phigh_APRV, 25}},
+                    6000,
+                    5400,
+                    0,
+                    25,
+                    5},
+        ControlCase{"PsimvIE",
+                    VentModeID::PSIMV,
+                    TimingPhilosophy::IEPause,
+                    {{Setting::Pinsp, 12}},
+                    4000,
+                    1333,
+                    5,
+                    17,
+                    5},
+        ControlCase{"XjvsimvTI",
+                    VentModeID::XJVSIMV,
+                    TimingPhilosophy::TIPause,
+                    {{Setting::TI, 1.1F}},
+                    4000,
+                    1100,
+                    5,
+                    0,
+                    5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ControlValuesRulesTest, VolumeControlTimesAndTriggerWindow) {
+    BreathTestEnvironment environment;
+    auto& controller = environment.controller;
+    environment.Set(Setting::Pause, 10);
+    environment.SelectMode(VentModeID::CMV);
+    controller.LoadControlValues();
+    EXPECT_EQ(controller.FControl_Time_Flow, 933);
+    EXPECT_NEAR(controller.FControl_Flow_Peak, 535.9F, 0.1F);
+    EXPECT_TRUE(controller.HasPause);
+
+    environment.SelectMode(VentModeID::TWINLO);
+    environment.Set(Setting::T_high, 0.08F);
+    controller.LoadControlValues();
+    EXPECT_EQ(controller.FControl_Time_TriggerExp, 25);
+    environment.Set(Setting::T_high, 5.0F);
+    controller.LoadControlValues();
+    EXPECT_EQ(controller.FControl_Time_TriggerExp, 1000);
+
+    environment.ibw = 7.0F; // rate 19 from the size table of the test
+    environment.SelectMode(VentModeID::SPONT);
+    controller.LoadControlValues();
+    EXPECT_EQ(controller.FControl_Time_Insp, (60000 / 19) / 5);
+}
+
+TEST(FlowPatternTest, SawtoothAndPause) {
+    BreathTestEnvironment environment;
+    auto& controller = environment.controller;
+    controller.FControl_Flow_Peak = 600.0F;
+    controller.FControl_Time_Flow = 1000;
+    controller.FTimer_CycleMan = controller.FTimer_InspMan = 500;
+    EXPECT_FLOAT_EQ(controller.GetVC_FlowValue(static_cast<int>(mdlFlowPattern::sawtooth50)), 450.0F);
+    controller.FTimer_CycleMan = controller.FTimer_InspMan = 1000;
+    EXPECT_FLOAT_EQ(controller.GetVC_FlowValue(static_cast<int>(mdlFlowPattern::sawtooth50)), 300.0F);
+    controller.FTimer_CycleMan = controller.FTimer_InspMan = 1020;
+    EXPECT_FLOAT_EQ(controller.GetVC_FlowValue(static_cast<int>(mdlFlowPattern::sawtooth50)), 0.0F);
+
+    EXPECT_EQ(breath::calculateFlowTime(500, 500, 0), 1000);
+    EXPECT_EQ(breath::calculateFlowTime(500, 500, 3), 2000);
+    EXPECT_NEAR(breath::calculatePeakFlow(500, 1000, 2), 785.4F, 0.1F);
+    EXPECT_NEAR(breath::calculatePeakFlow(500, 1000, 7), 500.0F, 0.01F) << "unknown pattern: constant flow";
+}
+
+TEST(PressureLimitTest, LimitBelowPeepHoldsThePeep) {
+    BreathTestEnvironment environment;
+    auto& controller = environment.controller;
+    controller.FControl_Pressure_Limit = 8.0F;
+    controller.FControl_Pressure_Peep = 10;
+    controller.FControl_Pressure_Max = 40.0F;
+    EXPECT_FLOAT_EQ(controller.DoPressureLimit_Insp(25.0F), 10.0F);
+    EXPECT_TRUE(controller.IsPLimited);
+}
+
+TEST(RampTest, RisesByTopOverSamples) {
+    mdlRamp ramp(5, 20, 100, 50);
+    for (float expected : {5.0F, 9.0F, 13.0F, 17.0F, 20.0F, 20.0F}) {
+        EXPECT_FLOAT_EQ(ramp.DoRamp(), expected);
+    }
+    mdlRamp instant(5, 20, 0, 50);
+    EXPECT_FLOAT_EQ(instant.DoRamp(), 20.0F);
+}
+
+TEST(AdaptivePressureTest, StepsAndLimits) {
+    mdlXjvController adaptive;
+    adaptive.start();
+    adaptive.update(4000, 500, 5, 17, 0, 0, 0);
+    EXPECT_FLOAT_EQ(adaptive.getControl_Pinsp(), 12.0F) << "cut to the limit above PEEP";
+    EXPECT_TRUE(adaptive.P_limit);
+
+    const auto afterFiveBreaths = [](float ratio, float volume) {
+        mdlXjvController controller;
+        controller.start();
+        for (int breath = 0; breath < 6; ++breath) {
+            controller.update(4000, 500, 5, 60, ratio, volume, volume);
+        }
+        return controller.getControl_Pinsp();
+    };
+    EXPECT_NEAR(afterFiveBreaths(25, 400), 15.8F, 1e-4F);
+    EXPECT_FLOAT_EQ(afterFiveBreaths(0, 400), 17.0F) << "no ratio: the full step towards the volume";
+    EXPECT_FLOAT_EQ(afterFiveBreaths(0, 500), 15.0F) << "0/0 leaves the pressure";
+    adaptive.sleep();
+    EXPECT_EQ(adaptive.getControl_Pinsp(), -1000000.0F);
+}
+
+} // namespace
+} // namespace pneumora::testing
