@@ -46,6 +46,38 @@ float& mdlBackBoneVentilator::Output(mdl_outNum_full_set output) {
     return (*m_out_model)[static_cast<std::size_t>(output)];
 }
 
+float mdlBackBoneVentilator::GetKRL_Pinsp() const {
+    auto* closedLoop = m_environment.akrlController();
+    return closedLoop == nullptr ? InvalidValue : closedLoop->getControl_Pinsp();
+}
+
+float mdlBackBoneVentilator::GetKRL_Rate() const {
+    auto* closedLoop = m_environment.akrlController();
+    return closedLoop == nullptr ? InvalidValue : closedLoop->getControl_Rate();
+}
+
+float mdlBackBoneVentilator::Get_PSupport() const {
+    return GetKRL_Rate();
+}
+
+bool mdlBackBoneVentilator::checkSpontEndOfBreath() const {
+    return ApneaFlag == 0.0F && FControl_Time_CycleSpn > 0 && FTimer_Phase > 300 &&
+           FTimer_CycleSpn >= FControl_Time_CycleSpn;
+}
+
+bool mdlBackBoneVentilator::checkPatientTrigger() const {
+    return checkSpontEndOfBreath();
+}
+
+int mdlBackBoneVentilator::pollSpontaneousRate() {
+    const float rate = m_environment.model().A_Spont_Rate_If_Patient_Is_Spont();
+    return rate < 0.01F ? 0 : truncToInt(60000.0F / rate);
+}
+
+void mdlBackBoneVentilator::setDefaultSpontRR(float rrSpn) {
+    FControl_Time_PollSpnRate = rrSpn < 1.0F ? 0 : roundToInt(90000.0F / rrSpn);
+}
+
 bool mdlBackBoneVentilator::VolumeControlled() const {
     auto* modes = m_environment.modes();
     return modes != nullptr && modes->VolumeControlled();

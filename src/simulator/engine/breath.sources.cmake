@@ -17,5 +17,7 @@ list(APPEND engine_sources
   PVAnalysis.h PVAnalysis.cpp
   mdlSpirexController.h mdlSpirexController.cpp
   State_Spirex.h State_Spirex.cpp
-  mdlBackBonePhaseController.h mdlBackBonePhaseController.cpp)
+  mdlBackBonePhaseController.h mdlBackBonePhaseController.cpp
+  mdlBreathEngineSeams.h mdlBreathEngineSeams.cpp
+  mdlBreathEngineLink.h mdlBreathEngineLink.cpp)
 list(APPEND engine_libraries pneumora_simulator_patient)

@@ -1,11 +1,14 @@
 #include "mdlAKRLController.h"
 
+#include "BreathArithmetic.h"
 #include "CorvaneLibrary.h"
+#include "Parameter.h"
 #include "PatientModelEnum.h"
 #include "WallClockTicks.h"
 #include "mdlBackBoneVentilator.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace pneumora {
 
@@ -407,6 +410,49 @@ float mdlAKRLController::getActualVolume() const {
 
 AKRLMinVolPlot mdlAKRLController::getTargetMinuteVolumePlot() const {
     return {m_krl_targetMinuteVolume, m_krl_volumeAxisMax};
+}
+
+QString mdlAKRLController::getPinspString() const {
+    return Parameter::format(ParamUnit::MILLIBARS, m_krl_pInsp);
+}
+QString mdlAKRLController::formatRate(float x) {
+    return Parameter::format(ParamUnit::BREATHS_PER_MINUTE, x);
+}
+QString mdlAKRLController::formatVolume(float y) {
+    return Parameter::format(ParamUnit::MILLILITRES, y);
+}
+QString mdlAKRLController::formatMinuteVolume(float x) {
+    return Parameter::format(ParamUnit::LITRES_PER_MINUTE, x);
+}
+
+float mdlAKRLController::getControl_Ti() const {
+    return 60.0F / m_out_akrl[AKRL_RR] * breath::inspiratoryTimeFromIE(m_out_akrl[AKRL_ITOE], 1.0F);
+}
+
+float mdlAKRLController::GetTi() const {
+    const float ratio = m_out_akrl[AKRL_ITOE];
+    return static_cast<float>(
+        breath::roundToInt(60000.0F / m_out_akrl[AKRL_RR] * ratio / (ratio + 1.0F) * 0.001F));
+}
+
+void mdlAKRLController::SetParameterForChangeMode() {
+    WriteSetting(Setting::VT, m_out_akrl[AKRL_VTARGET], true);
+}
+
+void mdlAKRLController::isPeepAutoAllowed(bool /*ards*/, bool /*copd*/, bool /*braininj*/) const {
+    throw std::logic_error("isPeepAutoAllowed is not implemented");
+}
+void mdlAKRLController::GetEnum_Thresholds_CO2(float /*co2Shift*/) const {
+    throw std::logic_error("GetEnum_Thresholds_CO2 is not implemented");
+}
+void mdlAKRLController::GetEnum_Thresholds_O2(float /*o2Shift*/) const {
+    throw std::logic_error("GetEnum_Thresholds_O2 is not implemented");
+}
+void mdlAKRLController::GetEnum_Previous_inc() const {
+    throw std::logic_error("GetEnum_Previous_inc is not implemented");
+}
+void mdlAKRLController::GetEnum_Previous_dec() const {
+    throw std::logic_error("GetEnum_Previous_dec is not implemented");
 }
 
 int mdlAKRLController::registerKRLStatusCallback(KRLStatusCallback callback) {

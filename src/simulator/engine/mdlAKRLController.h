@@ -3,6 +3,7 @@
 #include "ClosedLoopArrays.h"
 #include "VentilatorParameterType.h"
 
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -130,6 +131,29 @@ public:
     float getPinsp() const { return m_krl_pInsp; }
     float getTargetMinuteVolume() const { return m_krl_targetMinuteVolume; }
     AKRLMinVolPlot getTargetMinuteVolumePlot() const;
+    QString getRateAxisMaxString() const { return formatRate(getRateAxisMax()); }
+    QString getVolumeAxisMaxString() const { return formatVolume(m_krl_volumeAxisMax); }
+    QString getTargetRateString() const { return formatRate(_krl_targetRate); }
+    QString getActualRateString() const { return formatRate(getActualRate()); }
+    QString getTargetVolumeString() const { return formatVolume(m_krl_targetVolume); }
+    QString getActualVolumeString() const { return formatVolume(getActualVolume()); }
+    QString getPinspString() const;
+    QString getTargetMinuteVolumeString() const { return formatMinuteVolume(m_krl_targetMinuteVolume); }
+    static QString formatRate(float x);
+    static QString formatVolume(float y);
+    static QString formatMinuteVolume(float x);
+
+    // Without callers: the inspiratory time of the law's breath (s, and whole s), and the law's volume
+    // target written into the VT setting.
+    float getControl_Ti() const;
+    float GetTi() const;
+    void SetParameterForChangeMode();
+    // Answered by the screens' own bridge to the library; here they are not implemented.
+    [[noreturn]] void isPeepAutoAllowed(bool ards, bool copd, bool braininj) const;
+    [[noreturn]] void GetEnum_Thresholds_CO2(float co2Shift) const;
+    [[noreturn]] void GetEnum_Thresholds_O2(float o2Shift) const;
+    [[noreturn]] void GetEnum_Previous_inc() const;
+    [[noreturn]] void GetEnum_Previous_dec() const;
 
     // Listeners are called at once with every event, then whenever something changes. The id removes one.
     int registerKRLStatusCallback(KRLStatusCallback callback);

@@ -67,6 +67,8 @@ public:
     short CallModel_Apnea(float time);
     void CallModel_EndApnea(float time);
     void Update_out_model_Apnea();
+    // Turns the raw per-breath outputs into the monitored values of the screens.
+    void Update_out_model_Per_Breath();
     float GetVC_FlowValue(int flowPattern);
     float DoPressureLimit_Insp(float pressure);
 
@@ -85,6 +87,15 @@ public:
     int BreathCounter() const { return breathCounter; }
     float GetPneumatic_Control_Pressure() const { return FPneumatic_Control_Pressure; }
     float ModelOutput(mdl_outNum_full_set output) const;
+    float GetKRL_Pinsp() const;
+    float GetKRL_Rate() const;
+    float Get_PSupport() const;
+
+    // The spontaneous-trigger rule of the transition checks, kept here without callers.
+    bool checkSpontEndOfBreath() const;
+    bool checkPatientTrigger() const;
+    int pollSpontaneousRate();
+    void setDefaultSpontRR(float rrSpn);
 
     // Pass-through properties over the current settings table.
     float PercentMinVol() const;
@@ -216,7 +227,6 @@ private:
     float TargetArgument(mdlTriggerType trigger) const;
     void TakeBreathTiming();
     void setModeParametersAutoset();
-    void Update_out_model_Per_Breath();
     void InspirationSample(float phaseCurrentTime_ms);
     void ExpirationSample(float phaseCurrentTime_ms);
     float FilterPressure(float pressure) const;

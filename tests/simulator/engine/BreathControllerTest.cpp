@@ -141,6 +141,22 @@ TEST_F(BreathControllerTest, QueuedChangeReachesTheCurveAtTheNextBreath) {
     EXPECT_NEAR(samples.back().pressure, 8.0F, 0.01);
 }
 
+// The pressure-volume maneuver always sets a pressure, also in volume control once its request is cleared.
+TEST_F(BreathControllerTest, ManeuverSampleSetsAPressureInVolumeControl) {
+    Start(VentModeID::CMV);
+    RunBreath(controller);
+    environment.spirexOn = false;
+    controller.FControl_Flow_Peak = 500.0F;
+    controller.FControl_Time_Flow = 1000;
+    controller.FTimer_CycleMan = controller.FTimer_InspMan = 0;
+    controller.FPneumatic_Control_Pressure = 20.0F;
+    for (int sample = 0; sample < 5; ++sample) {
+        controller.CallRCModel(mdlPatientModelEnum::RCMDL_INSPIRATION,
+                               mdlPatientModelEnum::RCMDL_PV_MANEUVER);
+    }
+    EXPECT_NEAR(controller.m_smp_paw, 20.0F, 1.0F) << "not the flow of 500 ml/s as a pressure";
+}
+
 TEST_F(BreathControllerTest, ClosedLoopSetsTheBreathFromTheLaw) {
     Start(VentModeID::KRL);
     for (int breath = 0; breath < 10; ++breath) {

@@ -144,6 +144,27 @@ TEST_F(SpirexTest, AbortInVolumeControlGivesNoResultsAndNoSpike) {
     EXPECT_LT(highest->pressure, 40.0F);
 }
 
+// A mode switch under the maneuver: no results and no successor written over the new mode's start node.
+TEST_F(SpirexTest, ModeSwitchEndsTheManeuverAsAborted) {
+    Breathe(VentModeID::PCMV, "1-normal.sce", 3);
+    maneuver.LoadAllData();
+    environment.spirexOn = true;
+    node.attach(nullptr, &context);
+    node.OnEnter();
+    for (int frame = 0; frame < 400; ++frame) {
+        node.OnExecute(0.0201);
+    }
+    maneuver.lip_uip_pdr = {1, 2, 3};
+    node.abort = true;
+    EXPECT_EQ(node.OnExecute(0.0401), mdlNodeStep::Ended);
+    EXPECT_FALSE(node.abort) << "cleared";
+    EXPECT_FALSE(node._isRunning);
+    EXPECT_EQ(maneuver.lip_uip_pdr[0], mdlSpirexController::INVALID_VALUE);
+    node.OnExit();
+    EXPECT_FALSE(maneuver.IsRunning);
+    EXPECT_FALSE(environment.spirexOn);
+}
+
 TEST(SpirexAnalysisTest, HoldRemovalAndVolumeAtPeep) {
     std::vector<float> pressure = {0, 1, 2, 3, 3, 3, 2, 1};
     std::vector<float> volume = {0, 10, 20, 30, 31, 32, 25, 15};

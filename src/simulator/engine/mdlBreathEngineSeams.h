@@ -1,0 +1,92 @@
+#pragma once
+
+#include "PatientSeams.h"
+#include "SimulatorSeams.h"
+
+namespace pneumora {
+
+class mdlAKRLController;
+class mdlBackBoneVentilator;
+class mdlSpirexController;
+class mdlXjvController;
+
+// The breath controller as the settings model and the facade reach it.
+class mdlBreathEngineSeam : public IBreathEngine {
+public:
+    explicit mdlBreathEngineSeam(mdlBackBoneVentilator& controller)
+        : m_controller(controller) {}
+    int breathCount() const override;
+    float inspiratoryControlPressure() const override;
+    void requestReloadControls() override;
+    void reloadControlValues() override;
+    void resetModeTimer() override;
+    void enterStandby() override;
+    void resetData() override;
+    void resetModelState() override;
+    void markApneaOutputsInvalid() override;
+
+private:
+    mdlBackBoneVentilator& m_controller;
+};
+
+// The breath controller's output arrays as the scenario manager refreshes them.
+class mdlBreathOutputsSeam : public IBreathOutputs {
+public:
+    explicit mdlBreathOutputsSeam(mdlBackBoneVentilator& controller)
+        : m_controller(controller) {}
+    void ResetOutputs() override;
+    std::shared_ptr<mdlModelOutputArray> ModelOutputs() override;
+    float* AutoSetOutputs() override;
+    float* SpontOutputs() override;
+    float* ApneaOutputs() override;
+    void UpdateOutputsPerBreath() override;
+
+private:
+    mdlBackBoneVentilator& m_controller;
+};
+
+class mdlClosedLoopSeam : public IClosedLoopController {
+public:
+    explicit mdlClosedLoopSeam(mdlAKRLController& controller)
+        : m_controller(controller) {}
+    void start() override;
+    void sleep() override;
+    bool parametersLoaded() const override;
+    float outputRate() const override;
+    float outputInspirationToExpiration() const override;
+    float outputInspiratoryPressure() const override;
+    float outputTargetVolume() const override;
+    int state() const override;
+
+private:
+    mdlAKRLController& m_controller;
+};
+
+class mdlAdaptivePressureSeam : public IAdaptivePressureController {
+public:
+    explicit mdlAdaptivePressureSeam(mdlXjvController& controller)
+        : m_controller(controller) {}
+    void start() override;
+    void setActive(bool active) override;
+
+private:
+    mdlXjvController& m_controller;
+};
+
+class mdlManeuverSeam : public IManeuverController {
+public:
+    explicit mdlManeuverSeam(mdlSpirexController& controller)
+        : m_controller(controller) {}
+    void setKeepEndPeep(bool keep) override;
+    void loadSettingsAndRecompute() override;
+    float maneuverTime() const override;
+    float capturedValue(int curve) const override;
+    std::vector<float> capturedCurve(int curve) const override;
+    std::vector<float> inflectionResults() const override;
+    float peepVolume() const override;
+
+private:
+    mdlSpirexController& m_controller;
+};
+
+} // namespace pneumora
