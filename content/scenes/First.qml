@@ -29,6 +29,8 @@ Item {
     // Above the loading screen: a failed download asks while the screen still covers the window.
     PopupLayer {
         z: 100
+        // Only the popup takes taps; while none is up, they reach the scenes below.
+        pickable: false
     }
 
     LoadingDocument {

@@ -1,9 +1,13 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Platform.Ui
 import Pneumora.Framework.Events
+import Pneumora.Framework.Panels
 import Pneumora.Shell
 import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
+import "../documents"
 
 // The simulator scene. Its content loader brings in the environment with the device of the selected
 // model and version, its scenarios and translation tables; the device keys come from the keyboard.
@@ -27,4 +31,90 @@ Item {
     // The screens' access to the simulation, and the ventilator screen's language.
     SimulatorConnector {}
     LanguageManager {}
+    SideMenuDocument {
+        id: sideMenu
+        objectName: "SideMenu"
+
+        SideMenuManager {
+            uiDocument: sideMenu
+            // Shown at start until the patient panel, which shows the menu when it first closes, exists.
+            showMenuOnStart: true
+            menuClosedOnStart: false
+            showTimeControlButtons: true
+            showAlarmSilence: true
+            // Full screen is the default, so the menu offers the way out.
+            showExitApp: true
+            // Only the entries whose panels exist are listed; the patient, blood-gas, preferences and
+            // information entries join them with their panels.
+            menuButtons: [
+                MenuButton { name: "ButtonHome"; text: "Home" }
+            ]
+            topControlButtonNames: ["ButtonStop", "ButtonPause"]
+            bottomControlButtonNames: ["ButtonTimeScale1x", "ButtonTimeScale2x", "ButtonTimeScale4x"]
+            buttonActions: [
+                UIButtonAction { buttonName: "ButtonToggleMenu"; uiEventType: UIEvents.TOGGLE_SIDE_MENU },
+                UIButtonAction { buttonName: "ButtonHome"; uiEventType: UIEvents.CLICK_HOME_BUTTON },
+                UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
+                UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
+                UIButtonAction { buttonName: "ButtonPause"; uiEventType: UIEvents.CLICK_PAUSE_BUTTON },
+                UIButtonAction { buttonName: "ButtonTimeScale1x"; uiEventType: UIEvents.CLICK_TIMESCALE1X_BUTTON },
+                UIButtonAction { buttonName: "ButtonTimeScale2x"; uiEventType: UIEvents.CLICK_TIMESCALE2X_BUTTON },
+                UIButtonAction { buttonName: "ButtonTimeScale4x"; uiEventType: UIEvents.CLICK_TIMESCALE4X_BUTTON },
+                UIButtonAction { buttonName: "ButtonAlarmSilence"; uiEventType: UIEvents.CLICK_ALARM_SILENCE_BUTTON }
+            ]
+        }
+    }
+
+    // The notice that something asked for is not available, above the device at the bottom.
+    Item {
+        id: toast
+        objectName: "UserMessageToast"
+        SceneObject.active: false
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: Style.px(200)
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Style.px(120)
+        width: Math.min(parent.width - Style.px(600), Style.px(1200))
+        height: toastText.implicitHeight + 2 * Style.px(36)
+
+        NavigationView {
+            id: toastView
+            name: "UserMessageToast"
+            fades: true
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Style.radius
+            color: Style.raised
+            border.width: Style.px(2)
+            border.color: Style.accent
+        }
+
+        Text {
+            id: toastText
+            objectName: "UserMessageText"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Style.px(48)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            color: Style.text
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontBody
+
+            LocalizedTerm {}
+        }
+    }
+
+    LocalizedUserMessageManager {
+        messageText: toastText
+        messageView: toastView
+        featureNotAvailable: "This feature is not available in the simulator."
+        modeNotAvailableActivePatient: "This mode is not available for an active patient."
+        modeNotAvailablePassivePatient: "This mode is not available for a passive patient."
+        activePatientOnlyAvailableForMode: "This mode needs an active patient."
+        trainingVideoNotAvailable: "The training video is not available."
+        modeNotAvailableSelectedScenario: "This mode is not available in the selected scenario."
+    }
 }

@@ -3,6 +3,7 @@
 #include "EventBuses.h"
 #include "Injector.h"
 #include "LocalizationModel.h"
+#include "PopupRequest.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +16,8 @@ namespace {
 using pneumora::DIManager;
 using pneumora::EventManager;
 using pneumora::LocaleChangeContext;
+using pneumora::PopupRequest;
+using pneumora::PopupType;
 using pneumora::UIEventType;
 
 // The application's languages and assets with a first scene that holds two panels: the info panel,
@@ -161,6 +164,42 @@ TEST_F(LanguageJourney, ASwitchReachesOpenAndReopenedPanelsAndIsKeptForTheNextSt
     ASSERT_TRUE(WaitForLanguages());
     EXPECT_EQ(AppModel().GetCurrentLocaleInfoCode(), QStringLiteral("de"));
     EXPECT_EQ(driver->text(QStringLiteral("CoverText")), QStringLiteral("Bitte warten"));
+}
+
+// The application's own popup: it opens in the chosen language, and an open one follows a switch.
+TEST(LanguageJourneyPopups, APopupOpensInTheChosenLanguageAndFollowsASwitch) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    auto& model = driver.application().runScope().get<DIManager>().LocalizationAppModel();
+    for (int frame = 0; frame < 120 && model.CurrentLocaleIndex().Value() < 0; ++frame) {
+        driver.stepFrames(1);
+    }
+    const auto choose = [&](const char* code) {
+        model.CurrentLocaleIndex().SetValue(model.GetLocaleInfoIndex(QLatin1String(code)),
+                                            LocaleChangeContext::Normal);
+        driver.stepFrames(2);
+    };
+    choose("de");
+    PopupRequest request(driver.application().runScope().get<EventManager<UIEventType>>());
+    QList<PopupRequest::Answer> answers;
+    const auto ask = [&](PopupType type) {
+        request.Open(type, [&answers](PopupRequest::Answer answer) { answers << answer; });
+        driver.stepSeconds(0.5);
+    };
+
+    ask(PopupType::QUIT_SIMULATION_CONFIRM);
+    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Simulation verlassen?"));
+    driver.saveScreenshot(QStringLiteral("language-popup-german"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonCancel")));
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(answers, QList<PopupRequest::Answer>{PopupRequest::Answer::Cancel});
+
+    ask(PopupType::DOWNLOAD_ERROR_RETRY_CANCEL);
+    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download fehlgeschlagen"));
+    choose("en");
+    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    driver.stepSeconds(0.5);
 }
 
 } // namespace

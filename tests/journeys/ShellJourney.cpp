@@ -1,9 +1,13 @@
 #include "AddressableLoadingEventType.h"
 #include "AppDriver.h"
+#include "ContentAssetMessages.h"
 #include "ContentLoader.h"
+#include "ContentLoadingMessages.h"
 #include "EventManager.h"
 #include "Injector.h"
+#include "NavigationChannel.h"
 #include "SceneMessages.h"
+#include "mdlPneumoraManager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -204,6 +209,213 @@ TEST(ShellJourney, CancelAfterAFailedFirstLoadGoesToTheShowroom) {
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
+}
+
+int groupValue(support::AppDriver& driver, const QString& group) {
+    return findItem(driver, group)->property("value").toInt();
+}
+
+// The side menu's controls by taps and keys: pause holds until a speed is chosen, the device's silence
+// key shows the countdown, the toggle closes and opens the menu, and Home asks before it leaves.
+TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonPause")));
+    EXPECT_EQ(groupValue(driver, QStringLiteral("TopControlButtonsGroup")), 1);
+    EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), -1);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonPause"))); // a second pause does not resume
+    EXPECT_EQ(groupValue(driver, QStringLiteral("TopControlButtonsGroup")), 1);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    EXPECT_EQ(groupValue(driver, QStringLiteral("TopControlButtonsGroup")), -1);
+    EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 1);
+    // A double click on 2x switches it to the hidden 8x, and another one back. Buttons time their
+    // double clicks by the wall clock, so the pairs are kept apart in real time.
+    QTest::qWait(400);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    EXPECT_EQ(driver.text(QStringLiteral("ButtonTimeScale2x")), QStringLiteral("8x"));
+    QTest::qWait(400);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale2x")));
+    EXPECT_EQ(driver.text(QStringLiteral("ButtonTimeScale2x")), QStringLiteral("2x"));
+
+    QQuickItem* countdown = driver.item(QStringLiteral("AlarmCountdownContainer"));
+    EXPECT_FALSE(countdown->isVisible());
+    driver.pressKey(Qt::Key_M);
+    EXPECT_TRUE(countdown->isVisible());
+    driver.saveScreenshot(QStringLiteral("side-menu-silenced"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonAlarmSilence")));
+    EXPECT_FALSE(countdown->isVisible());
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(driver.item(QStringLiteral("ButtonHome"))->isVisible());
+    driver.saveScreenshot(QStringLiteral("side-menu-closed"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(driver.item(QStringLiteral("ButtonHome"))->isVisible());
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonHome")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 2.0));
+    driver.saveScreenshot(QStringLiteral("side-menu-quit"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonCancel")));
+    driver.stepSeconds(1.0);
+    EXPECT_FALSE(findItem(driver, QStringLiteral("LoadingPanel"))->isVisible());
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonHome")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 2.0));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return findItem(driver, QStringLiteral("LoadingPanel"))->isVisible(); }, 2.0));
+    // Until the showroom exists, its entry opens the simulator again.
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
+    EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 0);
+}
+
+// Listens on the content-loading bus as the scenes' own components do.
+struct ContentListener {
+    EventManager<AddressableLoadingEventType>& bus;
+    int languagesLoaded = 0;
+    int scenesLoaded = 0;
+    bool requestAgainOnce = false;
+
+    explicit ContentListener(EventManager<AddressableLoadingEventType>& events)
+        : bus(events) {
+        bus.Subscribe(AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED, this,
+                      &ContentListener::OnLanguage);
+        bus.Subscribe(AddressableLoadingEventType::SCENE_LOADED, this, &ContentListener::OnScene);
+    }
+    ~ContentListener() {
+        bus.Unsubscribe(AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED, this,
+                        &ContentListener::OnLanguage);
+        bus.Unsubscribe(AddressableLoadingEventType::SCENE_LOADED, this, &ContentListener::OnScene);
+    }
+    void OnLanguage(pneumora::VentilatorLanguageLoadedEventMessage& message) {
+        if (message.LanguageData) {
+            ++languagesLoaded;
+        }
+    }
+    // As a scene that moves straight on would: the next request comes inside the announcement.
+    void OnScene(LoadAddressableSceneEventMessage&) {
+        ++scenesLoaded;
+        if (std::exchange(requestAgainOnce, false)) {
+            bus.Publish(AddressableLoadingEventType::LOAD_SCENE,
+                        LoadAddressableSceneEventMessage::GetPooled(mdlAddressableScene::Simulator));
+        }
+    }
+    void RequestLanguage(const QString& code) {
+        bus.Publish(AddressableLoadingEventType::LOAD_VENTILATOR_LANGUAGE,
+                    pneumora::LoadVentilatorLanguageEventMessage::GetPooled(code));
+    }
+};
+
+EventManager<AddressableLoadingEventType>& contentBus(support::AppDriver& driver) {
+    return driver.application().runScope().get<EventManager<AddressableLoadingEventType>>();
+}
+
+// Translation tables: in any letter case, only the last request is answered when an earlier load ends
+// later, a loaded table is handed out again at once, and an unknown code gets nothing.
+TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    ContentListener listener(contentBus(driver));
+    listener.RequestLanguage(QStringLiteral("DE"));
+    listener.RequestLanguage(QStringLiteral("fr"));
+    driver.stepFrames(10);
+    EXPECT_EQ(listener.languagesLoaded, 1);
+    listener.RequestLanguage(QStringLiteral("de"));
+    EXPECT_EQ(listener.languagesLoaded, 2) << "a loaded table comes at once";
+    listener.RequestLanguage(QStringLiteral("xx"));
+    driver.stepFrames(10);
+    EXPECT_EQ(listener.languagesLoaded, 2);
+}
+
+// A translation table that fails after the device is in place offers retry, which releases everything
+// and loads it again: the earlier device and environment do not stay behind the new ones.
+TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    ContentListener listener(contentBus(driver));
+    driver.application().content().failLoadsOf(QStringLiteral("ventilator-languages/English.json"),
+                                               QStringLiteral("the connection was lost"));
+    driver.warnings().expect(QStringLiteral("Content 'ventilator-languages/English.json' failed to load"));
+    listener.RequestLanguage(QStringLiteral("en"));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 5.0));
+    driver.application().content().clearFailures();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    const auto loading = [&] { return findItem(driver, QStringLiteral("LoadingPanel"))->isVisible(); };
+    ASSERT_TRUE(stepUntil(driver, loading, 3.0)) << "the retry loads again";
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
+}
+
+// A request made inside the announcement of the scene just loaded is kept and loaded next.
+TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ContentListener listener(contentBus(driver));
+    listener.requestAgainOnce = true;
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return listener.scenesLoaded == 2 && simulatorShown(driver); }, 15.0));
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
+    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+}
+
+// A device and version without an entry has no model to show: the download-error popup says so.
+TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    pneumora::mdlPneumoraManager::Instance()->SetSelectedSoftwareVersion(
+        pneumora::mdlVentilatorSoftwareVersion::Two);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 10.0));
+    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
+    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 0);
+    EXPECT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
+}
+
+// The screen's "not available" events show a toast in the application language for five seconds; a
+// second notice replaces the text and starts the five seconds again.
+TEST(ShellJourney, ANotAvailableNoticeShowsAToastForFiveSeconds) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    QQuickItem* toast = driver.item(QStringLiteral("UserMessageToast"));
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->isVisible());
+
+    platform::NavigationChannel::current()->send(QStringLiteral("ShowFeatureNotAvailableMessage"));
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(toast->isVisible());
+    EXPECT_EQ(driver.text(QStringLiteral("UserMessageText")),
+              QStringLiteral("This feature is not available in the simulator."));
+    driver.saveScreenshot(QStringLiteral("toast"));
+    driver.stepSeconds(2.5);
+    platform::NavigationChannel::current()->send(QStringLiteral("ShowModeNotAvailablePassivePatientMessage"));
+    EXPECT_EQ(driver.text(QStringLiteral("UserMessageText")),
+              QStringLiteral("This mode is not available for a passive patient."));
+    driver.stepSeconds(4.0);
+    EXPECT_TRUE(toast->isVisible()) << "7 s after the first, 4 s after the second";
+    driver.stepSeconds(2.0);
+    EXPECT_FALSE(toast->isVisible());
+    platform::NavigationChannel::current()->send(QStringLiteral("SomethingElse"));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(toast->isVisible());
 }
 
 } // namespace

@@ -29,9 +29,9 @@ Item {
         // The device stands in the middle, clear of the side menu at the left edge.
         Item {
             objectName: "VentilatorPosition"
-            x: parent.width * 0.16
+            x: parent.width * 0.2
             y: parent.height * 0.06
-            width: parent.width * 0.78
+            width: parent.width * 0.76
             height: parent.height * 0.88
             VentilatorPosition {}
         }

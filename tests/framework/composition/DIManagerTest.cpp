@@ -4,11 +4,14 @@
 #include "ContentLoader.h"
 #include "EventBuses.h"
 #include "Injector.h"
+#include "JsonReader.h"
 #include "LocalizationModel.h"
 #include "LogCapture.h"
 #include "MainStore.h"
 #include "PanelContext.h"
 #include "SessionInfo.h"
+#include "VentModeID.h"
+#include "VentilatorParameterType.h"
 #include "esAddressableLoadingEventManagerInstaller.h"
 
 #include <QDir>
@@ -97,6 +100,25 @@ TEST(DIManagerTest, PanelContextsAreLocalizedAsTheirTypeSays) {
     EXPECT_TRUE(run.Root().ResolvePanelContext(nullptr, LocalizationType::Normal)->IsLocalized());
     EXPECT_TRUE(run.Root().ResolvePanelContext(nullptr, LocalizationType::Dynamic)->IsLocalized());
     EXPECT_FALSE(run.Root().ResolvePanelContext(nullptr, LocalizationType::None)->IsLocalized());
+}
+
+// The closed-loop mode's description names the mode and settings that the simulator scene's root reads.
+TEST(ApplicationAssetsTest, TheClosedLoopDescriptionNamesKnownSettings) {
+    support::LogCapture log;
+    const platform::ContentLoader content{platform::ContentFolder(QStringLiteral(PNEUMORA_CONTENT_DIR))};
+    ASSERT_TRUE(content.readJsonNow(ApplicationAssetAddress(QStringLiteral("DefaultGlobalSettings"))));
+    const QString address = ApplicationAssetAddress(QStringLiteral("AutoviaModeInfo"));
+    const auto json = content.readJsonNow(address);
+    ASSERT_TRUE(json);
+    const platform::JsonReader info = platform::JsonReader(*json, address).object("ModeInfo");
+    EXPECT_EQ(info.text("VentModeID"), QStringLiteral("AKRL"));
+    const auto settings = info.array("VentilatorParameterTypeList");
+    EXPECT_FALSE(settings.empty());
+    EXPECT_EQ(info.array("UIVariantList").size(), settings.size());
+    for (const auto& name : (*json)["ModeInfo"]["VentilatorParameterTypeList"]) {
+        EXPECT_TRUE(enumFromName<mdlVentilatorParameterType>(name.get<std::string>())) << name;
+    }
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
