@@ -155,9 +155,9 @@ TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
 TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
     support::AppDriver driver;
     ASSERT_TRUE(driver.start());
-    driver.application().content().failLoadsOf(QStringLiteral("ventilators/Ventilator.json"),
+    driver.application().content().failLoadsOf(QStringLiteral("ventilators/z9.json"),
                                                QStringLiteral("the connection was lost"));
-    driver.warnings().expect(QStringLiteral("Content 'ventilators/Ventilator.json' failed to load"));
+    driver.warnings().expect(QStringLiteral("Content 'ventilators/z9.json' failed to load"));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 10.0));
     EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
@@ -347,10 +347,11 @@ TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     ContentListener listener(contentBus(driver));
-    driver.application().content().failLoadsOf(QStringLiteral("ventilator-languages/English.json"),
+    // The scene's language manager has the English table already; German is loaded on request.
+    driver.application().content().failLoadsOf(QStringLiteral("ventilator-languages/German.json"),
                                                QStringLiteral("the connection was lost"));
-    driver.warnings().expect(QStringLiteral("Content 'ventilator-languages/English.json' failed to load"));
-    listener.RequestLanguage(QStringLiteral("en"));
+    driver.warnings().expect(QStringLiteral("Content 'ventilator-languages/German.json' failed to load"));
+    listener.RequestLanguage(QStringLiteral("de"));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 5.0));
     driver.application().content().clearFailures();

@@ -17,7 +17,8 @@ list(APPEND engine_sources
   mdlBreathGraphLoader.h mdlBreathGraphLoader.cpp
   mdlSceneBreathMachine.h mdlSceneBreathMachine.cpp
   mdlRunner.h mdlRunner.cpp
+  mdlSimulatorSceneLink.h mdlSimulatorSceneLink.cpp
   IAlarmMonitorHost.h
   mdlVentilatorAlarmsManager.h mdlVentilatorAlarmsManager.cpp)
 list(APPEND engine_libraries pneumora_simulator_patient pneumora_platform_ui pneumora_platform_content
-  pneumora_framework_services)
+  pneumora_framework_services pneumora_users)

@@ -18,7 +18,7 @@ struct mdlBreathMachineContext;
 // binds to the operations of the same name.
 class mdlRunner : public platform::Component {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(Runner)
     Q_PROPERTY(bool IsRunning READ IsRunning)
     Q_PROPERTY(bool IsPaused READ IsPaused)
 

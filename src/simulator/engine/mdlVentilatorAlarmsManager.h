@@ -14,7 +14,7 @@ namespace pneumora {
 // silent; after `ActivationTime_s` of simulated ventilation it lets them sound.
 class mdlVentilatorAlarmsManager : public platform::Component {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(VentilatorAlarmsManager)
 
 public:
     explicit mdlVentilatorAlarmsManager(QObject* parent = nullptr);

@@ -55,7 +55,6 @@ protected:
         facade->setVentilatorModel(model);
         facade->setPatientModel(&patient);
         facade->setDataBus(&mdlDataBusReader::Shared());
-        facade->setFormatter(&mdlVentilatorParameterFormater::FormatVentilatorParameter);
         facade->setTranslations(language);
         modes->selectedMode = VentModeID::KRL;
         auto data =

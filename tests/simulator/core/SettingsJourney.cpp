@@ -4,10 +4,13 @@
 #include "ContentLoader.h"
 #include "EventManager.h"
 #include "Injector.h"
+#include "LanguageAsset.h"
+#include "RunScenes.h"
+#include "SceneManager.h"
 #include "SimulatorManager.h"
-#include "VentilatorLanguageCatalog.h"
-#include "VentilatorLanguageLoadedEventMessage.h"
+#include "mdlLanguageManager.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,15 +28,14 @@ bool LoadDefinitionData(support::AppDriver& driver) {
     return asset->succeeded() && model != nullptr && model->OnVentilatorDataLoaded(*asset);
 }
 
-// What the content loader does for the ventilator-screen language: the English table.
-void AnnounceEnglish(support::AppDriver& driver) {
-    const auto catalog =
-        VentilatorLanguageCatalog::read(platform::ContentFolder(QStringLiteral(PNEUMORA_CONTENT_DIR)));
-    const auto* entry = catalog.find(QStringLiteral("en"));
-    ASSERT_NE(entry, nullptr);
-    driver.application().runScope().get<EventManager<AddressableLoadingEventType>>().Publish(
-        AddressableLoadingEventType::VENTILATOR_LANGUAGE_LOADED,
-        VentilatorLanguageLoadedEventMessage::GetPooled(catalog.load(*entry)));
+// What the content loader's language announcement ends in: the English table applied.
+void AnnounceEnglish(support::AppDriver&) {
+    QFile file(QStringLiteral(PNEUMORA_CONTENT_DIR "/ventilator-languages/English.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString());
+    auto* language = RunScenes::Current()->find<mdlLanguageManager>();
+    ASSERT_NE(language, nullptr);
+    language->ApplyLanguage(languageDataFromJson(json, file.fileName()));
 }
 
 // The settings side in the running application: it opens in standby in KRL, the standby clock runs at
