@@ -4,8 +4,8 @@
 #include "ContentLoader.h"
 #include "EventManager.h"
 #include "Injector.h"
+#include "JsonText.h"
 #include "LanguageAsset.h"
-#include "RunScenes.h"
 #include "SceneManager.h"
 #include "SimulatorManager.h"
 #include "mdlLanguageManager.h"
@@ -28,14 +28,16 @@ bool LoadDefinitionData(support::AppDriver& driver) {
     return asset->succeeded() && model != nullptr && model->OnVentilatorDataLoaded(*asset);
 }
 
-// What the content loader's language announcement ends in: the English table applied.
-void AnnounceEnglish(support::AppDriver&) {
+// What a loaded ventilator-screen language does to the scene's language manager: the English table.
+void AnnounceEnglish(support::AppDriver& driver) {
     QFile file(QStringLiteral(PNEUMORA_CONTENT_DIR "/ventilator-languages/English.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString());
-    auto* language = RunScenes::Current()->find<mdlLanguageManager>();
+    QString error;
+    const auto json = platform::parseJsonText(file.readAll(), error);
+    ASSERT_TRUE(json) << error.toStdString();
+    auto* language = driver.application().scenes().find<mdlLanguageManager>();
     ASSERT_NE(language, nullptr);
-    language->ApplyLanguage(languageDataFromJson(json, file.fileName()));
+    language->ApplyLanguage(languageDataFromJson(*json, QStringLiteral("ventilator-languages/English.json")));
 }
 
 // The settings side in the running application: it opens in standby in KRL, the standby clock runs at
