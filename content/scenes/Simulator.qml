@@ -69,22 +69,29 @@ Item {
     LanguageManager {}
 
     // The breath engine: the breath controller with its closed-loop, adaptive and maneuver controllers,
-    // the state machine's runner, and the device's alarm monitor; the link builds the breath graphs for
-    // this scene and joins the facade to the data bus, the named events and the rights.
+    // the breath state machine and the device's alarm monitor.
     BreathEngineLink {
         id: breathEngine
         simulatorManager: facade
         ventilatorModel: settings
         patientModel: patient
     }
-    Runner { id: runner; objectName: "Runner" }
-    SimulatorSceneLink {
+    // The state machine with the breath graphs; it carries the facade's and the settings model's named
+    // events ("StartFSM", "StopFSM", "CHANGEMODE") and gives the alarm monitor its view of the scene.
+    BreathStateMachine {
+        objectName: "BreathStateMachine"
+        breathEngineLink: breathEngine
         simulatorManager: facade
         ventilatorModel: settings
         patientModel: patient
-        breathEngine: breathEngine
-        runner: runner
         connector: connector
+        alarmsManager: alarms
+    }
+    VentilatorAlarmsManager { id: alarms }
+    // The data bus and the rights for the facade, and "SetStandBy" for the settings model.
+    SimulatorSceneLink {
+        simulatorManager: facade
+        ventilatorModel: settings
         userManager: rights
     }
 

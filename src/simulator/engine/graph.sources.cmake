@@ -13,12 +13,15 @@ list(APPEND engine_sources
   BreathPhaseNodes.h BreathPhaseNodes.cpp
   OneShotNodes.h OneShotNodes.cpp
   AnnotationNodes.h
+  mdlUIEvent.h
   mdlVentilationModeManagerNode.h mdlVentilationModeManagerNode.cpp
   mdlBreathGraphLoader.h mdlBreathGraphLoader.cpp
   mdlSceneBreathMachine.h mdlSceneBreathMachine.cpp
   mdlRunner.h mdlRunner.cpp
+  mdlBreathStateMachine.h mdlBreathStateMachine.cpp
   mdlSimulatorSceneLink.h mdlSimulatorSceneLink.cpp
   IAlarmMonitorHost.h
-  mdlVentilatorAlarmsManager.h mdlVentilatorAlarmsManager.cpp)
+  mdlVentilatorAlarmsManager.h mdlVentilatorAlarmsManager.cpp
+  mdlSceneAlarmHost.h mdlSceneAlarmHost.cpp)
 list(APPEND engine_libraries pneumora_simulator_patient pneumora_platform_ui pneumora_platform_content
-  pneumora_framework_services pneumora_users)
+  pneumora_framework_services pneumora_framework_events pneumora_users)

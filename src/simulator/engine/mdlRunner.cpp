@@ -19,11 +19,9 @@ void sendNamedEvent(const QString& name) {
 mdlRunner::mdlRunner(QObject* parent)
     : platform::Component(parent) {}
 
-mdlRunner::~mdlRunner() {
-    if (graph_ != nullptr && graph_->IsRunning) {
-        graph_->OnStopSimulation();
-    }
-}
+// The lifecycle's destroy hook stops the graph; by the time the destructor runs, the neighbours that a stop
+// reaches (settings model, maneuver) may be gone, so the graph only goes with the runner.
+mdlRunner::~mdlRunner() = default;
 
 void mdlRunner::SetGraph(std::unique_ptr<mdlVentilatorGraph> graph, mdlBreathMachineContext* context) {
     if (graph_ != nullptr && graph_->IsRunning) {
@@ -74,7 +72,7 @@ void mdlRunner::ResumeFSM() {
 
 // The facade's start and standby reach the runner as named events.
 void mdlRunner::onEnabled() {
-    if (auto* channel = platform::NavigationChannel::current()) {
+    if (auto* channel = platform::NavigationChannel::current(); channel != nullptr && listensToNavigation_) {
         startListening_ = channel->listen(
             QStringLiteral("StartFSM"), [this] { StartFSM(); }, this);
         stopListening_ = channel->listen(
@@ -83,16 +81,23 @@ void mdlRunner::onEnabled() {
 }
 
 void mdlRunner::onDisabled() {
-    if (auto* channel = platform::NavigationChannel::current()) {
+    if (auto* channel = platform::NavigationChannel::current(); channel != nullptr && listensToNavigation_) {
         channel->stopListening(startListening_);
         channel->stopListening(stopListening_);
     }
 }
 
+// A graph handed to the runner while it was still marked running (left over from an earlier visit) is
+// stopped when the component starts; a start made since the component was created is kept.
+void mdlRunner::onCreated() {
+    handedOverRunning_ = IsRunning();
+}
+
 void mdlRunner::onStarted() {
-    if (graph_ != nullptr && graph_->IsRunning) {
+    if (handedOverRunning_ && graph_ != nullptr && graph_->IsRunning) {
         graph_->OnStopSimulation();
     }
+    handedOverRunning_ = false;
 }
 
 void mdlRunner::onDestroyed() {

@@ -42,8 +42,13 @@ public:
     Q_INVOKABLE void ResumeFSM();
 
 protected:
+    // A plain runner hears "StartFSM" and "StopFSM" on the navigation channel; one that is handed the
+    // facade's named events directly does not.
+    bool listensToNavigation_ = true;
+
     void onEnabled() override;
     void onDisabled() override;
+    void onCreated() override;
     void onStarted() override;
     void onDestroyed() override;
 
@@ -56,6 +61,7 @@ private:
     mdlBreathMachineContext* context_ = nullptr;
     std::function<double()> frameDuration_;
     platform::RoutineHandle ticking_;
+    bool handedOverRunning_ = false;
     platform::NavigationChannel::ListenerId startListening_{};
     platform::NavigationChannel::ListenerId stopListening_{};
 };

@@ -1,6 +1,8 @@
+#include "AnnotationNodes.h"
 #include "BreathPhaseNodes.h"
 #include "FakeBreathMachine.h"
 #include "NamedModeEvents.h"
+#include "mdlUIEvent.h"
 #include "mdlVentilationModeManagerNode.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +135,27 @@ TEST(BreathGraphLoader, TheModeManagerStopsListeningWhenItsGraphGoes) {
     EXPECT_EQ(mdlEventManager::Instance().ListenerCount(mdlEventSystemExtension::ChangeModeEvent), before);
     // A mode change after the graphs are gone reaches nothing.
     mdlEventSystemExtension::TriggerChangeMode(VentModeID::PCMV);
+}
+
+TEST(BreathGraphLoader, EditorNotesHaveNoRunTimeEffect) {
+    // A group holds the nodes inside its frame and its title bar (30 below).
+    mdlVentilatorSubGraph graph;
+    FakeMachine machine;
+    auto* group = static_cast<NodeGroup*>(graph.addNode(std::make_unique<NodeGroup>(), &machine.context));
+    group->x = 100;
+    group->y = 100;
+    auto* inside = graph.addNode(makeBreathPhaseNode(QStringLiteral("State_1")), &machine.context);
+    inside->x = 500;
+    inside->y = 530;
+    auto* outside = graph.addNode(makeBreathPhaseNode(QStringLiteral("State_1")), &machine.context);
+    outside->x = 500;
+    outside->y = 531;
+    EXPECT_EQ(group->GetNodes(), std::vector<mdlBaseNode*>{inside});
+    EXPECT_EQ(group->GetValue(mdlNodePort{}), nullptr);
+    // The UI event asset publishes and answers true, with or without a bus.
+    EventManager<UIEventType> bus;
+    mdlUIEvent event{UIEventType{}, false, &bus};
+    EXPECT_TRUE(event.Invoke());
 }
 
 } // namespace

@@ -1,0 +1,126 @@
+#include "mdlBreathStateMachine.h"
+
+#include "ContentLoader.h"
+#include "Injector.h"
+#include "NamedModeEvents.h"
+#include "NavigationChannel.h"
+#include "PatientModel.h"
+#include "PlatformLog.h"
+#include "SimulatorManager.h"
+#include "VentilatorModel.h"
+#include "mdlBreathEngineLink.h"
+#include "mdlBreathGraphLoader.h"
+#include "mdlSimulatorConnector.h"
+#include "mdlVentilatorAlarmsManager.h"
+
+namespace pneumora {
+
+mdlBreathStateMachine::mdlBreathStateMachine(QObject* parent)
+    : mdlRunner(parent) {
+    listensToNavigation_ = false;
+}
+
+// The graphs stop while the neighbours they end holds and maneuvers on still exist.
+mdlBreathStateMachine::~mdlBreathStateMachine() {
+    SetGraph(nullptr, nullptr);
+    unlink();
+}
+
+void mdlBreathStateMachine::inject(platform::Injector& injector) {
+    mdlRunner::inject(injector);
+    try {
+        m_content = &injector.get<platform::ContentLoader>();
+    } catch (const platform::InjectionError&) {
+        m_content = nullptr;
+    }
+}
+
+void mdlBreathStateMachine::onCreated() {
+    mdlRunner::onCreated();
+    if (m_content != nullptr) {
+        Build(*m_content);
+    } else {
+        qCWarning(platform::platformLog) << "The breath state machine has no content to load its graphs from";
+    }
+}
+
+void mdlBreathStateMachine::onDestroyed() {
+    mdlRunner::onDestroyed();
+    unlink();
+}
+
+void mdlBreathStateMachine::Build(const platform::ContentLoader& content) {
+    auto* link = qobject_cast<mdlBreathEngineLink*>(m_link);
+    auto* facade = qobject_cast<mdlSimulatorManager*>(m_facade);
+    auto* model = qobject_cast<mdlVentilatorModel*>(m_model);
+    auto* patient = qobject_cast<mdlPatientModel*>(m_patient);
+    if (link == nullptr || facade == nullptr || model == nullptr || patient == nullptr) {
+        qCWarning(platform::platformLog) << "The breath state machine needs the breath engine link, the "
+                                            "facade, the settings model and the patient";
+        return;
+    }
+    m_neighbours = std::make_unique<mdlSceneBreathMachine>(*model, *patient, *facade,
+                                                           qobject_cast<mdlSimulatorConnector*>(m_connector),
+                                                           &link->SpirexController());
+    m_context = {&link->PhaseController(), m_neighbours.get(), m_neighbours.get(), m_neighbours.get()};
+
+    mdlBreathGraphLoader loader(m_context);
+    link->RegisterNodeKinds(loader);
+    const auto data = content.readJsonNow(m_graphs);
+    if (!data) {
+        m_errors << QStringLiteral("Breath graphs '%1' could not be read").arg(m_graphs);
+    } else {
+        auto result = loader.load(*data, m_graphs);
+        m_errors = result.errors;
+        SetGraph(std::move(result.root), &m_context);
+    }
+    for (const auto& error : std::as_const(m_errors)) {
+        qCWarning(platform::platformLog).noquote() << error;
+    }
+    facade->setNamedEvents(this);
+    model->setNamedEvents(this);
+
+    if (auto* alarms = qobject_cast<mdlVentilatorAlarmsManager*>(m_alarms)) {
+        mdlSceneAlarmHost::Parts parts;
+        parts.breath = &link->Controller();
+        parts.closedLoop = &link->ClosedLoopController();
+        parts.modes = model->modeController();
+        parts.settings = model;
+        parts.patient = patient;
+        parts.facade = facade;
+        parts.co2InKpa = [facade] { return facade->GetSettings().co2InKilopascal; };
+        m_alarmHost = std::make_unique<mdlSceneAlarmHost>(std::move(parts));
+        auto& maneuver = link->SpirexController();
+        m_alarmHost->maneuverRunning = [&maneuver] { return maneuver.IsRunning; };
+        alarms->SetHost(m_alarmHost.get());
+    }
+}
+
+void mdlBreathStateMachine::unlink() {
+    if (auto* facade = qobject_cast<mdlSimulatorManager*>(m_facade)) {
+        facade->setNamedEvents(nullptr);
+    }
+    if (auto* model = qobject_cast<mdlVentilatorModel*>(m_model)) {
+        model->setNamedEvents(nullptr);
+    }
+    if (auto* alarms = qobject_cast<mdlVentilatorAlarmsManager*>(m_alarms)) {
+        alarms->SetHost(nullptr);
+    }
+}
+
+void mdlBreathStateMachine::sendNamedEvent(const QString& name) {
+    if (name == QLatin1String("StartFSM")) {
+        StartFSM();
+    } else if (name == QLatin1String("StopFSM")) {
+        StopFSM();
+    }
+    if (auto* channel = platform::NavigationChannel::current()) {
+        channel->send(name);
+    }
+}
+
+void mdlBreathStateMachine::sendModeEvent(const QString& name, VentModeID mode) {
+    mdlEventManager::Instance().TriggerEvent(name, mode);
+}
+
+} // namespace pneumora
