@@ -170,6 +170,29 @@ TEST_F(SimulatorJourney, StartedThePatientBreathesAndFollowsPeep) {
     driver.saveScreenshot(QStringLiteral("simulator-ventilating"));
 }
 
+// The first scenario's patient in the closed-loop mode is sensibly ventilated: once the start-up silence
+// of the alarms is over, none starts until a limit is set below what the patient gets.
+TEST_F(SimulatorJourney, TheNormalPatientRaisesNoAlarm) {
+    QStringList started;
+    facade->OnAlarmStatusChangeEvent()->subscribe(
+        [&](pneumora::AlarmID alarm, pneumora::mdlAlarmEventType type) {
+            if (type == pneumora::mdlAlarmEventType::Start) {
+                started.append(QString::fromUtf8(pneumora::enumName(alarm).data()));
+            }
+        },
+        facade);
+    ASSERT_TRUE(tapVentilationButton());
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale4x")));
+    driver.stepSeconds(40.0); // 160 s of ventilation, past the two minutes of silence
+    EXPECT_GT(facade->ventilationSeconds(), 150.0F);
+    EXPECT_TRUE(started.isEmpty()) << started.join(QLatin1Char(' ')).toStdString();
+
+    // The monitor is awake: an upper volume limit below the delivered volume starts an alarm.
+    pneumora::mdlSimulatorConnector::Instance()->setParameter(QStringLiteral("Vt_high"), 100.0);
+    driver.stepSeconds(5.0);
+    EXPECT_FALSE(started.isEmpty());
+}
+
 // The side menu's speed and pause act on the ventilation clock; standby sets it back to 0 and a new start
 // counts from there.
 TEST_F(SimulatorJourney, SpeedPauseAndStandbyDriveTheVentilationClock) {
