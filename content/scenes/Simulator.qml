@@ -7,6 +7,8 @@ import Pneumora.Framework.Panels
 import Pneumora.Shell
 import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
+import Pneumora.Simulator.Engine
+import Pneumora.Users
 import "../documents"
 
 // The simulator scene. Its content loader brings in the environment with the device of the selected
@@ -25,9 +27,86 @@ Item {
     }
     HardwareInputEventManager {}
 
-    // The patient: its body data and the scenarios that the content loader brings.
+    // The simulation: the facade and the settings model with its mode controller, the scene's rights,
+    // the patient with its scenarios, the speed, the screens' connector and the ventilator screen's
+    // language. The settings model fills its tables when the content loader announces the device's data.
+    SimulatorManager {
+        id: facade
+        objectName: "SimulatorManager"
+        ventilatorModel: settings
+        scenarioIndex: 0
+    }
+    VentilatorModel {
+        id: settings
+        objectName: "VentilatorSettings"
+        modeController: modes
+        patient: patient
+        enableSignalFilter: false
+    }
+    VentilationModeController {
+        id: modes
+        automaticBackupSettings: true
+        parametersRestoredAfterApneaVentilation: ["Psupport", "TI_max", "ETS"]
+    }
+    UserManager {
+        id: rights
+        ventilatorUserRights: "users/VentilatorUserRights.json"
+    }
     PatientModel { id: patient; objectName: "PatientModel" }
-    ScenarioManager { objectName: "ScenarioManager"; patientModel: patient }
+    ScenarioManager { id: scenarios; objectName: "ScenarioManager"; patientModel: patient }
+    PatientSimulatorLink {
+        simulatorManager: facade
+        ventilatorModel: settings
+        patientModel: patient
+        scenarioManager: scenarios
+    }
+    TimeScaleManager {
+        id: speed
+        objectName: "TimeScaleManager"
+        simulatorManager: facade
+    }
+    SimulatorConnector { id: connector }
+    LanguageManager {}
+
+    // The breath engine: the breath controller with its closed-loop, adaptive and maneuver controllers,
+    // the breath state machine and the device's alarm monitor.
+    BreathEngineLink {
+        id: breathEngine
+        simulatorManager: facade
+        ventilatorModel: settings
+        patientModel: patient
+    }
+    // The state machine with the breath graphs; it carries the facade's and the settings model's named
+    // events ("StartFSM", "StopFSM", "CHANGEMODE") and gives the alarm monitor its view of the scene.
+    BreathStateMachine {
+        objectName: "BreathStateMachine"
+        breathEngineLink: breathEngine
+        simulatorManager: facade
+        ventilatorModel: settings
+        patientModel: patient
+        connector: connector
+        alarmsManager: alarms
+    }
+    VentilatorAlarmsManager { id: alarms }
+    // The data bus and the rights for the facade, and "SetStandBy" for the settings model.
+    SimulatorSceneLink {
+        simulatorManager: facade
+        ventilatorModel: settings
+        userManager: rights
+    }
+
+    // Until the ventilator screen exists, a named start and standby as the screen will send them.
+    NavigationEvent { name: "StartVentilation"; onReceived: facade.OnStartVentilator() }
+    NavigationEvent { name: "ActivateStandby"; onReceived: facade.OnEnableStandby() }
+
+    VentilationStatusLine {
+        objectName: "VentilationStatus"
+        // In the middle of the device's screen, where the ventilator screen will be.
+        anchors.centerIn: parent
+        anchors.horizontalCenterOffset: Style.px(200)
+        simulator: facade
+        connector: connector
+    }
     SideMenuDocument {
         id: sideMenu
         objectName: "SideMenu"
@@ -38,6 +117,7 @@ Item {
             showMenuOnStart: true
             menuClosedOnStart: false
             showTimeControlButtons: true
+            timeScaleManager: speed
             showAlarmSilence: true
             // Full screen is the default, so the menu offers the way out.
             showExitApp: true
@@ -114,8 +194,4 @@ Item {
         trainingVideoNotAvailable: "The training video is not available."
         modeNotAvailableSelectedScenario: "This mode is not available in the selected scenario."
     }
-
-    // The screens' access to the simulation, and the ventilator screen's language.
-    SimulatorConnector {}
-    LanguageManager {}
 }

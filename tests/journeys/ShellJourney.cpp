@@ -155,9 +155,9 @@ TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
 TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
     support::AppDriver driver;
     ASSERT_TRUE(driver.start());
-    driver.application().content().failLoadsOf(QStringLiteral("ventilators/Ventilator.json"),
+    driver.application().content().failLoadsOf(QStringLiteral("ventilators/z9.json"),
                                                QStringLiteral("the connection was lost"));
-    driver.warnings().expect(QStringLiteral("Content 'ventilators/Ventilator.json' failed to load"));
+    driver.warnings().expect(QStringLiteral("Content 'ventilators/z9.json' failed to load"));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 10.0));
     EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
@@ -339,8 +339,7 @@ TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
     EXPECT_EQ(listener.languagesLoaded, 2);
 }
 
-// A translation table that fails after the device is in place (German: the scene has loaded English
-// already) offers retry, which releases everything
+// A translation table that fails after the device is in place offers retry, which releases everything
 // and loads it again: the earlier device and environment do not stay behind the new ones.
 TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
     support::AppDriver driver;
@@ -348,6 +347,7 @@ TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     ContentListener listener(contentBus(driver));
+    // The scene's language manager has the English table already; German is loaded on request.
     driver.application().content().failLoadsOf(QStringLiteral("ventilator-languages/German.json"),
                                                QStringLiteral("the connection was lost"));
     driver.warnings().expect(QStringLiteral("Content 'ventilator-languages/German.json' failed to load"));

@@ -602,6 +602,11 @@ void mdlSimulatorManager::OnStartDefaultMode() {
 }
 
 void mdlSimulatorManager::OnStartVentilator() {
+    if (!modelReady_) {
+        // The scenario manager has said why the patient model did not start.
+        mdlServiceHelper::Logger::Log(QStringLiteral("OnStartVentilator: no patient model, standby kept"));
+        return;
+    }
     if (breathEngine_ != nullptr) {
         breathEngine_->resetData();
     }
@@ -647,7 +652,7 @@ void mdlSimulatorManager::OnInitModel() {
         breathEngine_->resetModelState();
     }
     if (scenarioLoader_) {
-        scenarioLoader_(ScenarioIndex);
+        modelReady_ = scenarioLoader_(ScenarioIndex);
     }
 }
 

@@ -47,8 +47,13 @@ public:
     void setAlarmSoundPlayer(IAlarmSoundPlayer* player) { alarmSounds_ = player; }
     void setPreferences(IVentilatorPreferences* preferences) { preferences_ = preferences; }
     void setNamedEvents(INamedEventSender* sender) { namedEvents_ = sender; }
-    // Called by OnInitModel: the scenario manager loads its scenarios and applies ScenarioIndex.
-    void setScenarioLoader(std::function<void(int)> loader) { scenarioLoader_ = std::move(loader); }
+    // Called by OnInitModel: the scenario manager loads its scenarios and applies ScenarioIndex, and answers
+    // whether the patient model is ready. Until it has answered true, Start leaves the ventilator in standby.
+    void setScenarioLoader(std::function<bool(int)> loader) {
+        scenarioLoader_ = std::move(loader);
+        modelReady_ = false;
+    }
+    bool modelReady() const { return modelReady_; }
 
     IPatientModel* patientManager = nullptr;
     QPointer<mdlVentilatorModel> ventilatorManager;
@@ -205,7 +210,8 @@ private:
     IAlarmSoundPlayer* alarmSounds_ = nullptr;
     IVentilatorPreferences* preferences_ = nullptr;
     INamedEventSender* namedEvents_ = nullptr;
-    std::function<void(int)> scenarioLoader_;
+    std::function<bool(int)> scenarioLoader_;
+    bool modelReady_ = true; // without a scenario loader there is no patient model to wait for
     std::array<float, kOutputCount> _last_out_mdloutput{};
     std::array<int, kOutputCount> _mdlOutputReferenceCount{};
     std::vector<mdlVentilatorParameterMessage> _parameterChangesQueue;

@@ -1,6 +1,8 @@
 #include "VentilatorModel.h"
 
 #include "AssetLoad.h"
+#include "ContentAssetMessages.h"
+#include "Injector.h"
 #include "RunScenes.h"
 #include "SceneManager.h"
 #include "SimulatorManager.h"
@@ -58,6 +60,26 @@ mdlVentilatorModel* mdlVentilatorModel::Instance() {
         }
     }
     return instance_.data();
+}
+
+void mdlVentilatorModel::inject(platform::Injector& injector) {
+    platform::Component::inject(injector);
+    using Bus = EventManager<VentilatorEventType>;
+    ventilatorEvents_ = injector.canProvide<Bus>() ? &injector.get<Bus>() : nullptr;
+}
+
+void mdlVentilatorModel::onEnabled() {
+    if (ventilatorEvents_ != nullptr) {
+        ventilatorEvents_->Subscribe(VentilatorEventType::VENTILATOR_DATA_LOADED, this,
+                                     &mdlVentilatorModel::OnVentilatorDataLoaded);
+    }
+}
+
+void mdlVentilatorModel::onDisabled() {
+    if (ventilatorEvents_ != nullptr) {
+        ventilatorEvents_->Unsubscribe(VentilatorEventType::VENTILATOR_DATA_LOADED, this,
+                                       &mdlVentilatorModel::OnVentilatorDataLoaded);
+    }
 }
 
 void mdlVentilatorModel::onCreated() {
@@ -216,6 +238,12 @@ bool mdlVentilatorModel::OnVentilatorDataLoaded(const platform::AssetLoad& asset
     }
     OnVentilatorDataLoaded(std::move(read.data));
     return true;
+}
+
+void mdlVentilatorModel::OnVentilatorDataLoaded(VentilatorDataLoadedEventMessage& message) {
+    if (message.VentilatorData && message.VentilatorData->succeeded()) {
+        OnVentilatorDataLoaded(*message.VentilatorData);
+    }
 }
 
 void mdlVentilatorModel::SetVentilatorData(std::shared_ptr<mdlVentilatorData> data) {

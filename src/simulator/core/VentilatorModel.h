@@ -1,18 +1,21 @@
 #pragma once
 
 #include "Component.h"
+#include "EventManager.h"
 #include "SimulatorEvents.h"
 #include "SimulatorSeams.h"
 #include "SimulatorStatus.h"
 #include "VentilationModeController.h"
 #include "VentilatorData.h"
+#include "VentilatorEventType.h"
 #include "VentilatorParameterMessage.h"
 
 #include <QPointer>
 
 namespace platform {
 class AssetLoad;
-}
+class Injector;
+} // namespace platform
 #include <array>
 #include <memory>
 #include <span>
@@ -21,6 +24,7 @@ class AssetLoad;
 namespace pneumora {
 
 class mdlSimulatorManager;
+class VentilatorDataLoadedEventMessage;
 
 // The settings model of the simulated ventilator: the current value of every setting, the defaults of the
 // mode the tables were filled for, the ventilator state and its clocks, and the hold and maneuver flags
@@ -114,6 +118,8 @@ public:
     // The loaded definition asset: read, and applied unless it is refused (then logged with file and
     // field; the ventilator keeps its tables and stays in standby).
     bool OnVentilatorDataLoaded(const platform::AssetLoad& asset);
+    // VENTILATOR_DATA_LOADED: the scene's content loader announces the device's definition data.
+    void OnVentilatorDataLoaded(VentilatorDataLoadedEventMessage& message);
     void SetVentilatorData(std::shared_ptr<mdlVentilatorData> data);
     void ReloadVenData();
     void ChangeVentilatorDataMode(VentModeID mode);
@@ -170,7 +176,10 @@ public:
     float CalculateParam(VentModeID mode, Type type, int outputType, Values values) const;
 
 protected:
+    void inject(platform::Injector& injector) override;
     void onCreated() override;
+    void onEnabled() override;
+    void onDisabled() override;
     void onUpdate(double seconds) override;
 
 private:
@@ -190,6 +199,7 @@ private:
     IVentilatorPreferences* preferences_ = nullptr;
     IDataBusReader* dataBus_ = nullptr;
     INamedEventSender* namedEvents_ = nullptr;
+    EventManager<VentilatorEventType>* ventilatorEvents_ = nullptr; // absent in runs without the buses
     std::array<std::shared_ptr<Message>, kTableSize> current_;
     std::array<std::shared_ptr<Message>, kTableSize> default_;
 };

@@ -7,6 +7,7 @@
 #include "Scene.h"
 #include "SceneManager.h"
 #include "TypeName.h"
+#include "ValueFormatters.h"
 #include "VentModeUtiliy.h"
 #include "mdlLanguageData.h"
 
@@ -366,6 +367,15 @@ QString mdlSimulatorConnector::parameterText(const QString& setting) const {
         return QString();
     }
     return GetVentilatorParameterValueFormatted(*type, -1);
+}
+
+QString mdlSimulatorConnector::outputText(const QString& output, int decimals) const {
+    const auto type = enumFromName<mdl_outNum_full_set>(output.toStdString());
+    if (!type) {
+        qWarning().noquote() << "No output " + output;
+        return QString();
+    }
+    return mdlModelOutputFormater::FormatModelOutput(GetModelOutput(*type), *type, decimals);
 }
 
 void mdlSimulatorConnector::setParameter(const QString& setting, double value) {

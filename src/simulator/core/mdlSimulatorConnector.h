@@ -90,6 +90,8 @@ public:
     // Scene bindings name settings and modes as text.
     Q_INVOKABLE QString parameterText(const QString& setting) const;
     Q_INVOKABLE void setParameter(const QString& setting, double value);
+    // A per-breath output by its name, formatted as the screens show it ("---" while invalid).
+    Q_INVOKABLE QString outputText(const QString& output, int decimals) const;
     Q_INVOKABLE void selectMode(const QString& mode);
     Q_INVOKABLE void beginInspiratoryHold() {
         SetVentilatorManeuver(mdlVentilatorManeuver::HoldBeginInspiration, false);

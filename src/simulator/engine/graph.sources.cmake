@@ -19,8 +19,9 @@ list(APPEND engine_sources
   mdlSceneBreathMachine.h mdlSceneBreathMachine.cpp
   mdlRunner.h mdlRunner.cpp
   mdlBreathStateMachine.h mdlBreathStateMachine.cpp
+  mdlSimulatorSceneLink.h mdlSimulatorSceneLink.cpp
   IAlarmMonitorHost.h
   mdlVentilatorAlarmsManager.h mdlVentilatorAlarmsManager.cpp
   mdlSceneAlarmHost.h mdlSceneAlarmHost.cpp)
 list(APPEND engine_libraries pneumora_simulator_patient pneumora_platform_ui pneumora_platform_content
-  pneumora_framework_services pneumora_framework_events)
+  pneumora_framework_services pneumora_framework_events pneumora_users)

@@ -51,9 +51,7 @@ void mdlPatientSimulatorLink::Link() {
         scenarios_->setSimulator(this);
         if (facade_) {
             facade_->setScenarioLoader([scenarios = scenarios_](int index) {
-                if (scenarios) {
-                    scenarios->StartPatientModel(index);
-                }
+                return scenarios && scenarios->StartPatientModel(index);
             });
         }
     }

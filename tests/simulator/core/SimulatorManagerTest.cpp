@@ -179,6 +179,22 @@ TEST_F(SimulatorManagerTest, StartStandbyAndTheClocks) {
     EXPECT_FLOAT_EQ(facade.GetVentilatorStandbyTime(), 0.5F);
 }
 
+// Start waits for the patient model: while the scenario loader has not started it (no library, or the
+// definition data not yet there), the ventilator stays in standby; once it has, Start runs.
+TEST_F(SimulatorManagerTest, StartWaitsForThePatientModel) {
+    bool libraryThere = false;
+    facade.setScenarioLoader([&](int) { return libraryThere; });
+    facade.OnStartVentilator();
+    EXPECT_TRUE(model.IsOnStandby()) << "before the definition data";
+    load(Mode::KRL); // starts the patient model, which fails
+    facade.OnStartVentilator();
+    EXPECT_TRUE(model.IsOnStandby()) << "the model did not start";
+    libraryThere = true;
+    facade.OnInitModel();
+    facade.OnStartVentilator();
+    EXPECT_TRUE(model.IsRunning());
+}
+
 TEST_F(SimulatorManagerTest, FixedAnswersWithoutDataOrParts) {
     EXPECT_FLOAT_EQ(facade.GetVentilatorParameterMaxValue(Type::Rate), 10.0F);
     EXPECT_FLOAT_EQ(facade.GetVentilatorParameterMaxValue(Type::Rate, Mode::CMV), 1000.0F);
