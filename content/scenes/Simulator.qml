@@ -98,6 +98,8 @@ Item {
     // Until the ventilator screen exists, a named start and standby as the screen will send them.
     NavigationEvent { name: "StartVentilation"; onReceived: facade.OnStartVentilator() }
     NavigationEvent { name: "ActivateStandby"; onReceived: facade.OnEnableStandby() }
+    // The side menu's stop asks for standby; with no standby window yet, the ventilator goes there at once.
+    NavigationEvent { name: "EntryStandby"; onReceived: facade.OnEnableStandby() }
 
     VentilationStatusLine {
         objectName: "VentilationStatus"
