@@ -264,8 +264,15 @@ const BreathSummary& Patient::beginBreath(const BreathRequest& request, bool cou
     return summary_;
 }
 
+// A patient who turns passive during an unsupported expiration gets no further breath start, so the flag
+// of the last breath would stay "breathing" for good: a passive patient without a set rate (or with a set
+// cycle longer than the apnea limit) is apneic now, not only from the next breath on.
 bool Patient::apneic() const {
-    return summary_.timing.apneic && parameters_[Parameter::pt_motiv] <= passiveMotivation;
+    if (parameters_[Parameter::pt_motiv] > passiveMotivation) {
+        return false;
+    }
+    const double rate = summary_.request.rate;
+    return summary_.timing.apneic || rate <= 0.1 || 60 / rate > apneaLimit;
 }
 
 double Patient::ownRate() const {

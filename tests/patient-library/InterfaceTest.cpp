@@ -225,6 +225,22 @@ TEST(Breaths, ThePrimingCallIsNoBreath) {
     EXPECT_EQ(callModel_Apnea_CL2(1, apnea), 0) << "an overrunning expiration is no apnea";
 }
 
+// A patient who stops breathing between two breaths of a spontaneous mode gets no further breath start:
+// the apnea call must see it at once, or the ventilator waits for ever without an alarm.
+TEST(Breaths, APatientTurnedPassiveBetweenBreathsIsApneicAtOnce) {
+    startLibrary(1);
+    setParameter("pt_motiv", 5);
+    Settings s;
+    s.mode = Mode::support;
+    s.rate = 0;
+    s.pressure = 8;
+    ventilate(s, 60);
+    float apnea[9];
+    EXPECT_EQ(callModel_Apnea_CL2(1, apnea), 0) << "the active patient breathes";
+    setParameter("pt_motiv", 0);
+    EXPECT_EQ(callModel_Apnea_CL2(1, apnea), 1);
+}
+
 TEST(Samples, VolumeStartsAtZeroAndPeaksAtTheTidalVolume) {
     startLibrary(1);
     Settings s;
