@@ -100,7 +100,7 @@ public:
     virtual int GetAKRLState() const = 0;
     virtual IClosedLoopController* GetAKRLStatus() const = 0;
     virtual mdlState GetVentilatorStatus() const = 0;
-    virtual mdlSettings GetSettings() const = 0;
+    virtual SimulatorPreferences GetSettings() const = 0;
     virtual mdlBloodGasData GetBloodGasAnalysis() const = 0;
     virtual int GetLogEventCount() const = 0;
     virtual mdlLogEventData GetLogEvent(int index) const = 0;

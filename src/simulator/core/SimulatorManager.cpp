@@ -733,8 +733,8 @@ mdlState mdlSimulatorManager::GetVentilatorStatus() const {
     return dataBus_ != nullptr ? static_cast<mdlState>(dataBus_->ventilatorStatus()) : mdlState{};
 }
 
-mdlSettings mdlSimulatorManager::GetSettings() const {
-    return preferences_ != nullptr ? preferences_->displaySettings() : mdlSettings{};
+SimulatorPreferences mdlSimulatorManager::GetSettings() const {
+    return preferences_ != nullptr ? preferences_->displaySettings() : SimulatorPreferences{};
 }
 
 mdlBloodGasData mdlSimulatorManager::GetBloodGasAnalysis() const {

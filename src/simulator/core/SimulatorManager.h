@@ -133,7 +133,7 @@ public:
     int GetAKRLState() const override;
     IClosedLoopController* GetAKRLStatus() const override { return akrlStatus_; }
     mdlState GetVentilatorStatus() const override;
-    mdlSettings GetSettings() const override;
+    SimulatorPreferences GetSettings() const override;
     mdlBloodGasData GetBloodGasAnalysis() const override;
     int GetLogEventCount() const override;
     mdlLogEventData GetLogEvent(int index) const override;

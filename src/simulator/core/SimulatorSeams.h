@@ -96,7 +96,7 @@ public:
 class IVentilatorPreferences {
 public:
     virtual ~IVentilatorPreferences() = default;
-    virtual mdlSettings displaySettings() const = 0;
+    virtual SimulatorPreferences displaySettings() const = 0;
 };
 
 // The user's mode and feature rights.

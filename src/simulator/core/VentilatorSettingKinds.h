@@ -36,7 +36,7 @@ PNEUMORA_DECLARE_ENUM(mdlVentilatorDefaultValueType, std::int32_t, PNEUMORA_VENT
 PNEUMORA_DECLARE_ENUM(mdlVentilatorValueType, std::int32_t, PNEUMORA_VENTILATOR_VALUE_TYPES);
 
 // The preferences' display settings as the facade hands them to the screens.
-struct mdlSettings {
+struct SimulatorPreferences {
     TimingPhilosophy timingPhilosophy = TimingPhilosophy::TIPause;
     bool pressureInHectopascal = false;
     bool co2InKilopascal = false;

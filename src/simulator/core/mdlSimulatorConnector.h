@@ -189,7 +189,7 @@ public:
     IClosedLoopController* GetAKRLController();
     IClosedLoopController* GetAKRLStatus();
     int GetAKRLState() const;
-    mdlSettings GetSettings();
+    SimulatorPreferences GetSettings();
     QString GetTranslatedText(int languageId);
     float GetVentilatorStandbyTime() const;
     float GetVentilatorVentilationTime() const;

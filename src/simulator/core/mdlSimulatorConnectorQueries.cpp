@@ -343,11 +343,11 @@ int mdlSimulatorConnector::GetAKRLState() const {
     return simulator != nullptr ? simulator->GetAKRLState() : 0;
 }
 
-mdlSettings mdlSimulatorConnector::GetSettings() {
+SimulatorPreferences mdlSimulatorConnector::GetSettings() {
     if (const ISimulator* simulator = FindSimulator()) {
         return simulator->GetSettings();
     }
-    mdlSettings settings;
+    SimulatorPreferences settings;
     settings.timingPhilosophy = TimingPhilosophy::IEPause;
     settings.pressureInHectopascal = true;
     settings.co2InKilopascal = false;

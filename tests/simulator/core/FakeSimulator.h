@@ -106,7 +106,7 @@ public:
     int GetAKRLState() const override { return {}; }
     IClosedLoopController* GetAKRLStatus() const override { return {}; }
     mdlState GetVentilatorStatus() const override { return {}; }
-    mdlSettings GetSettings() const override { return {}; }
+    SimulatorPreferences GetSettings() const override { return {}; }
     mdlBloodGasData GetBloodGasAnalysis() const override { return {}; }
     int GetLogEventCount() const override { return {}; }
     mdlLogEventData GetLogEvent(int) const override { return {}; }

@@ -48,8 +48,8 @@ struct FakeEngine final : IBreathEngine {
 };
 
 struct FakePreferences final : IVentilatorPreferences {
-    mdlSettings settings;
-    mdlSettings displaySettings() const override { return settings; }
+    SimulatorPreferences settings;
+    SimulatorPreferences displaySettings() const override { return settings; }
 };
 
 class SimulatorFixture : public ::testing::Test {

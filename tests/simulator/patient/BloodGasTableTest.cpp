@@ -40,8 +40,8 @@ Item {
 )";
 
 struct Preferences : IVentilatorPreferences {
-    mdlSettings displaySettings() const override { return settings; }
-    mdlSettings settings;
+    SimulatorPreferences displaySettings() const override { return settings; }
+    SimulatorPreferences settings;
 };
 
 void SetBloodGas(float paO2, float paCO2) {
