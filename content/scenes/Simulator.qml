@@ -10,6 +10,7 @@ import Pneumora.Simulator.Patient
 import Pneumora.Simulator.Engine
 import Pneumora.Users
 import "../documents"
+import "../screen"
 
 // The simulator scene. Its content loader brings in the environment with the device of the selected
 // model and version, its scenarios and translation tables; the device keys come from the keyboard.
@@ -66,7 +67,7 @@ Item {
         simulatorManager: facade
     }
     SimulatorConnector { id: connector }
-    LanguageManager {}
+    LanguageManager { id: screenLanguage }
 
     // The breath engine: the breath controller with its closed-loop, adaptive and maneuver controllers,
     // the breath state machine and the device's alarm monitor.
@@ -100,6 +101,14 @@ Item {
     NavigationEvent { name: "ActivateStandby"; onReceived: facade.OnEnableStandby() }
     // The side menu's stop asks for standby; with no standby window yet, the ventilator goes there at once.
     NavigationEvent { name: "EntryStandby"; onReceived: facade.OnEnableStandby() }
+
+    // The ventilator's screen; the side menu and the notices lie above it.
+    VentilatorScreen {
+        anchors.fill: parent
+        simulator: facade
+        connector: connector
+        language: screenLanguage
+    }
 
     VentilationStatusLine {
         objectName: "VentilationStatus"

@@ -36,4 +36,20 @@ QtObject {
     readonly property int spacing: px(20)
     // Smallest side of anything that takes a tap: about 9 mm on a 10-inch tablet.
     readonly property int touchTarget: px(112)
+
+    // The ventilator screen is laid out at 1920 x 1080 and scaled as a whole (letterboxed), so its
+    // sizes are in screen pixels and do not go through px().
+    readonly property int screenWidth: 1920
+    readonly property int screenHeight: 1080
+    readonly property int screenMargin: 16
+    readonly property int screenGap: 16
+    readonly property int screenRadius: 12
+    readonly property int screenFontSmall: 20
+    readonly property int screenFontBody: 26
+    readonly property int screenFontTitle: 34
+    readonly property int screenFontHeader: 44
+    readonly property int screenFontValue: 72
+    // Smallest side of a control on the screen that takes a tap.
+    readonly property int screenTouchTarget: 80
+    readonly property color curveBackground: "#000000"
 }

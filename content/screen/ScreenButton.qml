@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Pneumora.Style
+import Pneumora.Platform.Ui
+
+// A button of the ventilator screen: the state is ButtonWidget's, the look the screen's. Never takes the
+// keyboard focus; at least one screen touch target in each direction.
+ButtonWidget {
+    id: root
+
+    // Raised buttons (the toolbar's right group, a window's confirm) stand out from the surface.
+    property bool raisedLook: false
+    property bool checked: false
+
+    implicitWidth: Math.max(Style.screenTouchTarget, control.implicitWidth)
+    implicitHeight: Style.screenTouchTarget
+
+    Basic.Button {
+        id: control
+        anchors.fill: parent
+        text: root.text
+        enabled: root.interactable
+        focusPolicy: Qt.NoFocus
+        font.family: Style.fontFamily
+        font.pixelSize: Style.screenFontBody
+        font.weight: root.raisedLook ? Font.DemiBold : Font.Medium
+        padding: Style.screenGap
+        onClicked: root.click()
+        onPressedChanged: root.setPressed(pressed)
+
+        background: Rectangle {
+            radius: Style.screenRadius
+            color: control.down || root.checked ? Style.accent : (root.raisedLook ? Style.raised : Style.surface)
+            opacity: control.enabled ? 1 : 0.4
+        }
+        contentItem: Text {
+            text: control.text
+            font: control.font
+            color: control.down || root.checked ? Style.background : Style.text
+            opacity: control.enabled ? 1 : 0.5
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+    }
+}

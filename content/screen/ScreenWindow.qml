@@ -1,0 +1,69 @@
+import QtQuick
+import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Platform.Ui
+
+// The frame of a window of the ventilator screen: title, close button and the content below. Hidden
+// (inactive) until its named view is shown; the close button hides it.
+Item {
+    id: root
+
+    // The name of the window's view, which navigation shows and hides, and its title.
+    property alias name: view.name
+    property string title
+    property alias view: view
+    default property alias content: body.data
+    // Where the content starts, below the title.
+    readonly property int contentTop: header.height
+
+    anchors.fill: parent
+    SceneObject.active: false
+
+    NavigationView {
+        id: view
+        fades: true
+    }
+
+    // Taps on the window's empty parts stay in the window.
+    MouseArea {
+        anchors.fill: parent
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: Style.screenRadius
+        color: Style.surface
+        border.width: 2
+        border.color: Style.raised
+    }
+    Item {
+        id: header
+        width: parent.width
+        height: Style.screenTouchTarget + Style.screenGap
+
+        Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 2 * Style.screenGap
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            color: Style.text
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontTitle
+            font.weight: Font.DemiBold
+        }
+        ScreenButton {
+            objectName: root.name + "CloseButton"
+            anchors.right: parent.right
+            anchors.rightMargin: Style.screenGap
+            anchors.verticalCenter: parent.verticalCenter
+            width: Style.screenTouchTarget
+            text: "\u2715"
+            onClicked: view.hide()
+        }
+    }
+    Item {
+        id: body
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        anchors.margins: Style.screenGap
+    }
+}

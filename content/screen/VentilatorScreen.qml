@@ -1,0 +1,105 @@
+import QtQuick
+import Pneumora.Style
+import Pneumora.Platform
+
+// The ventilator's own screen, laid out at its native 1920 x 1080 and scaled as a whole into the space
+// it is given, letterboxed on the screen's background. Regions: the mode and patient at the top left,
+// the alarm bar, the clock; the monitored values at the left, the curves and loops in the middle, the
+// main-screen controls at the right; the toolbar below; the windows open above the middle and right.
+Item {
+    id: host
+    objectName: "VentilatorScreen"
+
+    // The scene's facade, the screens' connector and the ventilator screen's language, for bindings.
+    property var simulator
+    property var connector
+    property var language
+
+    Rectangle {
+        anchors.fill: parent
+        color: Style.background
+    }
+
+    Item {
+        id: canvas
+        objectName: "VentilatorCanvasRoot"
+        SceneObject.tag: "VentilatorCanvasRoot"
+        width: Style.screenWidth
+        height: Style.screenHeight
+        anchors.centerIn: parent
+        scale: Math.min(host.width / width, host.height / height)
+
+        readonly property int columnWidth: 300
+        readonly property int topHeight: 84
+        readonly property int toolbarHeight: 86
+        readonly property int middleX: Style.screenMargin + columnWidth + Style.screenGap
+        readonly property int rightX: width - Style.screenMargin - columnWidth
+        readonly property int middleWidth: rightX - Style.screenGap - middleX
+        readonly property int bodyY: Style.screenMargin + topHeight + Style.screenGap
+        readonly property int toolbarY: height - Style.screenMargin - toolbarHeight
+        readonly property int bodyHeight: toolbarY - Style.screenGap - bodyY
+
+        Rectangle {
+            anchors.fill: parent
+            color: Style.background
+        }
+
+        ModeHeader {
+            x: Style.screenMargin
+            y: Style.screenMargin
+            width: canvas.columnWidth
+            height: canvas.topHeight
+            screen: host
+        }
+        AlarmBar {
+            x: canvas.middleX
+            y: Style.screenMargin
+            width: canvas.middleWidth
+            height: canvas.topHeight
+            screen: host
+        }
+        ClockBox {
+            x: canvas.rightX
+            y: Style.screenMargin
+            width: canvas.columnWidth
+            height: canvas.topHeight
+            screen: host
+        }
+        MonitorColumn {
+            x: Style.screenMargin
+            y: canvas.bodyY
+            width: canvas.columnWidth
+            height: canvas.bodyHeight
+            screen: host
+        }
+        CurveArea {
+            x: canvas.middleX
+            y: canvas.bodyY
+            width: canvas.middleWidth
+            height: canvas.bodyHeight
+            screen: host
+        }
+        ControlColumn {
+            x: canvas.rightX
+            y: canvas.bodyY
+            width: canvas.columnWidth
+            height: canvas.bodyHeight
+            screen: host
+        }
+        Toolbar {
+            x: Style.screenMargin
+            y: canvas.toolbarY
+            width: canvas.width - 2 * Style.screenMargin
+            height: canvas.toolbarHeight
+            screen: host
+        }
+        // The windows cover the middle and the right column; the top row and the toolbar stay in view.
+        Windows {
+            x: canvas.middleX
+            y: canvas.bodyY
+            width: canvas.width - Style.screenMargin - canvas.middleX
+            height: canvas.bodyHeight
+            screen: host
+        }
+    }
+}

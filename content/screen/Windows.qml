@@ -1,0 +1,11 @@
+import QtQuick
+import Pneumora.Style
+
+// The windows of the screen, all created with the screen and hidden until opened.
+Item {
+    id: root
+    objectName: "Windows"
+
+    // The screen host, with the scene's facade, connector and language.
+    property var screen
+}
