@@ -170,7 +170,9 @@ TEST_F(VentilatorModelTest, CarriesSettingsIntoAnotherMode) {
     model.SetVentilationMode(Mode::SIMV, Mode::SIMV);
     set(Type::PEEP, 6.0F);
     EXPECT_FLOAT_EQ(model.GetVentilatorParameterCurrentValue(Type::Plow_APRV, Mode::APRV), 6.0F);
-    EXPECT_GE(model.GetVentilatorParameterCurrentValue(Type::Phigh_APRV, Mode::APRV), 6.0F + 15.0F);
+    // From a volume mode the upper level is PEEP plus the pressure-controlled mode's default pressure.
+    EXPECT_FLOAT_EQ(model.GetVentilatorParameterCurrentValue(Type::Phigh_APRV, Mode::APRV),
+                    6.0F + model.GetVentilatorParameterDefaultValue(Type::Pcontrol, Mode::PCMV));
 }
 
 TEST_F(VentilatorModelTest, ApneaSwitchesToTheBackupModeOnlyWhenBackupIsOnAndThereIsOne) {
