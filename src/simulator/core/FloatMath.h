@@ -37,6 +37,16 @@ public:
         }
         return static_cast<int>(value);
     }
+
+    // The value truncated toward zero as an int, for the breath engine's times and counts: NaN, an
+    // infinity or a value beyond the int range becomes the lowest int, so a rate of 0 (an infinite cycle)
+    // gives a cycle that is plainly not a time rather than a saturated one that looks like a long breath.
+    static int ToIntOrLowest(double value) {
+        if (!std::isfinite(value) || value >= 2147483648.0 || value < -2147483648.0) {
+            return INT_MIN;
+        }
+        return static_cast<int>(value);
+    }
 };
 
 } // namespace pneumora

@@ -1,28 +1,22 @@
 #pragma once
 
-#include <climits>
+#include "FloatMath.h"
+
 #include <cmath>
 
 namespace pneumora::breath {
 
-// Conversion of the breath engine's computed values to whole numbers. A plain cast of NaN, an infinity
-// or a value beyond the int range is undefined in C++; here every such value becomes the lowest int, so
-// a rate of 0 (an infinite cycle) gives a cycle that is plainly not a time.
-inline int toIntOrLowest(double value) {
-    if (!std::isfinite(value) || value >= 2147483648.0 || value < -2147483648.0) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
-}
+// Conversion of the breath engine's computed values to whole numbers; what is not a number becomes the
+// lowest int (FloatMath::ToIntOrLowest).
 
 // The value rounded to the nearest whole number, ties to even, computed in double precision.
 inline int roundToInt(double value) {
-    return toIntOrLowest(std::nearbyint(value));
+    return FloatMath::ToIntOrLowest(std::nearbyint(value));
 }
 
 // The value truncated toward zero.
 inline int truncToInt(double value) {
-    return toIntOrLowest(value);
+    return FloatMath::ToIntOrLowest(value);
 }
 
 // Rounded to two decimals, ties to even.

@@ -25,4 +25,10 @@ TEST(FloatMath, ConvertsEveryFloatToAnInt) {
     EXPECT_EQ(FloatMath::ToInt(3e9F), std::numeric_limits<int>::max());
     EXPECT_EQ(FloatMath::ToInt(1.9F), 1);
     EXPECT_EQ(FloatMath::ToInt(-1.9F), -1);
+
+    // The breath engine's form: whatever is not a whole number in range is the lowest int.
+    for (const double notATime : {std::numeric_limits<double>::quiet_NaN(), double{infinity}, 3e9, -3e9}) {
+        EXPECT_EQ(FloatMath::ToIntOrLowest(notATime), std::numeric_limits<int>::min()) << notATime;
+    }
+    EXPECT_EQ(FloatMath::ToIntOrLowest(-1.9), -1);
 }
