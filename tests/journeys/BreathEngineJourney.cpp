@@ -2,13 +2,13 @@
 #include "AppDriver.h"
 #include "EnumNames.h"
 #include "ModelOutput.h"
+#include "ScenarioManager.h"
+#include "SceneManager.h"
 #include "SimulatorManager.h"
 #include "VentCurveID.h"
 #include "VentModeID.h"
 #include "VentilatorManeuver.h"
 #include "VentilatorModel.h"
-#include "ScenarioManager.h"
-#include "SceneManager.h"
 #include "mdlSimulatorConnector.h"
 #include "mdlVentilatorAlarmsManager.h"
 
@@ -123,8 +123,8 @@ TEST_F(BreathEngineJourney, ApneaWithoutBackupAlarmsAndStandbyEndsIt) {
     startIn(VentModeID::PCMV);
     driver.stepSeconds(40.0);
     EXPECT_FALSE(started.contains(AlarmID::APNEA));
-    EXPECT_FALSE(driver.application().scenes().find<pneumora::mdlVentilatorAlarmsManager>()->IsRaised(
-        AlarmID::APNEA));
+    EXPECT_FALSE(
+        driver.application().scenes().find<pneumora::mdlVentilatorAlarmsManager>()->IsRaised(AlarmID::APNEA));
 }
 
 // In the pressure-controlled mode an upper pressure limit 10 above the set pressure level caps the
