@@ -59,19 +59,18 @@ void PatientTooltipManager::OnOpenTooltip(PatientTooltipEventMessage& message) {
     if (tooltip == nullptr) {
         return;
     }
+    // Shown on a later tick: the click that asked for it still travels up to the patient panel, whose
+    // click closes any open tooltip.
     QPointer<UIPatientTooltipData> settings(data);
-    tooltip->schedule([this, settings] {
-        if (settings != nullptr) {
-            Fill(*settings);
+    QPointer<QQuickItem> target(message.TargetElement);
+    tooltip->schedule([this, settings, target] {
+        if (settings == nullptr) {
+            return;
         }
+        _target = target;
+        Fill(*settings);
+        ShowPanel();
     });
-    _clickEventCallbacks.Unwire();
-    _clickEventCallbacks.Wire(tooltip, data->ButtonActions, UIEvents());
-    _target = message.TargetElement;
-    if (_target != nullptr) {
-        tooltip->SetTarget(_target);
-    }
-    ShowPanel();
 }
 
 void PatientTooltipManager::Fill(UIPatientTooltipData& data) {
@@ -87,7 +86,7 @@ void PatientTooltipManager::Fill(UIPatientTooltipData& data) {
             element->setProperty("text", label->text);
         }
     }
-    // The body is new: the buttons it holds are wired again, and the tooltip points anew at its target.
+    // The body is new, so its buttons are wired now; then the tooltip points at its target.
     _clickEventCallbacks.Unwire();
     _clickEventCallbacks.Wire(tooltip, data.ButtonActions, UIEvents());
     if (_target != nullptr) {
