@@ -12,6 +12,8 @@ UIElement {
     property alias interruptButtonName: interrupt.name
     property bool hasInterrupt: true
     property bool hasCounter: false
+    // What the blocker says until its controller says otherwise.
+    property string text: ""
 
     name: "Blocker"
     anchors.fill: parent
@@ -36,6 +38,7 @@ UIElement {
 
         Text {
             objectName: "LabelBlocker"
+            text: blocker.text
             width: parent.width - (counter.visible ? counter.width + parent.spacing : 0)
             anchors.verticalCenter: parent.verticalCenter
             wrapMode: Text.WordWrap
@@ -45,15 +48,25 @@ UIElement {
             font.family: Style.fontFamily
             font.pixelSize: Style.fontSmall
         }
-        Text {
+        Row {
             id: counter
-            objectName: blocker.hasCounter ? "LabelCounter" : ""
             visible: blocker.hasCounter
             anchors.verticalCenter: parent.verticalCenter
-            color: Style.accent
-            font.family: Style.fontFamily
-            font.pixelSize: Style.fontBody
-            font.weight: Font.DemiBold
+            spacing: Style.px(6)
+            Text {
+                objectName: blocker.hasCounter ? "LabelCounter" : ""
+                color: Style.accent
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontBody
+                font.weight: Font.DemiBold
+            }
+            Text {
+                anchors.baseline: parent.children[0].baseline
+                text: "s"
+                color: Style.muted
+                font.family: Style.fontFamily
+                font.pixelSize: Style.fontSmall
+            }
         }
     }
 

@@ -248,6 +248,7 @@ UIElement {
                         PatientBlocker {
                             interruptButtonName: "ButtonActivityInterrupt"
                             hasCounter: true
+                            text: "The activity is changing"
                         }
                     }
                 }

@@ -9,6 +9,7 @@ import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
 import Pneumora.Simulator.Engine
 import Pneumora.Users
+import Pneumora.Bedside
 import "../documents"
 import "../panels"
 import "../screen"
@@ -120,8 +121,17 @@ Item {
         connector: connector
     }
     // The patient panel opens over the room once it is loaded; its first close shows the side menu.
+    // It and the blood-gas panel share their place beside the device, so opening one closes the other.
     PatientPanelDocument {}
     BloodGasPanelDocument {}
+    UIEventSequence {
+        id: openPatientPanel
+        events: [UIEvents.CLOSE_BGA_PANEL, UIEvents.OPEN_PATIENT_PANEL]
+    }
+    UIEventSequence {
+        id: openBloodGasPanel
+        events: [UIEvents.CLOSE_PATIENT_PANEL, UIEvents.OPEN_BGA_PANEL]
+    }
 
     SideMenuDocument {
         id: sideMenu
@@ -149,8 +159,8 @@ Item {
             buttonActions: [
                 UIButtonAction { buttonName: "ButtonToggleMenu"; uiEventType: UIEvents.TOGGLE_SIDE_MENU },
                 UIButtonAction { buttonName: "ButtonHome"; uiEventType: UIEvents.CLICK_HOME_BUTTON },
-                UIButtonAction { buttonName: "ButtonPatient"; uiEventType: UIEvents.OPEN_PATIENT_PANEL },
-                UIButtonAction { buttonName: "ButtonBloodGas"; uiEventType: UIEvents.OPEN_BGA_PANEL },
+                UIButtonAction { buttonName: "ButtonPatient"; triggerEvent: openPatientPanel },
+                UIButtonAction { buttonName: "ButtonBloodGas"; triggerEvent: openBloodGasPanel },
                 UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
                 UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
                 UIButtonAction { buttonName: "ButtonPause"; uiEventType: UIEvents.CLICK_PAUSE_BUTTON },

@@ -336,6 +336,14 @@ TEST_F(BedsideJourney, BloodGasesAreListedNewestFirstAndFollowTheOxygen) {
     listed = rows();
     ASSERT_EQ(listed.size(), 3);
     EXPECT_GT(rowText(listed[0], "LabelPaO2Value").toFloat(), paO2 + 10.0F);
+
+    // The two panels share their place: opening one closes the other.
+    openFromSideMenu("ButtonPatient");
+    EXPECT_TRUE(shown("PatientPanel"));
+    EXPECT_FALSE(shown("BGAPanel"));
+    openFromSideMenu("ButtonBloodGas");
+    EXPECT_TRUE(shown("BGAPanel"));
+    EXPECT_FALSE(shown("PatientPanel"));
 }
 
 // A scenario file named "Ödem" loaded through the scenario manager is listed intact and its timed line
