@@ -140,7 +140,7 @@ TEST_F(BedsideJourney, ThePatientPanelSetsUpThePatientAndStarts) {
     ASSERT_TRUE(tap("ButtonPatientFemale"));
     EXPECT_EQ(groupValue("PatientItemGender"), 0);
     EXPECT_EQ(text("LabelIBWValue"), QStringLiteral("65"));
-    ASSERT_TRUE(tap("ButtonHeightPlus"));
+    ASSERT_TRUE(driver.touch(QStringLiteral("ButtonHeightPlus")));
     EXPECT_EQ(text("LabelHeightValue"), QStringLiteral("175"));
     EXPECT_EQ(text("LabelIBWValue"), QStringLiteral("66"));
     EXPECT_NEAR(settings->GetVentilatorParameterCurrentValue(mdlVentilatorParameterType::IBW), 66.0F, 0.5F);
@@ -351,6 +351,20 @@ TEST_F(BedsideJourney, BloodGasesAreListedNewestFirstAndFollowTheOxygen) {
 TEST_F(BedsideJourney, ALoadedScenarioIsListedActsAndStaysListed) {
     auto* scenarios = pneumora::mdlScenarioManager::Instance();
     ASSERT_NE(scenarios, nullptr);
+    QQuickItem* conditions = driver.item(QStringLiteral("DropdownCondition"));
+    const auto choose = [&](int index) {
+        ASSERT_TRUE(tap("DropdownCondition"));
+        driver.stepFrames(2);
+        // The list lays out its rows when it is drawn.
+        driver.saveScreenshot(QStringLiteral("patient-panel-conditions"));
+        const QString choice = QStringLiteral("pneumora-dropdown-choice-%1").arg(index);
+        ASSERT_TRUE(stepUntil([&] { return shown(choice); }, 5.0));
+        ASSERT_TRUE(driver.tap(choice));
+    };
+    choose(1);
+    EXPECT_EQ(popupTitle(), QStringLiteral("ARDS scenario"));
+    closePopup();
+
     scenarios->LoadCustomScenarios(
         {QStringLiteral("Ödem\n"
                         "Passive adult man, 174 cm, whose airways narrow after a minute.\n"
@@ -362,18 +376,14 @@ TEST_F(BedsideJourney, ALoadedScenarioIsListedActsAndStaysListed) {
                         "*************\n"
                         "20;r_mech;25 * airways narrow\n")});
     driver.stepFrames(2);
-    const QStringList choices =
-        driver.item(QStringLiteral("DropdownCondition"))->property("choices").toStringList();
+    const QStringList choices = conditions->property("choices").toStringList();
     ASSERT_TRUE(choices.contains(QStringLiteral("Ödem"))) << choices.join(QLatin1Char(',')).toStdString();
-    const int index = static_cast<int>(choices.indexOf(QStringLiteral("Ödem")));
-    EXPECT_EQ(driver.item(QStringLiteral("DropdownCondition"))->property("index").toInt(), 0);
+    // The list still shows the scenario that runs.
+    EXPECT_EQ(conditions->property("index").toInt(), 1);
+    EXPECT_EQ(conditions->property("value").toString(), QStringLiteral("ARDS moderate"));
 
-    ASSERT_TRUE(tap("DropdownCondition"));
-    ASSERT_TRUE(
-        stepUntil([&] { return shown(QStringLiteral("pneumora-dropdown-choice-%1").arg(index)); }, 1.0));
-    ASSERT_TRUE(driver.tap(QStringLiteral("pneumora-dropdown-choice-%1").arg(index)));
-    EXPECT_EQ(driver.item(QStringLiteral("DropdownCondition"))->property("value").toString(),
-              QStringLiteral("Ödem"));
+    choose(static_cast<int>(choices.indexOf(QStringLiteral("Ödem"))));
+    EXPECT_EQ(conditions->property("value").toString(), QStringLiteral("Ödem"));
     EXPECT_FLOAT_EQ(native("r_mech"), 10.0F);
     closePatientPanel();
     startVentilation();
