@@ -227,6 +227,13 @@ TEST_F(BedsideJourney, ConditionAndResistanceFollowTheRules) {
     EXPECT_FLOAT_EQ(native("r_mech"), 8.0F);
     driver.stepSeconds(10.0);
     EXPECT_GT(output(mdl_outNum_full_set::MDL_O_R_INSP), rinspBefore);
+
+    // Held with R, the up arrow writes at once, also while ventilating.
+    driver.keyDown(Qt::Key_R);
+    driver.pressKey(Qt::Key_Up);
+    driver.keyUp(Qt::Key_R);
+    EXPECT_FLOAT_EQ(native("r_mech"), 9.0F);
+    EXPECT_EQ(logged.size(), 4);
 }
 
 // Active: the information popup comes once per run, the blocker counts down, then the patient breathes
