@@ -9,7 +9,9 @@ import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
 import Pneumora.Simulator.Engine
 import Pneumora.Users
+import Pneumora.Bedside
 import "../documents"
+import "../panels"
 import "../screen"
 
 // The simulator scene. Its content loader brings in the environment with the device of the selected
@@ -118,30 +120,47 @@ Item {
         simulator: facade
         connector: connector
     }
+    // The patient panel opens over the room once it is loaded; its first close shows the side menu.
+    // It and the blood-gas panel share their place beside the device, so opening one closes the other.
+    PatientPanelDocument {}
+    BloodGasPanelDocument {}
+    UIEventSequence {
+        id: openPatientPanel
+        events: [UIEvents.CLOSE_BGA_PANEL, UIEvents.OPEN_PATIENT_PANEL]
+    }
+    UIEventSequence {
+        id: openBloodGasPanel
+        events: [UIEvents.CLOSE_PATIENT_PANEL, UIEvents.OPEN_BGA_PANEL]
+    }
+
     SideMenuDocument {
         id: sideMenu
         objectName: "SideMenu"
 
         SideMenuManager {
             uiDocument: sideMenu
-            // Shown at start until the patient panel, which shows the menu when it first closes, exists.
-            showMenuOnStart: true
+            // The patient panel shows the menu when it first closes.
+            showMenuOnStart: false
             menuClosedOnStart: false
             showTimeControlButtons: true
             timeScaleManager: speed
             showAlarmSilence: true
             // Full screen is the default, so the menu offers the way out.
             showExitApp: true
-            // Only the entries whose panels exist are listed; the patient, blood-gas, preferences and
-            // information entries join them with their panels.
+            // Only the entries whose panels exist are listed; the preferences and information entries
+            // join them with their panels.
             menuButtons: [
-                MenuButton { name: "ButtonHome"; text: "Home" }
+                MenuButton { name: "ButtonHome"; text: "Home" },
+                MenuButton { name: "ButtonPatient"; text: "Patient" },
+                MenuButton { name: "ButtonBloodGas"; text: "Blood gas" }
             ]
             topControlButtonNames: ["ButtonStop", "ButtonPause"]
             bottomControlButtonNames: ["ButtonTimeScale1x", "ButtonTimeScale2x", "ButtonTimeScale4x"]
             buttonActions: [
                 UIButtonAction { buttonName: "ButtonToggleMenu"; uiEventType: UIEvents.TOGGLE_SIDE_MENU },
                 UIButtonAction { buttonName: "ButtonHome"; uiEventType: UIEvents.CLICK_HOME_BUTTON },
+                UIButtonAction { buttonName: "ButtonPatient"; triggerEvent: openPatientPanel },
+                UIButtonAction { buttonName: "ButtonBloodGas"; triggerEvent: openBloodGasPanel },
                 UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
                 UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
                 UIButtonAction { buttonName: "ButtonPause"; uiEventType: UIEvents.CLICK_PAUSE_BUTTON },

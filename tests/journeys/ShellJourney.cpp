@@ -222,6 +222,16 @@ TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
     ASSERT_TRUE(driver.start());
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
+    // The side menu appears when the patient panel, open over the loaded room, first closes.
+    ASSERT_TRUE(stepUntil(
+        driver,
+        [&] {
+            QQuickItem* start = findItem(driver, QStringLiteral("ButtonStart"));
+            return start != nullptr && start->isVisible();
+        },
+        5.0));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonStart")));
+    driver.stepSeconds(0.5);
 
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonPause")));
     EXPECT_EQ(groupValue(driver, QStringLiteral("TopControlButtonsGroup")), 1);

@@ -85,6 +85,16 @@ protected:
         ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
         ASSERT_TRUE(stepUntil(
             driver, [&] { return simulatorShown(driver); }, 15.0));
+        // The patient panel opens over the loaded room; its Start leaves it for the device.
+        ASSERT_TRUE(stepUntil(
+            driver,
+            [&] {
+                QQuickItem* start = findItem(driver.window().contentItem(), QStringLiteral("ButtonStart"));
+                return start != nullptr && start->isVisible();
+            },
+            5.0));
+        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonStart")));
+        driver.stepSeconds(0.5);
         facade = mdlSimulatorManager::Instance();
         ASSERT_NE(facade, nullptr);
         ASSERT_NE(facade->ventilatorModel(), nullptr);

@@ -18,16 +18,25 @@ namespace {
 
 // Depth first over the item tree, hidden items included, then over QObject children for items that are
 // not part of the visual tree yet.
-QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
-    if (root->objectName() == objectName) {
+QQuickItem* findItem(QQuickItem* root, const QString& objectName, bool visibleOnly) {
+    if (root->objectName() == objectName && (!visibleOnly || root->isVisible())) {
         return root;
     }
     for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, objectName)) {
+        if (QQuickItem* found = findItem(child, objectName, visibleOnly)) {
             return found;
         }
     }
     return nullptr;
+}
+
+// Panels share element names ("ButtonCancel" of a popup and of a panel): the shown one is the one a
+// person means, so a visible item wins over a hidden one that comes first.
+QQuickItem* findItem(QQuickItem* root, const QString& objectName) {
+    if (QQuickItem* visible = findItem(root, objectName, true)) {
+        return visible;
+    }
+    return findItem(root, objectName, false);
 }
 
 bool isInside(const QQuickItem* item, const QQuickItem* ancestor) {

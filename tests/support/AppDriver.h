@@ -48,8 +48,8 @@ public:
     void stepSeconds(double seconds);
     void setWallClock(const QDateTime& dateTime);
 
-    // The visible or hidden item of that objectName, searched depth first from the window; nullptr (and a
-    // failure) when there is none.
+    // The item of that objectName, searched depth first from the window: the first visible one, else the
+    // first hidden one; nullptr (and a failure) when there is none.
     QQuickItem* item(const QString& objectName) const;
     // Presses and releases at the middle of the control with the mouse, then runs a frame. Fails without
     // tapping when the control is hidden, outside the window or covered by another item.

@@ -21,7 +21,8 @@ PneumoraSliderElement {
         id: valueLabel
         objectName: "pneumora-slider__label"
         y: 0
-        text: root.value.toFixed(root.decimals)
+        // The owner's text when it gives one (a value with its unit), else the plain value.
+        text: root.label !== "" ? root.label : root.value.toFixed(root.decimals)
         color: Style.text
         font.family: Style.fontFamily
         font.pixelSize: Style.fontSmall

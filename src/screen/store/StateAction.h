@@ -2,6 +2,7 @@
 
 #include "CircleButtonEventMode.h"
 #include "ParameterUpdatedPayload.h"
+#include "PatientConditionChangedPayload.h"
 #include "PreferencesPayload.h"
 #include "SimulatorStatus.h"
 #include "StateActionType.h"
@@ -20,7 +21,7 @@ namespace pneumora {
 using StatePayload =
     std::variant<std::monostate, VentModeID, mdlVentilatorParameterType, CircleButtonEventMode, VentStatus,
                  bool, int, QString, VentilatorParameterPanelData, VentilatorParameterMap, ParameterValue,
-                 ParameterUpdatedPayload, PreferencesPayload>;
+                 ParameterUpdatedPayload, PreferencesPayload, PatientConditionChangedPayload>;
 
 // One action for the store: what happened and its argument.
 struct StateAction {
