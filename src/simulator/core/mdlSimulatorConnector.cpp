@@ -168,6 +168,11 @@ void mdlSimulatorConnector::onEnabled() {
     if (simulator != nullptr) {
         simulator->Init();
         _subscriptions = std::make_unique<FacadeSubscriptions>(*this, *simulator);
+        // A connector made on demand while the scene was still being built (a binding that named a mode,
+        // say) has no facade and relays nothing: the scene's own, which has one, is the one from now on.
+        if (_instance.isNull() || _instance->isDestroyed() || _instance->Simulator() == nullptr) {
+            _instance = this;
+        }
     }
     Init();
     if (simulator == nullptr) {
