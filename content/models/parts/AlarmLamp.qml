@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick3D
+import Pneumora.Room
+
+// The alarm light bar along the top of the housing: a frosted lens, dark while all is well, glowing and
+// pulsing in the alarm colour while an alarm is active.
+RoundedBlock {
+    id: lamp
+    objectName: "AlarmLamp"
+    property color alarmColor: "#E5484D"
+    readonly property bool lit: light.lit
+    property real glow: 0.0
+
+    size: Qt.vector3d(0.22, 0.022, 0.05)
+    radius: 0.01
+    material: PrincipledMaterial {
+        baseColor: lamp.lit ? Qt.rgba(lamp.alarmColor.r, lamp.alarmColor.g, lamp.alarmColor.b, 1) : "#7E8790"
+        emissiveFactor: lamp.lit ? Qt.vector3d(lamp.alarmColor.r * lamp.glow, lamp.alarmColor.g * lamp.glow,
+                                                lamp.alarmColor.b * lamp.glow)
+                                 : Qt.vector3d(0, 0, 0)
+        roughness: 0.3
+        specularAmount: 0.6
+    }
+
+    AlarmLight { id: light }
+
+    SequentialAnimation on glow {
+        running: lamp.lit
+        loops: Animation.Infinite
+        NumberAnimation { from: 0.35; to: 1.0; duration: 450; easing.type: Easing.InOutSine }
+        NumberAnimation { from: 1.0; to: 0.35; duration: 450; easing.type: Easing.InOutSine }
+    }
+}
