@@ -50,8 +50,9 @@ Item {
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
             clearColor: "#1B2430"
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.Medium
+            // Multisampling halves the frame rate on a software renderer (23 against 38 frames a second
+            // at 1920 x 1080), so edges are left as they are; the soft shadows and filmic tones stay.
+            antialiasingMode: SceneEnvironment.NoAA
             tonemapMode: SceneEnvironment.TonemapModeFilmic
         }
 
