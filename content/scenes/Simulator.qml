@@ -9,6 +9,7 @@ import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
 import Pneumora.Simulator.Engine
 import Pneumora.Users
+import Pneumora.Room
 import "../documents"
 import "../screen"
 
@@ -135,13 +136,16 @@ Item {
             // Only the entries whose panels exist are listed; the patient, blood-gas, preferences and
             // information entries join them with their panels.
             menuButtons: [
-                MenuButton { name: "ButtonHome"; text: "Home" }
+                MenuButton { name: "ButtonHome"; text: "Home" },
+                MenuButton { name: "ButtonRoom"; text: "Room" }
             ]
             topControlButtonNames: ["ButtonStop", "ButtonPause"]
             bottomControlButtonNames: ["ButtonTimeScale1x", "ButtonTimeScale2x", "ButtonTimeScale4x"]
             buttonActions: [
                 UIButtonAction { buttonName: "ButtonToggleMenu"; uiEventType: UIEvents.TOGGLE_SIDE_MENU },
                 UIButtonAction { buttonName: "ButtonHome"; uiEventType: UIEvents.CLICK_HOME_BUTTON },
+                // Back from the device's screen to the room: the room's camera answers it.
+                UIButtonAction { buttonName: "ButtonRoom"; triggerEvent: NavigationTrigger { name: "AnimateToHome" } },
                 UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
                 UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
                 UIButtonAction { buttonName: "ButtonPause"; uiEventType: UIEvents.CLICK_PAUSE_BUTTON },

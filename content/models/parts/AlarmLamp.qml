@@ -11,12 +11,13 @@ RoundedBlock {
     readonly property bool lit: light.lit
     property real glow: 0.0
 
-    size: Qt.vector3d(0.22, 0.022, 0.05)
+    size: Qt.vector3d(0.26, 0.026, 0.06)
     radius: 0.01
     material: PrincipledMaterial {
         baseColor: lamp.lit ? Qt.rgba(lamp.alarmColor.r, lamp.alarmColor.g, lamp.alarmColor.b, 1) : "#7E8790"
-        emissiveFactor: lamp.lit ? Qt.vector3d(lamp.alarmColor.r * lamp.glow, lamp.alarmColor.g * lamp.glow,
-                                                lamp.alarmColor.b * lamp.glow)
+        // Brighter than the room's light, so the lamp reads as lit from across the room.
+        emissiveFactor: lamp.lit ? Qt.vector3d(lamp.alarmColor.r * 2.5 * lamp.glow, lamp.alarmColor.g * 2.5 * lamp.glow,
+                                                lamp.alarmColor.b * 2.5 * lamp.glow)
                                  : Qt.vector3d(0, 0, 0)
         roughness: 0.3
         specularAmount: 0.6
@@ -27,7 +28,7 @@ RoundedBlock {
     SequentialAnimation on glow {
         running: lamp.lit
         loops: Animation.Infinite
-        NumberAnimation { from: 0.35; to: 1.0; duration: 450; easing.type: Easing.InOutSine }
-        NumberAnimation { from: 1.0; to: 0.35; duration: 450; easing.type: Easing.InOutSine }
+        NumberAnimation { from: 0.55; to: 1.0; duration: 450; easing.type: Easing.InOutSine }
+        NumberAnimation { from: 1.0; to: 0.55; duration: 450; easing.type: Easing.InOutSine }
     }
 }

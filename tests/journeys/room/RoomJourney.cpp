@@ -1,7 +1,6 @@
 #include "AlarmLight.h"
 #include "AppDriver.h"
 #include "DeviceScreen.h"
-#include "NavigationChannel.h"
 #include "NodeAccess.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
@@ -150,8 +149,8 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenThatTakesTapsThereAndOnTheDevi
     ASSERT_TRUE(driver.tap(QStringLiteral("TapProbe")));
     EXPECT_EQ(probe->property("taps").toInt(), 2);
 
-    // Home again: the room is drawn and the screen is back on the device.
-    platform::NavigationChannel::current()->send(QStringLiteral("AnimateToHome"));
+    // Back to the room by the side menu: the room is drawn at once and the screen is back on the device.
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonRoom")));
     EXPECT_EQ(camera->cullingMask(), 1);
     driver.stepSeconds(1.2);
     EXPECT_FALSE(camera->isFlying());
