@@ -14,11 +14,9 @@ RoundedBlock {
     size: Qt.vector3d(0.26, 0.026, 0.06)
     radius: 0.01
     material: PrincipledMaterial {
-        baseColor: lamp.lit ? Qt.rgba(lamp.alarmColor.r, lamp.alarmColor.g, lamp.alarmColor.b, 1) : "#7E8790"
-        // Brighter than the room's light, so the lamp reads as lit from across the room.
-        emissiveFactor: lamp.lit ? Qt.vector3d(lamp.alarmColor.r * 2.5 * lamp.glow, lamp.alarmColor.g * 2.5 * lamp.glow,
-                                                lamp.alarmColor.b * 2.5 * lamp.glow)
-                                 : Qt.vector3d(0, 0, 0)
+        baseColor: lamp.lit ? lamp.alarmColor : "#7E8790"
+        // Saturated, since the room's filmic tones pale a light colour towards white.
+        emissiveFactor: lamp.lit ? Qt.vector3d(lamp.glow, 0.06 * lamp.glow, 0.06 * lamp.glow) : Qt.vector3d(0, 0, 0)
         roughness: 0.3
         specularAmount: 0.6
     }
