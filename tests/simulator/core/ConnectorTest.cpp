@@ -184,6 +184,7 @@ TEST_F(ConnectorTest, TheScenesConnectorWithItsFacadeTakesOverFromOneMadeEarlier
     mdlSimulatorConnector* scenes = AddConnector();
     ASSERT_NE(scenes, early);
     EXPECT_EQ(mdlSimulatorConnector::Instance(), scenes) << "the one that relays the facade's events";
+    EXPECT_EQ(run.scenes.findAll<mdlSimulatorConnector>().size(), 1U) << "the stray one is gone";
 }
 
 TEST_F(ConnectorTest, NamesModesByDeviceModel) {
