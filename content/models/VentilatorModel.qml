@@ -17,6 +17,28 @@ Node {
 
     MobileStand { height: device.standHeight }
 
+    // The name on the front, drawn once into the nameplate's texture. (A focus scope, as every item a
+    // texture draws becomes one; far outside the window, where hit tests never meet it.)
+    property Item nameplate: FocusScope {
+        x: -30000
+        y: -30000
+        width: 320
+        height: 80
+        Rectangle {
+            anchors.fill: parent
+            color: "#D3D9DE"
+        }
+        Text {
+            anchors.centerIn: parent
+            text: "Z9"
+            color: "#1C6F78"
+            font.family: "Inter"
+            font.pixelSize: 54
+            font.weight: Font.Bold
+            font.letterSpacing: 6
+        }
+    }
+
     Node {
         id: housing
         y: device.housingY
@@ -84,6 +106,30 @@ Node {
             y: -0.145
             z: device.housingSize.z / 2 + 0.002
         }
+        // The carrying handle over the lamp.
+        Node {
+            y: device.housingSize.y / 2 + 0.035
+            z: -0.04
+            RoundedBlock {
+                size: Qt.vector3d(0.26, 0.018, 0.03)
+                radius: 0.008
+                material: SoftPlastic { tint: "#AEB7C0" }
+            }
+            RoundedBlock {
+                x: -0.12
+                y: -0.018
+                size: Qt.vector3d(0.02, 0.04, 0.03)
+                radius: 0.008
+                material: SoftPlastic { tint: "#AEB7C0" }
+            }
+            RoundedBlock {
+                x: 0.12
+                y: -0.018
+                size: Qt.vector3d(0.02, 0.04, 0.03)
+                radius: 0.008
+                material: SoftPlastic { tint: "#AEB7C0" }
+            }
+        }
         // The power lamp and the brand plate.
         Model {
             source: "#Sphere"
@@ -93,14 +139,18 @@ Node {
             scale: Qt.vector3d(0.00008, 0.00008, 0.00004)
             materials: [PrincipledMaterial { baseColor: "#5DD39E"; emissiveFactor: Qt.vector3d(0.25, 0.8, 0.5) }]
         }
-        RoundedBlock {
+        Model {
+            source: "#Rectangle"
             x: 0.0
             y: -0.145
-            z: device.housingSize.z / 2 + 0.003
-            size: Qt.vector3d(0.07, 0.018, 0.004)
-            radius: 0.004
-            segments: 2
-            material: SoftPlastic { tint: "#2FB8C6"; roughness: 0.3 }
+            z: device.housingSize.z / 2 + 0.0032
+            scale: Qt.vector3d(0.0008, 0.0002, 1)
+            materials: [
+                PrincipledMaterial {
+                    roughness: 0.35
+                    baseColorMap: Texture { sourceItem: nameplate }
+                }
+            ]
         }
     }
 

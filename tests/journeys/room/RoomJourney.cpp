@@ -1,6 +1,9 @@
 #include "AlarmLight.h"
 #include "AppDriver.h"
+#include "CameraEventType.h"
 #include "DeviceScreen.h"
+#include "EventManager.h"
+#include "Injector.h"
 #include "NodeAccess.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
@@ -136,7 +139,13 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenThatTakesTapsThereAndOnTheDevi
     driver.stepSeconds(0.45);
     EXPECT_TRUE(camera->isFlying());
     driver.saveScreenshot(QStringLiteral("flight"));
-    driver.stepSeconds(0.7);
+    // Asked again on the way, it flies on from where it is and still arrives.
+    driver.application().runScope().get<pneumora::EventManager<pneumora::CameraEventType>>().Publish(
+        pneumora::CameraEventType::ANIMATE_TO_VENTILATOR);
+    driver.stepSeconds(0.85);
+    EXPECT_TRUE(camera->isFlying());
+    driver.saveScreenshot(QStringLiteral("device-close"));
+    driver.stepSeconds(0.3);
     EXPECT_FALSE(camera->isFlying());
     EXPECT_EQ(camera->cullingMask(), 2);
 
