@@ -18,7 +18,10 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 
 namespace pneumora::bench {
@@ -39,8 +42,16 @@ bool runUntil(const std::function<bool()>& condition, int milliseconds) {
 
 struct FrameFigures {
     double framesPerSecond = 0.0;
-    double slowestMilliseconds = 0.0; // the longest time between two frames
+    double slowestMilliseconds = 0.0;   // the longest time between two frames
+    double processorMilliseconds = 0.0; // processor time of all the process's threads a frame, which
+                                        // other work on the machine does not change as it does the rate
 };
+
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 FrameFigures measure(QQuickWindow& window, int milliseconds) {
     int frames = 0;
@@ -57,10 +68,12 @@ FrameFigures measure(QQuickWindow& window, int milliseconds) {
     window.update();
     QElapsedTimer clock;
     clock.start();
+    const double processorAtStart = processSeconds();
     runUntil([&] { return clock.elapsed() >= milliseconds; }, milliseconds + 1000);
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+    const double processor = processSeconds() - processorAtStart;
     QObject::disconnect(swapped);
-    return {frames / seconds, static_cast<double>(slowest)};
+    return {frames / seconds, static_cast<double>(slowest), frames > 0 ? processor * 1000.0 / frames : 0.0};
 }
 
 QQuickItem* findItem(QQuickItem* root, const QString& name) {
@@ -141,12 +154,22 @@ int measureFrameRate(const QStringList& arguments) {
                .arg(window.height())
                .arg(window.rendererInterface() != nullptr ? QStringLiteral("scene graph on OpenGL")
                                                           : QStringLiteral("no renderer"));
-    out << QStringLiteral("  room:   %1 fps (slowest frame %2 ms; at least 30 asked)\n")
+    out << QStringLiteral(
+               "  room:   %1 fps (slowest frame %2 ms, %3 ms of processor time a frame; at least 30 asked)\n")
                .arg(room.framesPerSecond, 0, 'f', 1)
-               .arg(room.slowestMilliseconds, 0, 'f', 0);
-    out << QStringLiteral("  screen: %1 fps (slowest frame %2 ms; at least 60 asked)\n")
+               .arg(room.slowestMilliseconds, 0, 'f', 0)
+               .arg(room.processorMilliseconds, 0, 'f', 1);
+    out << QStringLiteral(
+               "  screen: %1 fps (slowest frame %2 ms, %3 ms of processor time a frame; at least 60 asked)\n")
                .arg(screen.framesPerSecond, 0, 'f', 1)
-               .arg(screen.slowestMilliseconds, 0, 'f', 0);
+               .arg(screen.slowestMilliseconds, 0, 'f', 0)
+               .arg(screen.processorMilliseconds, 0, 'f', 1);
+    double load = 0.0;
+    if (getloadavg(&load, 1) == 1) {
+        out << QStringLiteral("  (the machine's load average meanwhile: %1 on %2 processors)\n")
+                   .arg(load, 0, 'f', 1)
+                   .arg(QThread::idealThreadCount());
+    }
     out.flush();
     application.stop();
     return 0;

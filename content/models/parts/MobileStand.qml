@@ -8,6 +8,11 @@ Node {
     property real height: 0.92
     readonly property real legLength: 0.3
 
+    ContactShadow {
+        width: 0.8
+        depth: 0.8
+        strength: 0.5
+    }
     Repeater3D {
         model: 5
         delegate: Node {

@@ -50,8 +50,8 @@ Item {
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
             clearColor: "#1B2430"
-            // Multisampling halves the frame rate on a software renderer (23 against 38 frames a second
-            // at 1920 x 1080), so edges are left as they are; the soft shadows and filmic tones stay.
+            // Multisampling costs a software renderer nearly half its frame rate (23 against 38 frames a
+            // second at 1920 x 1080), so edges are left as they are; the filmic tones stay.
             antialiasingMode: SceneEnvironment.NoAA
             tonemapMode: SceneEnvironment.TonemapModeFilmic
         }
@@ -73,22 +73,15 @@ Item {
             brightness: 0.9
             color: "#FFF4E8"
             ambientColor: "#2E343C"
-            castsShadow: true
-            shadowMapQuality: Light.ShadowMapQualityMedium
-            shadowFactor: 35
-            shadowMapFar: 12
+            // No shadow maps: they cost a software renderer a third of its frame rate; soft contact
+            // shadows under the furniture ground it instead.
+            castsShadow: false
         }
         PointLight {
             position: Qt.vector3d(-0.6, 2.2, -0.4)
             brightness: 0.7
             color: "#FFE9D0"
             quadraticFade: 0.6
-        }
-        PointLight {
-            position: Qt.vector3d(1.2, 2.4, 1.8)
-            brightness: 0.45
-            color: "#E6F0FF"
-            quadraticFade: 0.5
         }
 
         // Floor, walls and the skirting.
@@ -145,6 +138,20 @@ Item {
         HospitalBed {
             x: -0.95
             z: -0.2
+        }
+        ContactShadow {
+            x: -0.95
+            z: -0.2
+            width: 1.5
+            depth: 2.7
+            strength: 0.6
+        }
+        ContactShadow {
+            x: 1.55
+            z: -1.0
+            width: 1.2
+            depth: 0.9
+            strength: 0.5
         }
         // A cabinet at the far side and a wall clock above it.
         RoundedBlock {
