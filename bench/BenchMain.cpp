@@ -1,12 +1,19 @@
+#include "FrameRate.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-// The figures need Qt Quick but no screen: the offscreen platform serves when none is chosen.
+// The figures need Qt Quick but no screen: the offscreen platform serves when none is chosen. The frame
+// rates (--frame-rate) need a real display, since the offscreen platform draws no 3D.
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const bool frameRate = argc > 1 && qstrcmp(argv[1], "--frame-rate") == 0;
+    if (!frameRate && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication application(argc, argv);
+    if (frameRate) {
+        return pneumora::bench::measureFrameRate(application.arguments().mid(2));
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,7 @@ import Pneumora.Simulator.Patient
 import Pneumora.Simulator.Engine
 import Pneumora.Users
 import Pneumora.Bedside
+import Pneumora.Room
 import "../documents"
 import "../panels"
 import "../screen"
@@ -152,7 +153,8 @@ Item {
             menuButtons: [
                 MenuButton { name: "ButtonHome"; text: "Home" },
                 MenuButton { name: "ButtonPatient"; text: "Patient" },
-                MenuButton { name: "ButtonBloodGas"; text: "Blood gas" }
+                MenuButton { name: "ButtonBloodGas"; text: "Blood gas" },
+                MenuButton { name: "ButtonRoom"; text: "Room" }
             ]
             topControlButtonNames: ["ButtonStop", "ButtonPause"]
             bottomControlButtonNames: ["ButtonTimeScale1x", "ButtonTimeScale2x", "ButtonTimeScale4x"]
@@ -161,6 +163,8 @@ Item {
                 UIButtonAction { buttonName: "ButtonHome"; uiEventType: UIEvents.CLICK_HOME_BUTTON },
                 UIButtonAction { buttonName: "ButtonPatient"; triggerEvent: openPatientPanel },
                 UIButtonAction { buttonName: "ButtonBloodGas"; triggerEvent: openBloodGasPanel },
+                // Back from the device's screen to the room: the room's camera answers it.
+                UIButtonAction { buttonName: "ButtonRoom"; triggerEvent: NavigationTrigger { name: "AnimateToHome" } },
                 UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
                 UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
                 UIButtonAction { buttonName: "ButtonPause"; uiEventType: UIEvents.CLICK_PAUSE_BUTTON },

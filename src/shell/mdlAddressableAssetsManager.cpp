@@ -11,17 +11,31 @@
 #include "SceneManager.h"
 #include "SceneMessages.h"
 #include "SceneObject.h"
+#include "SceneTree.h"
 #include "mdlPneumoraManager.h"
 #include "mdlServiceHelper.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QVariant>
 #include <algorithm>
+#include <initializer_list>
 
 namespace pneumora {
 
 namespace {
+
+// Gives `target` the placement properties of `marker` that both have: position, rotation, scale and, for
+// items, size. Items and 3D nodes name them alike, so one marker rule serves both kinds of scene.
+void copyPlacement(const QObject& marker, QObject& target, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const QVariant value = marker.property(name);
+        if (value.isValid() && target.metaObject()->indexOfProperty(name) >= 0) {
+            target.setProperty(name, value);
+        }
+    }
+}
 
 using Logger = mdlServiceHelper::Logger;
 
@@ -277,11 +291,12 @@ platform::Routine mdlAddressableAssetsManager::LoadScenarios(bool& failed) {
 
 void mdlAddressableAssetsManager::PlaceVentilator() {
     auto* marker = m_Scenes->find<mdlVentilatorPosition>();
-    QQuickItem* place = marker != nullptr ? marker->item() : nullptr;
+    QObject* place = marker != nullptr ? marker->sceneObject() : nullptr;
+    QObject* placeParent = platform::SceneTree::parentOf(place);
     if (overrideVentilator && !overrideVentilatorObject.isNull()) {
         _ventilatorObject = overrideVentilatorObject;
         m_OwnsVentilatorObject = false;
-    } else if (_ventilatorData && place != nullptr && place->parentItem() != nullptr) {
+    } else if (_ventilatorData && placeParent != nullptr) {
         const QString address = QString::fromStdString(_ventilatorData->json().value(kDeviceModelField, ""));
         const std::optional<QString> file = m_Content->folder().filePath(address);
         if (!file) {
@@ -291,7 +306,7 @@ void mdlAddressableAssetsManager::PlaceVentilator() {
             return;
         }
         QQmlComponent component(m_Engine, QUrl::fromLocalFile(*file));
-        _ventilatorObject = qobject_cast<QQuickItem*>(m_Scenes->instantiate(component, place->parentItem()));
+        _ventilatorObject = m_Scenes->instantiate(component, placeParent);
         m_OwnsVentilatorObject = true;
     }
     if (_ventilatorObject.isNull()) {
@@ -299,10 +314,7 @@ void mdlAddressableAssetsManager::PlaceVentilator() {
     }
     platform::SceneObject::setActive(_ventilatorObject, true);
     if (place != nullptr) {
-        _ventilatorObject->setPosition(place->position());
-        _ventilatorObject->setRotation(place->rotation());
-        _ventilatorObject->setScale(place->scale());
-        _ventilatorObject->setSize(place->size());
+        copyPlacement(*place, *_ventilatorObject, {"x", "y", "z", "rotation", "scale", "width", "height"});
     }
 }
 
@@ -312,10 +324,8 @@ void mdlAddressableAssetsManager::PlaceCamera() {
     }
     platform::SceneObject::setActive(_mainCamera, true);
     auto* marker = m_Scenes->find<mdlCameraPosition>();
-    auto* camera = qobject_cast<QQuickItem*>(_mainCamera.data());
-    if (marker != nullptr && marker->item() != nullptr && camera != nullptr) {
-        camera->setPosition(marker->item()->position());
-        camera->setRotation(marker->item()->rotation());
+    if (marker != nullptr && marker->sceneObject() != nullptr) {
+        copyPlacement(*marker->sceneObject(), *_mainCamera, {"x", "y", "z", "rotation"});
     }
 }
 

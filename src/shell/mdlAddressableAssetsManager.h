@@ -51,7 +51,7 @@ class mdlAddressableAssetsManager : public platform::Component {
     Q_PROPERTY(QString overrideVentilatorSoftwareVersion READ overrideVentilatorSoftwareVersionName WRITE
                    setOverrideVentilatorSoftwareVersionName)
     Q_PROPERTY(QString overrideVentilatorData MEMBER m_OverrideVentilatorDataAddress)
-    Q_PROPERTY(QQuickItem* overrideVentilatorObject MEMBER overrideVentilatorObject)
+    Q_PROPERTY(QObject* overrideVentilatorObject MEMBER overrideVentilatorObject)
 
 public:
     using platform::Component::Component;
@@ -65,7 +65,7 @@ public:
     bool overrideVentilator = false;
     mdlVentilatorId overrideVentilatorId = mdlVentilatorId::None;
     mdlVentilatorSoftwareVersion overrideVentilatorSoftwareVersion = mdlVentilatorSoftwareVersion::None;
-    QPointer<QQuickItem> overrideVentilatorObject;
+    QPointer<QObject> overrideVentilatorObject;
 
     QString overrideVentilatorIdName() const;
     void setOverrideVentilatorIdName(const QString& name);
@@ -73,7 +73,7 @@ public:
     void setOverrideVentilatorSoftwareVersionName(const QString& name);
 
     // The device model in the scene; none before it is placed.
-    QQuickItem* VentilatorObject() const { return _ventilatorObject; }
+    QObject* VentilatorObject() const { return _ventilatorObject; }
 
     void ShowDownloadErrorPopup();
     void OnClickCancel();
@@ -114,7 +114,7 @@ private:
     mdlVentilatorSoftwareVersion _ventilatorSoftwareVersion = mdlVentilatorSoftwareVersion::None;
     std::shared_ptr<platform::AssetLoad> _ventilatorData;
     std::shared_ptr<platform::AssetLoad> m_OverrideVentilatorData;
-    QPointer<QQuickItem> _ventilatorObject;
+    QPointer<QObject> _ventilatorObject;
     bool m_OwnsVentilatorObject = false;
     QPointer<QObject> _mainCamera;
     std::shared_ptr<platform::SceneLoad> _environmentSceneHandle;

@@ -1,11 +1,13 @@
 #include "AddressableLoadingEventType.h"
 #include "AppDriver.h"
+#include "Component.h"
 #include "ContentAssetMessages.h"
 #include "ContentLoader.h"
 #include "ContentLoadingMessages.h"
 #include "EventManager.h"
 #include "Injector.h"
 #include "NavigationChannel.h"
+#include "SceneManager.h"
 #include "SceneMessages.h"
 #include "mdlPneumoraManager.h"
 
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -91,10 +94,23 @@ bool popupUp(support::AppDriver& driver) {
     return popup != nullptr && popup->isVisible() && popup->opacity() == 1.0;
 }
 
+// The device models in the loaded scenes: 3D nodes of the room, not items of the window.
+std::vector<QObject*> deviceModels(support::AppDriver& driver) {
+    std::vector<QObject*> found;
+    for (QObject* object : driver.application().scenes().findAll<QObject>(platform::Inactive::Include)) {
+        if (qobject_cast<platform::Component*>(object) == nullptr &&
+            object->objectName() == QLatin1String("VentilatorModel")) {
+            found.push_back(object);
+        }
+    }
+    return found;
+}
+
 bool simulatorShown(support::AppDriver& driver) {
-    QQuickItem* device = findItem(driver, QStringLiteral("VentilatorModel"));
+    const std::vector<QObject*> devices = deviceModels(driver);
     QQuickItem* loading = findItem(driver, QStringLiteral("LoadingPanel"));
-    return device != nullptr && device->isVisible() && loading != nullptr && !loading->isVisible();
+    return !devices.empty() && devices.front()->property("visible").toBool() && loading != nullptr &&
+           !loading->isVisible();
 }
 
 void requestScene(support::AppDriver& driver, mdlAddressableScene scene) {
@@ -146,7 +162,7 @@ TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
     driver.stepSeconds(0.5);
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
-    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+    EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 1);
 }
 
 // A lost download of the device's definition data leaves the loading screen up with the download-error
@@ -169,7 +185,7 @@ TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     EXPECT_FALSE(popupUp(driver));
-    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+    EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 1);
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
 }
 
@@ -370,7 +386,7 @@ TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
     ASSERT_TRUE(stepUntil(driver, loading, 3.0)) << "the retry loads again";
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
-    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+    EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 1);
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
 }
 
@@ -383,7 +399,7 @@ TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
     ASSERT_TRUE(stepUntil(
         driver, [&] { return listener.scenesLoaded == 2 && simulatorShown(driver); }, 15.0));
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
-    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 1);
+    EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 1);
 }
 
 // A device and version without an entry has no model to show: the download-error popup says so.
@@ -395,7 +411,7 @@ TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 10.0));
     EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
-    EXPECT_EQ(countItems(driver, QStringLiteral("VentilatorModel")), 0);
+    EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 0);
     EXPECT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
 }
 

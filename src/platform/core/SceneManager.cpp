@@ -307,9 +307,7 @@ QObject* SceneManager::instantiate(QQmlComponent& component, QObject* parent, co
     }
     QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
     object->setParent(parent);
-    if (auto* item = qobject_cast<QQuickItem*>(object)) {
-        item->setParentItem(qobject_cast<QQuickItem*>(parent));
-    }
+    SceneTree::adopt(object, parent);
     for (auto property = properties.cbegin(); property != properties.cend(); ++property) {
         object->setProperty(property.key().toUtf8().constData(), property.value());
     }

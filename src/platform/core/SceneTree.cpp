@@ -21,6 +21,11 @@ SceneTree::Kind itemKind() {
     };
     kind.setShown = [](QObject* object, bool shown) { static_cast<QQuickItem*>(object)->setVisible(shown); };
     kind.detach = [](QObject* object) { static_cast<QQuickItem*>(object)->setParentItem(nullptr); };
+    kind.adopt = [](QObject* object, QObject* parent) {
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            item->setParentItem(static_cast<QQuickItem*>(parent));
+        }
+    };
     return kind;
 }
 
@@ -33,9 +38,10 @@ const SceneTree::Kind* kindOf(const QObject* object) {
     if (object == nullptr) {
         return nullptr;
     }
-    for (const SceneTree::Kind& kind : kinds()) {
-        if (kind.accepts(object)) {
-            return &kind;
+    const std::vector<SceneTree::Kind>& known = kinds();
+    for (auto kind = known.rbegin(); kind != known.rend(); ++kind) {
+        if (kind->accepts(object)) {
+            return &*kind;
         }
     }
     return nullptr;
@@ -112,6 +118,12 @@ void SceneTree::setShown(QObject* object, bool shown) {
 void SceneTree::detach(QObject* object) {
     if (const Kind* kind = kindOf(object); kind != nullptr && kind->detach) {
         kind->detach(object);
+    }
+}
+
+void SceneTree::adopt(QObject* object, QObject* parent) {
+    if (const Kind* kind = kindOf(parent); kind != nullptr && kind->adopt) {
+        kind->adopt(object, parent);
     }
 }
 

@@ -30,10 +30,12 @@ public:
         std::function<QObject*(const QObject*)> parent; // the scene-object parent, or nullptr
         std::function<QList<QObject*>(const QObject*)> children;
         std::function<void(QObject*, bool)> setShown;
-        std::function<void(QObject*)> detach; // takes the object out of the tree at once
+        std::function<void(QObject*)> detach;          // takes the object out of the tree at once
+        std::function<void(QObject*, QObject*)> adopt; // makes the object a child of the parent object
     };
 
-    // Makes another kind of scene object known (the items' kind is built in).
+    // Makes another kind of scene object known (the items' kind is built in). A kind added later is asked
+    // first, so it may refine an earlier one (a 3D view, which is an item with 3D nodes below it).
     static void addKind(Kind kind);
 
     static bool isSceneObject(const QObject* object);
@@ -42,6 +44,8 @@ public:
     static QList<Component*> componentsOf(const QObject* object);
     static void setShown(QObject* object, bool shown);
     static void detach(QObject* object);
+    // Puts `object` under `parent` as the parent's kind places its children.
+    static void adopt(QObject* object, QObject* parent);
 
     // The scene objects of the subtree, parent before children.
     static std::vector<QObject*> walk(QObject* root, Inactive inactive);

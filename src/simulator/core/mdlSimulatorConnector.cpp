@@ -2,6 +2,7 @@
 
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "Lifecycle.h"
 #include "NumberText.h"
 #include "RunScenes.h"
 #include "Scene.h"
@@ -127,6 +128,7 @@ mdlSimulatorConnector* mdlSimulatorConnector::Instance() {
         QQuickItem* object =
             scenes->createObject(typeName<mdlSimulatorConnector>() + QStringLiteral(" (Singleton)"));
         _instance = scenes->addComponent<mdlSimulatorConnector>(object);
+        _instance->_madeOnDemand = true;
         _instance->Init();
     }
     return _instance.data();
@@ -168,6 +170,16 @@ void mdlSimulatorConnector::onEnabled() {
     if (simulator != nullptr) {
         simulator->Init();
         _subscriptions = std::make_unique<FacadeSubscriptions>(*this, *simulator);
+        // A connector made on demand while the scene was still being built (a binding that named a mode,
+        // say) has no facade and relays nothing: the scene's own, which has one, is the one from now on,
+        // and the stray one goes.
+        if (_instance.isNull() || _instance->isDestroyed() || _instance->Simulator() == nullptr) {
+            QPointer<mdlSimulatorConnector> stray = _instance;
+            _instance = this;
+            if (!stray.isNull() && stray != this && stray->_madeOnDemand && !stray->isDestroyed()) {
+                platform::Lifecycle::destroy(stray->sceneObject());
+            }
+        }
     }
     Init();
     if (simulator == nullptr) {
@@ -189,7 +201,10 @@ void mdlSimulatorConnector::onDisabled() {
 }
 
 void mdlSimulatorConnector::onDestroyed() {
-    SetShuttingDown(true);
+    // A stray connector that gave way to the scene's own leaves the one instance alone.
+    if (_instance.isNull() || _instance == this) {
+        SetShuttingDown(true);
+    }
     _subscriptions.reset();
 }
 

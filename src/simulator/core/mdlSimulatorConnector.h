@@ -251,6 +251,7 @@ private:
     static bool IsShuttingDown();
     static inline QPointer<platform::SceneManager> _shuttingDown;
     static inline QPointer<mdlSimulatorConnector> _instance;
+    bool _madeOnDemand = false; // made by Instance() on an object of its own
 
     float _ventilatorManeuverProgress = 0.0F;
     mdlObjectPool<mdlVentilatorParameterMessage> _modelVentilatorParameterMessagePool; // kept, not used

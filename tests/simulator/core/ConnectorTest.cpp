@@ -176,6 +176,17 @@ TEST_F(ConnectorTest, FindsOrMakesTheOneInstance) {
     EXPECT_EQ(mdlSimulatorConnector::Instance(), nullptr);
 }
 
+TEST_F(ConnectorTest, TheScenesConnectorWithItsFacadeTakesOverFromOneMadeEarlier) {
+    // Asked for while the scene was still being built, the instance is made on its own, without facade.
+    mdlSimulatorConnector* early = mdlSimulatorConnector::Instance();
+    ASSERT_NE(early, nullptr);
+    AddFacade();
+    mdlSimulatorConnector* scenes = AddConnector();
+    ASSERT_NE(scenes, early);
+    EXPECT_EQ(mdlSimulatorConnector::Instance(), scenes) << "the one that relays the facade's events";
+    EXPECT_EQ(run.scenes.findAll<mdlSimulatorConnector>().size(), 1U) << "the stray one is gone";
+}
+
 TEST_F(ConnectorTest, NamesModesByDeviceModel) {
     AddConnector();
     EXPECT_EQ(VentModeUtiliy::GetVentModeIDString(VentModeID::PCMV, QStringLiteral("W8")), "PCV");

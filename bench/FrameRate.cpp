@@ -1,0 +1,178 @@
+#include "FrameRate.h"
+
+#include "Application.h"
+#include "CameraEventType.h"
+#include "DeviceScreen.h"
+#include "EventManager.h"
+#include "Injector.h"
+#include "SceneManager.h"
+#include "SimulatorManager.h"
+#include "mdlCameraManager.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+
+namespace pneumora::bench {
+
+namespace {
+
+bool runUntil(const std::function<bool()>& condition, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+struct FrameFigures {
+    double framesPerSecond = 0.0;
+    double slowestMilliseconds = 0.0;   // the longest time between two frames
+    double processorMilliseconds = 0.0; // processor time of all the process's threads a frame, which
+                                        // other work on the machine does not change as it does the rate
+};
+
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+FrameFigures measure(QQuickWindow& window, int milliseconds) {
+    int frames = 0;
+    qint64 slowest = 0;
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    // Every frame asks for the next, so the figure is what the machine sustains, not how often
+    // something happened to change.
+    const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        ++frames;
+        slowest = std::max(slowest, sinceLast.restart());
+        window.update();
+    });
+    window.update();
+    QElapsedTimer clock;
+    clock.start();
+    const double processorAtStart = processSeconds();
+    runUntil([&] { return clock.elapsed() >= milliseconds; }, milliseconds + 1000);
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+    const double processor = processSeconds() - processorAtStart;
+    QObject::disconnect(swapped);
+    return {frames / seconds, static_cast<double>(slowest), frames > 0 ? processor * 1000.0 / frames : 0.0};
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// A bar that sweeps across the ventilator screen as a curve does, so the screen and its texture on the
+// device are drawn anew every frame.
+constexpr const char* SweepSource = R"(
+import QtQuick
+Rectangle {
+    width: 6; height: 600; y: 240; color: "#F2C94C"
+    NumberAnimation on x { from: 320; to: 1560; duration: 11000; loops: Animation.Infinite }
+}
+)";
+
+void addSweep(QQmlEngine& engine, QQuickItem* canvas) {
+    QQmlComponent component(&engine);
+    component.setData(SweepSource, QUrl());
+    if (auto* sweep = qobject_cast<QQuickItem*>(component.create(qmlContext(canvas)))) {
+        sweep->setParent(canvas);
+        sweep->setParentItem(canvas);
+    }
+}
+
+} // namespace
+
+int measureFrameRate(const QStringList& arguments) {
+    QTextStream out(stdout);
+    QTemporaryDir folder;
+    ApplicationOptions options;
+    options.settingsFile = folder.filePath(QStringLiteral("settings.json"));
+    options.dataFolder = folder.filePath(QStringLiteral("data"));
+    options.arguments = QStringList{QStringLiteral("pneumora"), QStringLiteral("--z9-simulator")} + arguments;
+    Application application(options);
+    if (!application.start()) {
+        out << "The application did not start\n";
+        return 1;
+    }
+    QQuickWindow& window = application.window();
+    const bool loaded = runUntil(
+        [&] {
+            QQuickItem* loading = findItem(window.contentItem(), QStringLiteral("LoadingPanel"));
+            return loading != nullptr && !loading->isVisible() &&
+                   application.scenes().find<mdlCameraManager>() != nullptr &&
+                   mdlSimulatorManager::Instance();
+        },
+        30000);
+    if (!loaded) {
+        out << "The simulator scene did not load\n";
+        return 1;
+    }
+    mdlSimulatorManager::Instance()->OnStartVentilator();
+    if (auto* screen = application.scenes().find<DeviceScreen>();
+        screen != nullptr && screen->canvas() != nullptr) {
+        addSweep(application.engine(), screen->canvas());
+    }
+    runUntil([] { return false; }, 2000); // the first breaths and the curves' first sweep
+
+    const FrameFigures room = measure(window, 5000);
+    application.runScope().get<EventManager<CameraEventType>>().Publish(
+        CameraEventType::ANIMATE_TO_VENTILATOR);
+    auto* camera = application.scenes().find<mdlCameraManager>();
+    runUntil([&] { return !camera->isFlying() && camera->cullingMask() == camera->UIMask; }, 5000);
+    const FrameFigures screen = measure(window, 5000);
+
+    out << QStringLiteral(
+               "Frames a second while ventilating, the screen redrawn every frame, %1 x %2 window, %3:\n")
+               .arg(window.width())
+               .arg(window.height())
+               .arg(window.rendererInterface() != nullptr ? QStringLiteral("scene graph on OpenGL")
+                                                          : QStringLiteral("no renderer"));
+    out << QStringLiteral(
+               "  room:   %1 fps (slowest frame %2 ms, %3 ms of processor time a frame; at least 30 asked)\n")
+               .arg(room.framesPerSecond, 0, 'f', 1)
+               .arg(room.slowestMilliseconds, 0, 'f', 0)
+               .arg(room.processorMilliseconds, 0, 'f', 1);
+    out << QStringLiteral(
+               "  screen: %1 fps (slowest frame %2 ms, %3 ms of processor time a frame; at least 60 asked)\n")
+               .arg(screen.framesPerSecond, 0, 'f', 1)
+               .arg(screen.slowestMilliseconds, 0, 'f', 0)
+               .arg(screen.processorMilliseconds, 0, 'f', 1);
+    double load = 0.0;
+    if (getloadavg(&load, 1) == 1) {
+        out << QStringLiteral("  (the machine's load average meanwhile: %1 on %2 processors)\n")
+                   .arg(load, 0, 'f', 1)
+                   .arg(QThread::idealThreadCount());
+    }
+    out.flush();
+    application.stop();
+    return 0;
+}
+
+} // namespace pneumora::bench

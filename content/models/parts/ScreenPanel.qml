@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick3D
+import Pneumora.Room
+
+// The device's touch screen in its bezel, facing +z: the live ventilator screen drawn on the glass and
+// taking the taps that reach it there, the box that the camera frames, and the pose the camera takes to
+// see the screen fill the view.
+Node {
+    id: panel
+    // The visible screen in metres, 16:9 like the ventilator screen.
+    property real screenWidth: 0.36
+    readonly property real screenHeight: screenWidth * 9 / 16
+    // The resolution the screen is drawn at while it is on the device; at the screen itself it is flat.
+    property int surfaceWidth: 1280
+    property int surfaceHeight: 720
+    // The screen's field of view where the flight ends.
+    property real screenFieldOfView: 60
+
+    RoundedBlock {
+        z: -0.006
+        size: Qt.vector3d(panel.screenWidth + 0.03, panel.screenHeight + 0.03, 0.012)
+        radius: 0.008
+        material: SoftPlastic { tint: "#151A20"; roughness: 0.25 }
+    }
+
+    Model {
+        id: glass
+        objectName: "VentilatorScreenGlass"
+        source: "#Rectangle"
+        z: 0.0005
+        scale: Qt.vector3d(panel.screenWidth / 100, panel.screenHeight / 100, 1)
+        pickable: true
+        materials: [
+            PrincipledMaterial {
+                lighting: PrincipledMaterial.NoLighting
+                baseColorMap: Texture {
+                    sourceItem: screenSurface
+                }
+            }
+        ]
+    }
+
+    // Without bounds the camera goes to this node: straight in front of the glass, at the distance where
+    // the screen's height fills the screen's field of view.
+    Node {
+        objectName: "VentilatorScreenTarget"
+        z: (panel.screenHeight / 2) / Math.tan(panel.screenFieldOfView * Math.PI / 360)
+        CameraTarget {
+            positionUsingBounds: false
+            canvadBoxMeshRenderer: glass
+        }
+    }
+
+    DeviceScreen {
+        objectName: "DeviceScreen"
+        surface: screenSurface
+    }
+
+    // The texture makes this an item of the window, at the window's top left, where hit tests would meet
+    // it; it lies far outside instead, since it is only ever seen, and tapped, through the glass.
+    property Item surface: FocusScope {
+        id: screenSurface
+        objectName: "VentilatorScreenSurface"
+        x: -30000
+        y: -30000
+        width: panel.surfaceWidth
+        height: panel.surfaceHeight
+    }
+}

@@ -1,0 +1,188 @@
+#include "AlarmLight.h"
+#include "AppDriver.h"
+#include "CameraEventType.h"
+#include "DeviceScreen.h"
+#include "EventManager.h"
+#include "Injector.h"
+#include "NodeAccess.h"
+#include "SceneManager.h"
+#include "SceneObject.h"
+#include "mdlCameraManager.h"
+#include "mdlSimulatorConnector.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The simulator opens in the intensive-care room with the device at the bed; asked to, the camera flies
+// to the device's screen, which is then shown flat and sharp and takes taps, as it does on the device.
+
+namespace {
+
+using pneumora::mdlCameraManager;
+
+bool stepUntil(support::AppDriver& driver, const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0.0; waited < seconds; waited += 0.1) {
+        if (condition()) {
+            return true;
+        }
+        driver.stepSeconds(0.1);
+    }
+    return condition();
+}
+
+// A control dropped on the ventilator screen's canvas that counts its taps, for taps on the screen
+// wherever it is shown.
+constexpr const char* TapProbeSource = R"(
+import QtQuick
+Rectangle {
+    objectName: "TapProbe"
+    property int taps: 0
+    x: 700; y: 300; width: 240; height: 120
+    color: "#2FB8C6"
+    MouseArea { anchors.fill: parent; onClicked: parent.taps++ }
+}
+)";
+
+class RoomJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        ASSERT_TRUE(stepUntil(
+            driver,
+            [&] {
+                QQuickItem* loading = driver.item(QStringLiteral("LoadingPanel"));
+                return loading != nullptr && !loading->isVisible() &&
+                       scenes().find<mdlCameraManager>() != nullptr;
+            },
+            20.0));
+        camera = scenes().find<mdlCameraManager>();
+        ASSERT_NE(camera, nullptr);
+    }
+
+    platform::SceneManager& scenes() { return driver.application().scenes(); }
+
+    // The screen's canvas, wherever it is shown: the device's screen holds it while it is lent.
+    QQuickItem* canvas() {
+        auto* screen = scenes().find<pneumora::DeviceScreen>();
+        return screen != nullptr ? screen->canvas() : nullptr;
+    }
+
+    QQuickItem* addTapProbe() {
+        QQmlComponent component(qmlEngine(canvas()));
+        component.setData(TapProbeSource, QUrl());
+        auto* probe = qobject_cast<QQuickItem*>(component.create(qmlContext(canvas())));
+        probe->setParent(canvas());
+        probe->setParentItem(canvas());
+        return probe;
+    }
+
+    // Where a point of the canvas shows in the room view, through the screen's glass on the device.
+    QPointF roomPointOf(QPointF canvasPoint) {
+        QQuickItem* view = driver.item(QStringLiteral("RoomView"));
+        QObject* glass = scenes().findByName(QStringLiteral("VentilatorScreenGlass"));
+        // The glass is the built-in rectangle, 100 units square, the canvas's top at +y.
+        const QVector3D local(static_cast<float>((canvasPoint.x() / canvas()->width() - 0.5) * 100.0),
+                              static_cast<float>((0.5 - canvasPoint.y() / canvas()->height()) * 100.0), 0.0F);
+        QVector3D onView;
+        QMetaObject::invokeMethod(view, "mapFrom3DScene", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QVector3D, onView),
+                                  Q_ARG(QVector3D, pneumora::room::mapToScene(glass, local)));
+        return {onView.x(), onView.y()};
+    }
+
+    // A real mouse click at a window point, then a frame.
+    void clickAt(QPointF point) {
+        QTest::mouseClick(&driver.window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+        driver.stepFrames(1);
+    }
+
+    support::AppDriver driver;
+    mdlCameraManager* camera = nullptr;
+};
+
+TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenThatTakesTapsThereAndOnTheDevice) {
+    // The room: the device stands at its marker with the live screen on it, and nothing flat covers it.
+    QObject* device = scenes().findByName(QStringLiteral("VentilatorModel"));
+    QObject* marker = scenes().findByName(QStringLiteral("VentilatorPosition"));
+    ASSERT_NE(device, nullptr);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(device->property("position"), marker->property("position"));
+    EXPECT_EQ(device->property("rotation"), marker->property("rotation"));
+    EXPECT_EQ(camera->cullingMask(), 1);
+    EXPECT_TRUE(driver.item(QStringLiteral("RoomView"))->isVisible());
+    EXPECT_FALSE(driver.item(QStringLiteral("VentilatorScreen"))->isVisible());
+    ASSERT_NE(canvas(), nullptr);
+    EXPECT_NE(canvas()->parentItem(), driver.item(QStringLiteral("VentilatorScreen")));
+    driver.stepFrames(3);
+    driver.saveScreenshot(QStringLiteral("room"));
+
+    // A tap on the device's glass lands on the canvas control under it.
+    QQuickItem* probe = addTapProbe();
+    driver.stepFrames(2);
+    // (The driver's own tap refuses here: the lent canvas stays an item of the window, which draws it
+    // only into the device's texture and hands it no pointer event of its own.)
+    const QPointF onGlass = roomPointOf(probe->mapToItem(canvas(), QPointF(120, 60)));
+    clickAt(onGlass);
+    EXPECT_EQ(probe->property("taps").toInt(), 1);
+    // Where the lent canvas would lie flat in the window, a tap reaches the room, not the screen.
+    clickAt(probe->mapToScene(QPointF(120, 60)));
+    EXPECT_EQ(probe->property("taps").toInt(), 1);
+
+    // The flight: under way after half a second, at the screen after the second.
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonFlyToVentilator")));
+    driver.stepSeconds(0.45);
+    EXPECT_TRUE(camera->isFlying());
+    driver.saveScreenshot(QStringLiteral("flight"));
+    // Asked again on the way, it flies on from where it is and still arrives.
+    driver.application().runScope().get<pneumora::EventManager<pneumora::CameraEventType>>().Publish(
+        pneumora::CameraEventType::ANIMATE_TO_VENTILATOR);
+    driver.stepSeconds(0.85);
+    EXPECT_TRUE(camera->isFlying());
+    driver.saveScreenshot(QStringLiteral("device-close"));
+    driver.stepSeconds(0.3);
+    EXPECT_FALSE(camera->isFlying());
+    EXPECT_EQ(camera->cullingMask(), 2);
+
+    // There the screen is flat, pixel for pixel the window, and takes taps directly.
+    EXPECT_FALSE(driver.item(QStringLiteral("RoomView"))->isVisible());
+    EXPECT_TRUE(driver.item(QStringLiteral("VentilatorScreen"))->isVisible());
+    EXPECT_EQ(canvas()->parentItem(), driver.item(QStringLiteral("VentilatorScreen")));
+    EXPECT_EQ(canvas()->mapRectToScene(canvas()->boundingRect()), QRectF(0, 0, 1920, 1080));
+    driver.saveScreenshot(QStringLiteral("screen"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("TapProbe")));
+    EXPECT_EQ(probe->property("taps").toInt(), 2);
+
+    // Back to the room by the side menu: the room is drawn at once and the screen is back on the device.
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonRoom")));
+    EXPECT_EQ(camera->cullingMask(), 1);
+    driver.stepSeconds(1.2);
+    EXPECT_FALSE(camera->isFlying());
+    EXPECT_TRUE(driver.item(QStringLiteral("RoomView"))->isVisible());
+    EXPECT_FALSE(driver.item(QStringLiteral("VentilatorScreen"))->isVisible());
+    EXPECT_TRUE(driver.item(QStringLiteral("ButtonFlyToVentilator"))->isVisible());
+}
+
+TEST_F(RoomJourney, TheAlarmLampLightsWhileAnAlarmIsActive) {
+    auto* lamp = scenes().find<pneumora::AlarmLight>();
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_FALSE(lamp->isLit());
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale4x")));
+    driver.stepSeconds(32.0); // past the two minutes of alarm silence after the start
+    EXPECT_FALSE(lamp->isLit());
+
+    // An upper volume limit below the patient's breaths starts an alarm, and the lamp glows.
+    pneumora::mdlSimulatorConnector::Instance()->setParameter(QStringLiteral("Vt_high"), 100.0);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return lamp->isLit(); }, 5.0));
+    driver.stepSeconds(0.3);
+    driver.saveScreenshot(QStringLiteral("alarm"));
+}
+
+} // namespace
