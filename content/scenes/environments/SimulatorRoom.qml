@@ -215,33 +215,4 @@ Item {
         }
     }
 
-    // Until the patient panel asks for it as it first closes, this flies the camera to the device.
-    Rectangle {
-        id: flyButton
-        objectName: "ButtonFlyToVentilator"
-        visible: view.visible && !cameraManager.flying
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.rightMargin: Style.px(120)
-        anchors.bottomMargin: Style.px(120)
-        width: flyLabel.implicitWidth + 2 * Style.px(56)
-        height: Style.touchTarget
-        radius: height / 2
-        color: flyArea.pressed ? Qt.darker(Style.accent, 1.2) : Style.accent
-
-        Text {
-            id: flyLabel
-            anchors.centerIn: parent
-            text: "Go to the ventilator"
-            color: Style.background
-            font.family: Style.fontFamily
-            font.pixelSize: Style.fontBody
-            font.weight: Font.DemiBold
-        }
-        MouseArea {
-            id: flyArea
-            anchors.fill: parent
-            onClicked: cameraManager.RequestAnimateToVentilator()
-        }
-    }
 }

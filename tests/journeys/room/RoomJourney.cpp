@@ -122,20 +122,12 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenThatTakesTapsThereAndOnTheDevi
     driver.stepFrames(3);
     driver.saveScreenshot(QStringLiteral("room"));
 
-    // A tap on the device's glass lands on the canvas control under it.
     QQuickItem* probe = addTapProbe();
     driver.stepFrames(2);
-    // (The driver's own tap refuses here: the lent canvas stays an item of the window, which draws it
-    // only into the device's texture and hands it no pointer event of its own.)
-    const QPointF onGlass = roomPointOf(probe->mapToItem(canvas(), QPointF(120, 60)));
-    clickAt(onGlass);
-    EXPECT_EQ(probe->property("taps").toInt(), 1);
-    // Where the lent canvas would lie flat in the window, a tap reaches the room, not the screen.
-    clickAt(probe->mapToScene(QPointF(120, 60)));
-    EXPECT_EQ(probe->property("taps").toInt(), 1);
 
     // The flight: under way after half a second, at the screen after the second.
-    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonFlyToVentilator")));
+    // The patient panel's Start closes it and sends the camera to the device.
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonStart")));
     driver.stepSeconds(0.45);
     EXPECT_TRUE(camera->isFlying());
     driver.saveScreenshot(QStringLiteral("flight"));
@@ -156,7 +148,7 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenThatTakesTapsThereAndOnTheDevi
     EXPECT_EQ(canvas()->mapRectToScene(canvas()->boundingRect()), QRectF(0, 0, 1920, 1080));
     driver.saveScreenshot(QStringLiteral("screen"));
     ASSERT_TRUE(driver.tap(QStringLiteral("TapProbe")));
-    EXPECT_EQ(probe->property("taps").toInt(), 2);
+    EXPECT_EQ(probe->property("taps").toInt(), 1);
 
     // Back to the room by the side menu: the room is drawn at once and the screen is back on the device.
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonRoom")));
@@ -165,13 +157,25 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenThatTakesTapsThereAndOnTheDevi
     EXPECT_FALSE(camera->isFlying());
     EXPECT_TRUE(driver.item(QStringLiteral("RoomView"))->isVisible());
     EXPECT_FALSE(driver.item(QStringLiteral("VentilatorScreen"))->isVisible());
-    EXPECT_TRUE(driver.item(QStringLiteral("ButtonFlyToVentilator"))->isVisible());
+
+    // With the patient panel closed nothing flat covers the device: a tap on its glass lands on the
+    // canvas control under it.
+    // (The driver's own tap refuses here: the lent canvas stays an item of the window, which draws it
+    // only into the device's texture and hands it no pointer event of its own.)
+    const QPointF onGlass = roomPointOf(probe->mapToItem(canvas(), QPointF(120, 60)));
+    clickAt(onGlass);
+    EXPECT_EQ(probe->property("taps").toInt(), 2);
+    // Where the lent canvas would lie flat in the window, a tap reaches the room, not the screen.
+    clickAt(probe->mapToScene(QPointF(120, 60)));
+    EXPECT_EQ(probe->property("taps").toInt(), 2);
 }
 
 TEST_F(RoomJourney, TheAlarmLampLightsWhileAnAlarmIsActive) {
     auto* lamp = scenes().find<pneumora::AlarmLight>();
     ASSERT_NE(lamp, nullptr);
     EXPECT_FALSE(lamp->isLit());
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonStart"))); // the patient panel's: to the device
+    driver.stepSeconds(1.5);
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation")));
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale4x")));
     driver.stepSeconds(32.0); // past the two minutes of alarm silence after the start
