@@ -19,9 +19,9 @@ Item {
     height: parent ? parent.height : 0
     z: -1
 
-    // Home: standing back in the room, the device right of the middle, clear of the patient panel at
-    // the left. The camera
-    // starts there too, since it is part of this scene and the loader looks for it before the scene is in.
+    // Home: standing back in the room, the device right of the middle, clear of the patient panel at the
+    // left. The camera starts there too, since it is part of this scene and the loader looks for it
+    // before the scene is in.
     readonly property vector3d homePosition: Qt.vector3d(-1.1, 1.55, 5.6)
     readonly property vector3d homeRotation: Qt.vector3d(-7.5, -1.5, 0)
 
