@@ -135,7 +135,10 @@ void CircleButtonAdapterView::Resolve(DIResolver& resolver) {
     _ownPresenter.reset();
     _presenterResolved = true;
     TakeButton();
-    _presenter->OnCreate();
+    // Before this view's own creation step, that step runs the presenter's.
+    if (isCreated()) {
+        _presenter->OnCreate();
+    }
     if (running) {
         onEnabled();
     }

@@ -7,6 +7,7 @@
 #include "SceneReferences.h"
 #include "VentilatorParameterPanelData.h"
 #include "VentilatorParameterType.h"
+#include "mdlCircleButton.h"
 
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +18,6 @@
 namespace pneumora {
 
 class DIResolver;
-class mdlCircleButton;
 
 // What the store side asks of a circle button.
 class ICircleButtonView {
