@@ -3,6 +3,7 @@
 #include "IAlarmColorSource.h"
 #include "ModeVisibility.h"
 #include "SceneObject.h"
+#include "ScreenLabels.h"
 #include "ValueLabels.h"
 #include "mdlCircleButton.h"
 
@@ -265,6 +266,32 @@ Item {
 TEST_F(ModeAndLabelsTest, TimesShowAsSpans) {
     EXPECT_EQ(mdlTimeUpdater::FormatSpan(760.0, QStringLiteral("hh':'mm':'ss")), "00:12:40");
     EXPECT_EQ(mdlTimeUpdater::FormatSpan(3725.9, QStringLiteral("h'h' mm")), "1h 02");
+}
+
+TEST_F(ModeAndLabelsTest, PatientLabelsFollowTheSettings) {
+    run.facade->settings[T::Gender] = {.value = 1.0F, .minimum = 0.0F, .maximum = 1.0F};
+    run.facade->settings[T::Height_cm] = {.value = 174.0F, .minimum = 130.0F, .maximum = 250.0F};
+    run.facade->settings[T::Height_inch] = {.value = 69.0F, .minimum = 51.0F, .maximum = 98.0F};
+    run.Load(R"(
+import QtQuick
+import Pneumora.Screen.Controls
+Item {
+    Text { id: gender; objectName: "Gender"; GenderLabel { targetText: gender } }
+    Text { id: height; objectName: "Height"; HeightValueLabel { targetText: height } }
+}
+)");
+    EXPECT_EQ(Item("Gender")->property("text").toString(), "text 66");
+    EXPECT_EQ(Item("Height")->property("text").toString(), "174");
+    run.facade->settings[T::Gender].value = 0.0F;
+    run.facade->preferences.lengthInInch = true;
+    run.connector->OnSettingsChangeEvent->raise();
+    EXPECT_EQ(Item("Gender")->property("text").toString(), "text 67");
+    EXPECT_EQ(Item("Height")->property("text").toString(), "69");
+}
+
+TEST_F(ModeAndLabelsTest, TheTargetZoneTimerCountsHoursAndMinutes) {
+    EXPECT_EQ(mdlPercentSliderGroup::TimerTextFor(65.0F * 60.0F), "01:05");
+    EXPECT_EQ(mdlPercentSliderGroup::TimerTextFor(59.0F * 60.0F + 59.0F), "00:59");
 }
 
 } // namespace
