@@ -271,6 +271,8 @@ TEST_F(ScreenControlsJourney, MonitoredValuesFollowThePatientAndItsAlarms) {
     ASSERT_NE(upper, nullptr);
     EXPECT_EQ(findItem(upper, QStringLiteral("Text"))->property("text").toString(),
               connector->GetVentilatorParameterValueFormatted(T::Pressure_high, -1));
+    // The side menu lies over the monitored values at start.
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
     Start();
     driver.stepSeconds(10.0);
     const QString first = peak->property("text").toString();
@@ -284,6 +286,13 @@ TEST_F(ScreenControlsJourney, MonitoredValuesFollowThePatientAndItsAlarms) {
     driver.stepSeconds(15.0);
     EXPECT_GT(peak->property("text").toString().toInt(), first.toInt() + 5);
     driver.saveScreenshot(QStringLiteral("controls-monitoring"));
+    // The collapsed side menu keeps a strip over the left column; without it the whole tiles show.
+    if (QQuickItem* menu = driver.item(QStringLiteral("SideMenu"))) {
+        menu->setVisible(false);
+        driver.stepFrames(2);
+        driver.saveScreenshot(QStringLiteral("controls-monitoring-tiles"));
+        menu->setVisible(true);
+    }
 
     if (pneumora::IAlarmColorSource::Find() == nullptr) {
         GTEST_SKIP() << "no alarm list in the scene yet: the alarm colour cannot be shown";
