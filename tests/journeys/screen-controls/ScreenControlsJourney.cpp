@@ -11,8 +11,10 @@
 #include "mdlDataBus.h"
 #include "mdlSimulatorConnector.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -177,9 +179,17 @@ TEST_F(ScreenControlsJourney, TheWheelAndASecondTapApply) {
     driver.pressKey(Qt::Key_Minus, Qt::KeypadModifier);
     driver.stepFrames(3);
     EXPECT_FLOAT_EQ(oxygen->CurrentValue, before);
+    // One notch of the wheel is one step, however many buttons are on screen.
+    QQuickItem* button = driver.item(QStringLiteral("OxygenButton"));
+    const QPointF point = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QWheelEvent wheel(point, driver.window().mapToGlobal(point), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&driver.window(), &wheel);
+    driver.stepFrames(3);
+    EXPECT_FLOAT_EQ(oxygen->CurrentValue, before + 1.0F);
     ASSERT_TRUE(driver.tap(QStringLiteral("OxygenButton")));
     EXPECT_FALSE(oxygen->IsActive);
-    EXPECT_FLOAT_EQ(connector->GetVentilatorParameterValue(T::Oxygen), before);
+    EXPECT_FLOAT_EQ(connector->GetVentilatorParameterValue(T::Oxygen), before + 1.0F);
 }
 
 // Every mode but the closed-loop one shows its own buttons and its own monitored values; the screen is
