@@ -9,8 +9,10 @@
 #include "SceneManager.h"
 #include "SceneTree.h"
 #include "TriView.h"
+#include "ValueLabels.h"
 #include "mdlButtonManager.h"
 #include "mdlSimulatorConnector.h"
+#include "mdlVentilatorModeListener.h"
 
 #include <QVariant>
 #include <cmath>
@@ -154,8 +156,22 @@ void mdlCircleButton::SetUp() {
     if (ButtonManager == nullptr) {
         ButtonManager = mdlButtonManager::Find();
     }
-    if (auto* button = qobject_cast<platform::ButtonWidget*>(root)) {
-        _pressedSpriteAtStart = button->property("pressedSprite");
+    // The value text shows numbers only.
+    if (Value != nullptr) {
+        for (auto* label :
+             Value->findChildren<mdlTranslatedLabelUpdater*>(QString(), Qt::FindDirectChildrenOnly)) {
+            label->setEnabled(false);
+        }
+    }
+    if (root != nullptr) {
+        auto* listener = root->findChild<mdlVentilatorModeListener*>(QString(), Qt::FindDirectChildrenOnly);
+        platform::SceneManager* scenes = RunScenes::Current();
+        if (listener == nullptr && scenes != nullptr) {
+            listener = scenes->addComponent<mdlVentilatorModeListener>(root);
+        }
+        if (listener != nullptr) {
+            listener->OnVentilatorModeChangeEvent.subscribe(this, &mdlCircleButton::OnVentilatorModeChange);
+        }
     }
 }
 

@@ -253,7 +253,6 @@ private:
     QPointer<mdlSimulatorConnector> _connector;
     EventManager<UIEventType>* _UIEventManager = nullptr;
     platform::Input* _input = nullptr;
-    QVariant _pressedSpriteAtStart;
 };
 
 } // namespace pneumora

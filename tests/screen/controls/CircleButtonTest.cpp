@@ -8,6 +8,7 @@
 #include "UIEventType.h"
 #include "mdlButtonManager.h"
 #include "mdlCircleButton.h"
+#include "mdlVentilatorModeListener.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>
@@ -308,6 +309,14 @@ TEST_F(CircleButtonTest, CustomButtonsAskTheirOwnerForValues) {
     editor->OnKnobConfirm();
     EXPECT_FLOAT_EQ(rate->CurrentValue, 5.0F);
     EXPECT_TRUE(run.facade->sent.empty()) << "custom buttons only raise their events";
+}
+
+TEST_F(CircleButtonTest, ItsModeListenerMakesItReadAgain) {
+    auto* listener = run.Find<QQuickItem>("PEEP")->findChild<mdlVentilatorModeListener*>();
+    ASSERT_NE(listener, nullptr) << "a button adds its mode listener when it has none";
+    run.facade->settings[T::PEEP].value = 8.0F;
+    listener->OnVentilatorModeChangeEvent.raise(VentModeID::PCMV);
+    EXPECT_FLOAT_EQ(peep->CurrentValue, 8.0F);
 }
 
 } // namespace
