@@ -397,7 +397,10 @@ void mdlSimulatorConnector::selectMode(const QString& mode) {
 }
 
 QString mdlSimulatorConnector::activeModeName() const {
-    return VentModeUtiliy::GetVentModeIDString(ActiveVentMode);
+    // Translated by this connector: asking for "the" connector from a binding while the scene is still
+    // being built would make a second one, since this one cannot be found yet.
+    return VentModeUtiliy::GetVentModeIDString(ActiveVentMode, QStringLiteral("Z9"),
+                                               const_cast<mdlSimulatorConnector*>(this));
 }
 
 QString mdlSimulatorConnector::statusName() const {
