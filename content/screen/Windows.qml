@@ -8,4 +8,6 @@ Item {
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+
+    AlarmsWindows { screen: root.screen }
 }

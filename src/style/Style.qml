@@ -52,4 +52,15 @@ QtObject {
     // Smallest side of a control on the screen that takes a tap.
     readonly property int screenTouchTarget: 80
     readonly property color curveBackground: "#000000"
+
+    // Alarms: the bar, the buffer, the limit controls and the event log.
+    readonly property color alarmTextOnColor: "#0A1018"
+    readonly property int alarmBarFont: 34
+    readonly property int alarmEntryHeight: 72
+    readonly property int alarmLimitBarWidth: 28
+    readonly property int alarmLimitBarHeight: 160
+    readonly property int alarmLimitTileWidth: 490
+    readonly property int alarmLimitTileHeight: 380
+    readonly property int eventRowHeight: 48
+    readonly property color alarmLimitGray: "#3A4658"
 }
