@@ -3,10 +3,11 @@ import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Screen.Alarms
+import Pneumora.Screen.Controls
 
-// One alarm-limit control of the Alarms window: the upper limit above the lower one, beside a bar that
-// greys what lies outside the limits and marks the live value. Tap a limit to edit it with - and +, tap it
-// again to apply; a limit at the end of its range switches its alarm off.
+// One alarm-limit control of the Alarms window: the upper limit above the lower one, each a circle button
+// edited with the screen's slider and knob, beside a bar that greys what lies outside the limits and
+// marks the live value. A limit at the end of its range switches its alarm off and reads "Off".
 Rectangle {
     id: root
 
@@ -34,6 +35,8 @@ Rectangle {
         connector: root.connector
         pixelHeight: Style.alarmLimitBarHeight
         lineHeight: 4
+        limitTopButton: upper.logic
+        limitBottomButton: lower.logic
     }
 
     Text {
@@ -105,79 +108,53 @@ Rectangle {
     Column {
         anchors.right: parent.right
         anchors.rightMargin: Style.screenGap
-        y: barArea.y
-        spacing: Style.screenGap
+        anchors.top: heading.bottom
+        spacing: 0
 
-        LimitValue {
-            alert: control
-            which: 1
+        LimitButton {
+            id: upper
             objectName: root.name + "Upper"
-            valueText: control.upperOff ? root.offText : control.upperText
+            parameter: root.maxParameter
+            off: control.upperOff
         }
-        LimitValue {
-            alert: control
-            which: -1
+        LimitButton {
+            id: lower
             objectName: root.name + "Lower"
-            visible: control.hasLower
-            valueText: control.lowerOff ? root.offText : control.lowerText
+            // An upper-only pair has no lower button; it stays hidden.
+            SceneObject.active: control.hasLower
+            parameter: control.hasLower ? root.minParameter : root.maxParameter
+            off: control.lowerOff
         }
     }
 
-    // The editor of the limit being edited, along the bottom of the control.
-    Row {
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Style.screenGap
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Style.screenGap
-        visible: control.editing !== 0
+    component LimitButton: CircleButton {
+        id: button
+        property bool off: false
+        eventMode: "Custom"
+        width: 200
+        height: 150
+        dialSize: 132
+        labelText: ""
 
-        ScreenButton {
-            objectName: root.name + "Minus"
-            width: 2 * Style.screenTouchTarget
-            text: "\u2212"
-            onClicked: control.step(-1)
-        }
-        ScreenButton {
-            objectName: root.name + "Plus"
-            width: 2 * Style.screenTouchTarget
-            text: "+"
-            onClicked: control.step(1)
-        }
-    }
-
-    component LimitValue: ButtonWidget {
-        id: limit
-        property AlertButton alert
-        property int which: 1
-        property string valueText
-        readonly property bool active: alert !== null && alert.editing === which
-        width: 180
-        height: Style.screenTouchTarget
-        interactable: alert !== null && !alert.ghosted
-        onClicked: active ? alert.applyEdit() : alert.beginEdit(which)
-
-        MouseArea {
-            anchors.fill: parent
-            enabled: limit.interactable
-            onClicked: limit.click()
-            onPressedChanged: limit.setPressed(pressed)
-        }
-
+        // A switched-off limit reads "Off" in place of its number, except while it is edited.
         Rectangle {
-            anchors.fill: parent
-            radius: Style.screenRadius
-            color: limit.active ? Style.accent : Style.surface
-            border.width: 2
-            border.color: limit.active ? Style.accent : Style.muted
-        }
-        Text {
-            objectName: limit.objectName + "Text"
-            anchors.centerIn: parent
-            text: limit.valueText
-            color: limit.active ? Style.background : Style.text
-            font.family: Style.fontFamily
-            font.pixelSize: Style.screenFontHeader
-            font.weight: Font.DemiBold
+            visible: button.off && !button.logic.isActive
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: (button.dialSize - height) / 2
+            width: button.dialSize * 0.72
+            height: width
+            radius: width / 2
+            color: Style.circleButtonFace
+
+            Text {
+                objectName: button.objectName + "Off"
+                anchors.centerIn: parent
+                text: root.offText
+                color: Style.circleButtonText
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontTitle
+                font.weight: Font.DemiBold
+            }
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
+import Pneumora.Framework.Presenters
 import Pneumora.Screen.Alarms
 
 // The Alarms window (three pages of alarm limits and the alarm buffer), the alarm help panel beside it,
@@ -46,6 +47,11 @@ Item {
         alarmsWindow.view.show()
     }
 
+    // Builds the Alarms panels' presenters when the store's overlay panels are composed.
+    AlarmsPanelComposer {
+        connector: root.screen ? root.screen.connector : null
+    }
+
     NavigationEvent { name: "ShowAlarms"; onReceived: root.openAlarms(0) }
     NavigationEvent { name: "ShowAlarmsBuffer"; onReceived: root.openAlarms(3) }
     NavigationEvent { name: "ShowEvents"; onReceived: eventsWindow.view.show() }
@@ -56,11 +62,42 @@ Item {
         name: "Alarms"
         title: root.text(56)
 
+        // The panel as the store's overlay panels show it: on the view's own object, beside the frame's
+        // navigation view.
+        data: [
+            AlarmsView {
+                id: alarmsView
+                objectName: "AlarmsView"
+                resolveId: ""
+                overlayButton: null
+                closeButton: root.findByName(alarmsWindow, "AlarmsCloseButton")
+                pressureAlarm: pressureLimits.control
+                onOpened: {
+                    if (bound) {
+                        root.alarmsTab = openedTab
+                    }
+                }
+            }
+        ]
+
+        AlarmsTabSelectorView {
+            id: tabSelector
+            resolveId: ""
+            tabItems: [
+                TabItem { tabType: "Limits1"; tabView: limits1 },
+                TabItem { tabType: "Limits2"; tabView: limits2 },
+                TabItem { tabType: "Limits3"; tabView: limits3 },
+                TabItem { tabType: "Buffer"; tabView: bufferPage }
+            ]
+        }
+
         Row {
             id: tabs
             spacing: Style.screenGap
             Repeater {
+                id: tabButtons
                 model: [25, 26, 27, 23]
+                onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
                 ScreenButton {
                     objectName: "AlarmsTab" + index
                     width: 220
@@ -80,9 +117,11 @@ Item {
             anchors.bottom: parent.bottom
 
             LimitsPage {
+                id: limits1
                 objectName: "AlarmsLimits1"
                 SceneObject.active: root.alarmsTab === 0
                 AlarmLimitControl {
+                    id: pressureLimits
                     connector: root.screen ? root.screen.connector : null
                     name: "Pressure"; title: root.text(448); unit: root.text(502); offText: root.text(332)
                     minParameter: "Pressure_low"; maxParameter: "Pressure_high"; modelOutput: "MDL_O_PMAX"
@@ -100,6 +139,7 @@ Item {
                 }
             }
             LimitsPage {
+                id: limits2
                 objectName: "AlarmsLimits2"
                 SceneObject.active: root.alarmsTab === 1
                 AlarmLimitControl {
@@ -119,6 +159,7 @@ Item {
                 }
             }
             LimitsPage {
+                id: limits3
                 objectName: "AlarmsLimits3"
                 SceneObject.active: root.alarmsTab === 2
                 AlarmLimitControl {
@@ -140,6 +181,7 @@ Item {
 
             // The alarm buffer: the active alarms, or the ended ones once none is active; newest first.
             Item {
+                id: bufferPage
                 objectName: "AlarmsBuffer"
                 anchors.fill: parent
                 SceneObject.active: root.alarmsTab === 3

@@ -200,7 +200,7 @@ QColor mdlAlarmManager::GetAlarmColor(mdlAlarmSeverity severity) const {
     case mdlAlarmSeverity::ErrorHighPriority:
         return AlarmColorHp;
     default:
-        return AlarmColorLp;
+        return AlarmColorLp_;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "AlarmBufferModel.h"
 #include "AlarmList.h"
+#include "IAlarmColorSource.h"
 #include "ModelOutput.h"
 #include "VentilatorParameterType.h"
 #include "mdlSimulatorConnector.h"
@@ -23,12 +24,12 @@ namespace pneumora {
 // the alarm buffer and the "i" icon's state for the screen, asks for the tone, and answers the colour
 // queries of labels that light up with an alarm. It must sit on an object that stays active, and it must
 // be enabled before any label that asks it for colours, so that it has heard an alarm first.
-class mdlAlarmManager : public mdlSingleton<mdlAlarmManager> {
+class mdlAlarmManager : public mdlSingleton<mdlAlarmManager>, public IAlarmColorSource {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlarmManager)
     // The screen's connector; without one, the connector of the loaded scenes.
     Q_PROPERTY(pneumora::mdlSimulatorConnector* connector READ connector WRITE setConnector)
-    Q_PROPERTY(QColor alarmColorLp MEMBER AlarmColorLp NOTIFY changed)
+    Q_PROPERTY(QColor alarmColorLp MEMBER AlarmColorLp_ NOTIFY changed)
     Q_PROPERTY(QColor alarmColorMp MEMBER AlarmColorMp NOTIFY changed)
     Q_PROPERTY(QColor alarmColorHp MEMBER AlarmColorHp NOTIFY changed)
     Q_PROPERTY(QColor alarmTextColorLp MEMBER AlarmTextColorLp NOTIFY changed)
@@ -57,7 +58,7 @@ public:
     explicit mdlAlarmManager(QObject* parent = nullptr);
     ~mdlAlarmManager() override;
 
-    QColor AlarmColorLp{0x2F, 0xB8, 0xC6};
+    QColor AlarmColorLp_{0x2F, 0xB8, 0xC6};
     QColor AlarmColorMp{0xF2, 0xC2, 0x30};
     QColor AlarmColorHp{0xE5, 0x48, 0x4D};
     QColor AlarmTextColorLp = Qt::black;
@@ -75,14 +76,18 @@ public:
     void OnSimulatorEvent(mdlSimulatorEventType event);
 
     // Colour queries of the labels. The "has" queries answer false while ChangeLabelColors is off.
-    bool HasAlarmColor(const std::vector<AlarmID>& alarms) const;
-    bool HasAlarmColor(mdl_outNum_full_set output) const;
-    bool HasAlarmColor(mdlVentilatorParameterType setting) const;
+    bool HasAlarmColor(const std::vector<AlarmID>& alarms) const override;
+    bool HasAlarmColor(mdl_outNum_full_set output) const override;
+    bool HasAlarmColor(mdlVentilatorParameterType setting) const override;
     QColor GetAlarmTextColor(mdlAlarmSeverity severity) const;
-    QColor GetAlarmTextColor(const std::vector<AlarmID>& alarms) const;
-    QColor GetAlarmTextColor(mdl_outNum_full_set output) const;
-    QColor GetAlarmTextColor(mdlVentilatorParameterType setting) const;
+    QColor GetAlarmTextColor(const std::vector<AlarmID>& alarms) const override;
+    QColor GetAlarmTextColor(mdl_outNum_full_set output) const override;
+    QColor GetAlarmTextColor(mdlVentilatorParameterType setting) const override;
     QColor GetAlarmColor(mdlAlarmSeverity severity) const;
+    // The screen draws its limit markers in the alarm colours and has no limit sprites.
+    QVariant GetAlarmLimitTopSprite(const std::vector<AlarmID>&) const override { return {}; }
+    QVariant GetAlarmLimitBottomSprite(const std::vector<AlarmID>&) const override { return {}; }
+    QColor AlarmColorLp() const override { return AlarmColorLp_; }
     // The same for scene bindings, by output or setting name; bind to `revision` to follow changes.
     Q_INVOKABLE bool hasOutputAlarm(const QString& output) const;
     Q_INVOKABLE QColor outputAlarmColor(const QString& output) const;

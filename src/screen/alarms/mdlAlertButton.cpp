@@ -5,9 +5,9 @@
 #include "NumberText.h"
 #include "mdlSimulatorConnector.h"
 
+#include <QQuickItem>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace pneumora {
 
@@ -57,6 +57,7 @@ void mdlAlertButton::setModelOutput(const QString& name) {
 }
 
 void mdlAlertButton::onEnabled() {
+    ListenToButtons(true);
     if (connector_.isNull()) {
         connector_ = mdlSimulatorConnector::Instance();
     }
@@ -68,9 +69,7 @@ void mdlAlertButton::onEnabled() {
 }
 
 void mdlAlertButton::onDisabled() {
-    if (editing_ != 0) {
-        cancelEdit();
-    }
+    ListenToButtons(false);
     if (connector_) {
         connector_->RemoveModelOutputListener(this, &mdlAlertButton::OnModelOutput, ModelOutputType);
         connector_->RemoveSimulatorEventListener(this, &mdlAlertButton::OnSimulatorEvent);
@@ -149,75 +148,52 @@ void mdlAlertButton::ApplyAlertLimits() {
 
 void mdlAlertButton::ApplySetDefaultValuesTopButton(double value) {
     _alertLimits.MaxLimit = static_cast<float>(value);
+    OnTopDefaults();
+    if (LimitTopButton) {
+        LimitTopButton->UpdateValue(static_cast<float>(value));
+    }
     UpdateBars();
 }
 
 void mdlAlertButton::ToggleState(bool enabled) {
-    if (!enabled && editing_ != 0) {
-        cancelEdit();
+    for (mdlCircleButton* button : {LimitTopButton.data(), LimitBottomButton.data()}) {
+        if (QQuickItem* item = button != nullptr ? button->item() : nullptr) {
+            item->setProperty("interactable", enabled);
+        }
     }
     _ghosted = !enabled;
     UpdateBars();
 }
 
-float mdlAlertButton::Snap(float value, const ButtonRange& range) const {
-    const float resolution = _alertLimits.Resolution;
-    if (resolution > 0.0F) {
-        value = FloatMath::RoundHalfToEven(value / resolution) * resolution;
-    }
-    return std::clamp(value, range.minimum, std::max(range.minimum, range.maximum));
-}
-
-void mdlAlertButton::beginEdit(int which) {
-    if (_ghosted || (which < 0 && !hasLower())) {
-        return;
-    }
-    if (editing_ != 0 && editing_ != which) {
-        applyEdit();
-    }
-    ReadLimits();
-    editing_ = which > 0 ? 1 : -1;
-    editStart_ = editing_ > 0 ? _alertLimits.MaxLimit : _alertLimits.MinLimit;
-    if (connector_) {
-        connector_->StartCircleButtonEdit(editing_ > 0 ? MaxVentilatorParameterType
-                                                       : MinVentilatorParameterType);
-    }
-    step(0);
-}
-
-void mdlAlertButton::step(int resolutions) {
-    if (editing_ == 0) {
-        return;
-    }
-    const float delta = static_cast<float>(resolutions) * _alertLimits.Resolution;
-    if (editing_ > 0) {
-        OnTopButtonValueChanged(Snap(_alertLimits.MaxLimit + delta, OnSetDefaultValuesTopButton()));
-    } else {
-        OnBottomButtonValueChanged(Snap(_alertLimits.MinLimit + delta, OnSetDefaultValuesBottomButton()));
+void mdlAlertButton::GiveRange(mdlCircleButton* button, const ButtonRange& range) const {
+    if (button != nullptr) {
+        button->setRange(range.minimum, range.maximum, range.value, _alertLimits.Decimals,
+                         _alertLimits.Resolution);
+        button->UpdateUI();
     }
 }
 
-void mdlAlertButton::applyEdit() {
-    const int which = std::exchange(editing_, 0);
-    if (connector_) {
-        connector_->StopCircleButtonEdit();
-    }
-    if (which > 0) {
-        OnApplyTopButton(_alertLimits.MaxLimit);
-    } else if (which < 0) {
-        OnApplyBottomButton(_alertLimits.MinLimit);
-    }
-}
-
-void mdlAlertButton::cancelEdit() {
-    const int which = std::exchange(editing_, 0);
-    if (connector_) {
-        connector_->StopCircleButtonEdit();
-    }
-    if (which > 0) {
-        OnTopButtonValueChanged(editStart_);
-    } else if (which < 0) {
-        OnBottomButtonValueChanged(editStart_);
+void mdlAlertButton::ListenToButtons(bool listen) {
+    const std::pair<mdlCircleButton*, bool> buttons[] = {{LimitTopButton.data(), true},
+                                                         {LimitBottomButton.data(), false}};
+    for (const auto& [button, top] : buttons) {
+        if (button == nullptr) {
+            continue;
+        }
+        auto defaults = top ? &mdlAlertButton::OnTopDefaults : &mdlAlertButton::OnBottomDefaults;
+        auto edited =
+            top ? &mdlAlertButton::OnTopButtonValueChanged : &mdlAlertButton::OnBottomButtonValueChanged;
+        auto applied = top ? &mdlAlertButton::OnApplyTopButton : &mdlAlertButton::OnApplyBottomButton;
+        if (listen) {
+            button->CircleButtonEventMode = CircleButtonEventMode::Custom;
+            button->OnSetDefaultValues.subscribe(this, defaults);
+            button->OnValuesChanged.subscribe(this, edited);
+            button->OnApplyValues.subscribe(this, applied);
+        } else {
+            button->OnSetDefaultValues.unsubscribe(this, defaults);
+            button->OnValuesChanged.unsubscribe(this, edited);
+            button->OnApplyValues.unsubscribe(this, applied);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ModelOutput.h"
 #include "SimulatorAlertLimits.h"
 #include "SimulatorEventType.h"
+#include "mdlCircleButton.h"
 #include "mdlSimulatorConnector.h"
 
 #include <QColor>
@@ -47,6 +48,9 @@ class mdlAlertButton : public platform::Component {
     Q_PROPERTY(double pixelHeight MEMBER PixelHeight)
     Q_PROPERTY(double lineHeight MEMBER LineHeight)
     Q_PROPERTY(int currentValueDecimals MEMBER CurrentValueDecimals)
+    // The two circle buttons that edit the limits; they are set to take their values from here.
+    Q_PROPERTY(pneumora::mdlCircleButton* limitTopButton READ limitTopButton WRITE setLimitTopButton)
+    Q_PROPERTY(pneumora::mdlCircleButton* limitBottomButton READ limitBottomButton WRITE setLimitBottomButton)
     // The look; `changed` follows every change.
     Q_PROPERTY(bool hasLower READ hasLower NOTIFY changed)
     Q_PROPERTY(double upperLimit READ upperLimit NOTIFY changed)
@@ -56,7 +60,6 @@ class mdlAlertButton : public platform::Component {
     Q_PROPERTY(bool upperOff READ upperOff NOTIFY changed)
     Q_PROPERTY(bool lowerOff READ lowerOff NOTIFY changed)
     Q_PROPERTY(bool ghosted READ ghosted NOTIFY changed)
-    Q_PROPERTY(int editing READ editing NOTIFY changed) // 0 none, 1 upper, -1 lower
     Q_PROPERTY(double grayTop READ grayTop NOTIFY changed)
     Q_PROPERTY(double grayBottom READ grayBottom NOTIFY changed)
     Q_PROPERTY(double blueTop READ blueTop NOTIFY changed)
@@ -96,12 +99,10 @@ public:
     Q_INVOKABLE void ApplySetDefaultValuesTopButton(double value);
     Q_INVOKABLE void ToggleState(bool enabled);
 
-    // Editing from the screen: begin on a limit (1 upper, -1 lower), step it by resolutions, then apply
-    // the shown value or cancel back to the value from before.
-    Q_INVOKABLE void beginEdit(int which);
-    Q_INVOKABLE void step(int resolutions);
-    Q_INVOKABLE void applyEdit();
-    Q_INVOKABLE void cancelEdit();
+    mdlCircleButton* limitTopButton() const { return LimitTopButton.data(); }
+    mdlCircleButton* limitBottomButton() const { return LimitBottomButton.data(); }
+    void setLimitTopButton(mdlCircleButton* button) { LimitTopButton = button; }
+    void setLimitBottomButton(mdlCircleButton* button) { LimitBottomButton = button; }
 
     const mdlSimulatorAlertLimits& Limits() const { return _alertLimits; }
     QString minParameter() const;
@@ -119,7 +120,6 @@ public:
     bool upperOff() const;
     bool lowerOff() const;
     bool ghosted() const { return _ghosted; }
-    int editing() const { return editing_; }
     double grayTop() const { return bar_.grayTop; }
     double grayBottom() const { return bar_.grayBottom; }
     double blueTop() const { return bar_.blueTop; }
@@ -136,16 +136,19 @@ protected:
 
 private:
     void OnModelOutput(const mdlModelOutputMessage& message);
+    void OnTopDefaults() { GiveRange(LimitTopButton, OnSetDefaultValuesTopButton()); }
+    void OnBottomDefaults() { GiveRange(LimitBottomButton, OnSetDefaultValuesBottomButton()); }
+    void GiveRange(mdlCircleButton* button, const ButtonRange& range) const;
+    void ListenToButtons(bool listen);
     void OnSimulatorEvent(mdlSimulatorEventType event);
     void ReadLimits();
     void UpdateBars();
     QString LimitText(float value) const;
-    float Snap(float value, const ButtonRange& range) const;
 
     mdlSimulatorAlertLimits _alertLimits;
     bool _ghosted = false;
-    int editing_ = 0;
-    float editStart_ = 0.0F;
+    QPointer<mdlCircleButton> LimitTopButton;
+    QPointer<mdlCircleButton> LimitBottomButton;
     AlarmBarGeometry bar_;
     QString lineText_;
     QPointer<mdlSimulatorConnector> connector_;

@@ -45,6 +45,18 @@ protected:
         showStatusLine(false);
     }
 
+    // The visible item of that name below `root` (a screen keeps a set of tiles per mode), or none.
+    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
+        if (root->objectName() == name && root->isVisible()) {
+            return root;
+        }
+        for (QQuickItem* child : root->childItems()) {
+            if (QQuickItem* found = findVisible(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     static QQuickItem* findItem(QQuickItem* root, const QString& name) {
         if (root->objectName() == name) {
             return root;
@@ -87,7 +99,8 @@ protected:
         driver.stepFrames(30);
         ASSERT_TRUE(driver.tap(QStringLiteral("AlarmsTab%1").arg(tab)));
     }
-    // Taps a limit, then - or + until the edited value reaches `value`, and taps the limit again to apply.
+    // Taps a limit, turns the knob (A and D) until the edited value reaches `value`, and taps the limit
+    // again to apply.
     void setLimit(const QString& control, bool upper, Type type, float value) {
         const QString limit = control + (upper ? QStringLiteral("Upper") : QStringLiteral("Lower"));
         ASSERT_TRUE(driver.tap(limit));
@@ -96,8 +109,7 @@ protected:
             if (std::abs(edited - value) < 0.01F) {
                 break;
             }
-            ASSERT_TRUE(
-                driver.tap(control + (edited > value ? QStringLiteral("Minus") : QStringLiteral("Plus"))));
+            driver.pressKey(edited > value ? Qt::Key_A : Qt::Key_D);
         }
         ASSERT_NEAR(connector->GetVentilatorParameterTemporaryValue(type), value, 0.01F);
         ASSERT_TRUE(driver.tap(limit));
@@ -157,7 +169,7 @@ TEST_F(AlarmsJourney, PressureLimitBelowThePeakRaisesTheAlarmOnTheBar) {
     driver.saveScreenshot(QStringLiteral("alarms-limits1"));
     const float limit = std::floor(peak) - 3.0F;
     ASSERT_TRUE(driver.tap(QStringLiteral("PressureUpper")));
-    ASSERT_TRUE(driver.tap(QStringLiteral("PressureMinus")));
+    driver.pressKey(Qt::Key_A);
     // While editing, the edited value is what the limit line reads; the setting is untouched.
     EXPECT_FLOAT_EQ(connector->GetVentilatorParameterTemporaryValue(Type::Pressure_high),
                     setting(Type::Pressure_high) - 1.0F);
@@ -172,6 +184,14 @@ TEST_F(AlarmsJourney, PressureLimitBelowThePeakRaisesTheAlarmOnTheBar) {
     EXPECT_EQ(driver.text(QStringLiteral("AlarmBarText")), QStringLiteral("High pressure"));
     auto* bar = driver.item(QStringLiteral("AlarmTopBar"));
     EXPECT_EQ(bar->property("color").value<QColor>(), QColor(QStringLiteral("#E5484D")));
+    // The peak pressure's tile lights up in the high colour.
+    driver.stepFrames(2);
+    QQuickItem* peakTile = findVisible(driver.window().contentItem(), QStringLiteral("Monitor_MDL_O_PMAX"));
+    ASSERT_NE(peakTile, nullptr);
+    QQuickItem* frame = findItem(peakTile, QStringLiteral("Frame"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->property("border").value<QObject*>()->property("color").value<QColor>(),
+              QColor(QStringLiteral("#E5484D")));
     EXPECT_TRUE(alarms->HasAlarmColor(mdl_outNum_full_set::MDL_O_PMAX));
     EXPECT_EQ(alarms->GetAlarmTextColor(mdl_outNum_full_set::MDL_O_PMAX), QColor(QStringLiteral("#E5484D")));
     driver.saveScreenshot(QStringLiteral("alarms-bar-high-pressure"));
@@ -282,6 +302,10 @@ TEST_F(AlarmsJourney, ShowsTheAlarmWindowsInGerman) {
     chooseGerman();
     openAlarms(0);
     EXPECT_EQ(driver.text(QStringLiteral("AlarmsTab3")), QStringLiteral("Speicher"));
+    // The store's overlay panels show the panel through its view's own object: the window.
+    EXPECT_NE(driver.item(QStringLiteral("AlarmsWindow"))
+                  ->findChild<QObject*>(QStringLiteral("AlarmsView"), Qt::FindDirectChildrenOnly),
+              nullptr);
     driver.saveScreenshot(QStringLiteral("alarms-limits1-de"));
     for (int tab = 1; tab <= 3; ++tab) {
         ASSERT_TRUE(driver.tap(QStringLiteral("AlarmsTab%1").arg(tab)));
