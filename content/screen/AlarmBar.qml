@@ -16,6 +16,8 @@ Item {
     readonly property alias alarms: alarmList
     readonly property alias tones: alarmTones
     readonly property alias eventLog: log
+    // The bar's button, for the store's overlay panels: it opens the Alarms panel on the buffer.
+    readonly property alias button: barButton
 
     AlarmManager {
         id: alarmList
@@ -91,8 +93,11 @@ Item {
             id: barButton
             objectName: "AlarmBarButton"
             anchors.fill: parent
-            // Opens the Alarms window on the buffer.
-            onClicked: Navigation.send("ShowAlarmsBuffer")
+            // Opens the Alarms window on the buffer. The store routes a panel only after this message.
+            onClicked: {
+                Navigation.send("SelectModeEnterProxy")
+                Navigation.send("ShowAlarmsBuffer")
+            }
 
             MouseArea {
                 anchors.fill: parent
