@@ -271,6 +271,26 @@ TEST_F(AlarmsJourney, TheBarOpensTheBufferAndAnEntryItsHelp) {
     EXPECT_EQ(driver.text(QStringLiteral("AlarmWarningText")), connector->GetTranslatedText(910));
     EXPECT_EQ(driver.text(QStringLiteral("AlarmWarningHelpText")), connector->GetTranslatedText(1619));
     driver.saveScreenshot(QStringLiteral("alarms-buffer-active-help"));
+
+    // Standby ends the alarm without a stop: the bar hides, the tone is no longer wanted, the tile loses
+    // its alarm colour and the buffer keeps the alarm as ended.
+    ASSERT_TRUE(driver.tap(QStringLiteral("AlarmWarningClose")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonStop")));
+    driver.stepFrames(3);
+    EXPECT_FALSE(facade->running());
+    EXPECT_FALSE(shown(QStringLiteral("AlarmTopBar")));
+    EXPECT_FALSE(tones->playSoundWanted());
+    QQuickItem* tile = findVisible(driver.window().contentItem(), QStringLiteral("Monitor_MDL_O_V_EXP_MIN"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(findItem(tile, QStringLiteral("Frame"))
+                  ->property("border")
+                  .value<QObject*>()
+                  ->property("color")
+                  .value<QColor>(),
+              QColor(Qt::transparent));
+    EXPECT_TRUE(shown(QStringLiteral("AlarmInfoIcon")));
+    EXPECT_EQ(driver.text(QStringLiteral("AlarmBufferEntry0Text")), connector->GetTranslatedText(910));
+    driver.saveScreenshot(QStringLiteral("alarms-standby"));
 }
 
 // At 4x the tone waits for the start-up silence (120 s of ventilation, 30 s of real time); M silences it
