@@ -125,10 +125,12 @@ Item {
                width: root.halfWidth; height: root.height - y }
     }
 
-    // Shown while the curves are frozen: a frame round the curves, so the frozen state is plain.
+    // Shown while the curves are frozen: a frame round the curves, so the frozen state is plain. It lies
+    // behind the slots and takes no taps, so the cursor can still be placed on a curve.
     Rectangle {
         id: blocker
         objectName: "TrendBlocker"
+        z: -1
         anchors.fill: parent
         anchors.margins: -6
         visible: false

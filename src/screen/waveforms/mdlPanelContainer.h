@@ -5,6 +5,7 @@
 #include "mdlLoopType.h"
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace pneumora {
@@ -37,6 +38,8 @@ class mdlPanelContainer : public platform::Component {
     Q_PROPERTY(int builtLoopType READ builtLoopType NOTIFY built)
     Q_PROPERTY(int builtGraphics READ builtGraphics NOTIFY built)
     Q_PROPERTY(int builds READ builds NOTIFY built)
+    // The slot's own item, where the menu places itself beside it.
+    Q_PROPERTY(QQuickItem* slotItem READ item CONSTANT)
 
 public:
     explicit mdlPanelContainer(QObject* parent = nullptr);
