@@ -47,8 +47,8 @@ Item {
                     id: choice
                     required property int index
                     objectName: "LayoutButton" + (index + 1)
-                    width: 420
-                    height: 300
+                    width: Style.layoutChoiceWidth
+                    height: Style.layoutChoiceHeight
                     text: ""
                     checked: root.layouts !== null && root.layouts.activeLayout === index
                     interactable: root.layouts !== null && root.layouts.layoutChangeable && !checked

@@ -35,7 +35,7 @@ Item {
 
     component Entry: ScreenButton {
         raisedLook: true
-        width: 280
+        width: Style.panelMenuEntryWidth
         height: Style.screenTouchTarget
     }
 
@@ -65,7 +65,7 @@ Item {
                         required property var modelData
                         objectName: "PanelKind" + modelData[1]
                         visible: modelData[0] === 3 || (root.panels !== null && root.panels.kindButtonsShown)
-                        width: 180
+                        width: Style.panelMenuKindWidth
                         text: modelData[1]
                         checked: root.panels !== null && root.panels.targetPanelType === modelData[0]
                         onClicked: root.panels.SetTargetPanelType(modelData[0])

@@ -52,4 +52,13 @@ QtObject {
     // Smallest side of a control on the screen that takes a tap.
     readonly property int screenTouchTarget: 80
     readonly property color curveBackground: "#000000"
+
+    // Waveforms: the texts of curves and loops, the slot menu and the layout chooser.
+    readonly property int waveformLabel: 16
+    readonly property int waveformName: 22
+    readonly property int waveformHighlight: 4
+    readonly property int panelMenuEntryWidth: 280
+    readonly property int panelMenuKindWidth: 180
+    readonly property int layoutChoiceWidth: 420
+    readonly property int layoutChoiceHeight: 300
 }

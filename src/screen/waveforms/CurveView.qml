@@ -21,7 +21,7 @@ CurveDisplay {
         text: display.cursorShown ? display.name + " : " : display.name
         color: display.color
         font.family: Style.fontFamily
-        font.pixelSize: Style.screenFontSmall + 2
+        font.pixelSize: Style.waveformName
         font.weight: Font.DemiBold
     }
     Text {
@@ -32,7 +32,7 @@ CurveDisplay {
         text: display.cursorText
         color: display.color
         font.family: Style.fontFamily
-        font.pixelSize: Style.screenFontSmall + 2
+        font.pixelSize: Style.waveformName
         font.weight: Font.DemiBold
     }
     Text {
@@ -44,7 +44,7 @@ CurveDisplay {
         text: display.unit
         color: display.mutedText
         font.family: Style.fontFamily
-        font.pixelSize: Style.screenFontSmall - 2
+        font.pixelSize: Style.waveformLabel
     }
     Text {
         objectName: display.objectName + "Extra"
@@ -80,7 +80,7 @@ CurveDisplay {
             text: modelData.text
             color: display.mutedText
             font.family: Style.fontFamily
-            font.pixelSize: Style.screenFontSmall - 4
+            font.pixelSize: Style.waveformLabel
             x: onValueAxis ? modelData.x - width : (modelData.kind === "timeUnit" ? modelData.x - width
                                                                                    : modelData.x - width / 2)
             y: onValueAxis ? modelData.y - height / 2 : modelData.y
