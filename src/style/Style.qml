@@ -54,7 +54,7 @@ QtObject {
     readonly property color curveBackground: "#000000"
 
     // Waveforms: the texts of curves and loops, the slot menu and the layout chooser.
-    readonly property int waveformLabel: 16
+    readonly property int waveformLabel: 18
     readonly property int waveformName: 22
     readonly property int waveformHighlight: 4
     readonly property int panelMenuEntryWidth: 280

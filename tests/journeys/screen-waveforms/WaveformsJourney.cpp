@@ -241,10 +241,10 @@ TEST_F(WaveformsJourney, TheFreezeCursorReadsValueAndTime) {
     EXPECT_NEAR(paw->cursorTimeText().toDouble(), 5.5, 0.02);
     driver.saveScreenshot(QStringLiteral("waveforms-frozen"));
 
-    // The arrow key: 0.35 % of the width per frame.
-    driver.keyDown(Qt::Key_Right);
-    driver.stepFrames(29);
-    driver.keyUp(Qt::Key_Right);
+    // The arrow key: 0.35 % of the width per frame in which it is down.
+    for (int press = 0; press < 30; ++press) {
+        driver.pressKey(Qt::Key_Right);
+    }
     EXPECT_NEAR(paw->cursorX() - x, 30 * 0.0035 * (axes.xScale - 1.0), 3.0);
     EXPECT_NEAR(paw->cursorTimeText().toDouble(), 5.5 + 30 * 0.0035 * 11.0, 0.1);
 
