@@ -73,4 +73,13 @@ QtObject {
     readonly property int alarmLimitTileHeight: 380
     readonly property int eventRowHeight: 48
     readonly property color alarmLimitGray: "#3A4658"
+
+    // Waveforms: the texts of curves and loops, the slot menu and the layout chooser.
+    readonly property int waveformLabel: 18
+    readonly property int waveformName: 22
+    readonly property int waveformHighlight: 4
+    readonly property int panelMenuEntryWidth: 280
+    readonly property int panelMenuKindWidth: 180
+    readonly property int layoutChoiceWidth: 420
+    readonly property int layoutChoiceHeight: 300
 }
