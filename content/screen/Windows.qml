@@ -9,10 +9,7 @@ Item {
     // The screen host, with the scene's facade, connector and language.
     property var screen
 
-<<<<<<< HEAD
-    AlarmsWindows { screen: root.screen }
-=======
     GraphWindow { screen: root.screen }
     GraphicsWindow { screen: root.screen }
->>>>>>> waveforms
+    AlarmsWindows { screen: root.screen }
 }
