@@ -19,6 +19,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
+#include <random>
 
 // The ventilator screen's controls as a trainee uses them: the circle buttons of the running mode, their
 // editor by taps and the device keys, and the monitored values with their limits.
@@ -190,6 +192,52 @@ TEST_F(ScreenControlsJourney, TheWheelAndASecondTapApply) {
     ASSERT_TRUE(driver.tap(QStringLiteral("OxygenButton")));
     EXPECT_FALSE(oxygen->IsActive);
     EXPECT_FLOAT_EQ(connector->GetVentilatorParameterValue(T::Oxygen), before + 1.0F);
+}
+
+// A seeded run of taps and knob keys over the buttons: nothing reaches the ventilator but a confirmed
+// value, a cancel puts back the value from before the edit, and the editor holds at most one button.
+TEST_F(ScreenControlsJourney, RandomTapsAndKeysApplyOnlyConfirmedValues) {
+    const std::vector<const char*> names{"PercentMinVolButton", "PEEPButton", "OxygenButton"};
+    std::map<std::string, float> applied;
+    for (const char* name : names) {
+        applied[name] = connector->GetVentilatorParameterValue(Button(name)->VentilatorParameterType);
+    }
+    std::mt19937 random(20261229);
+    std::string editing;
+    for (int input = 0; input < 400; ++input) {
+        SCOPED_TRACE(input);
+        const int choice = std::uniform_int_distribution<int>(0, 7)(random);
+        if (choice < 3) {
+            const std::string name = names[static_cast<std::size_t>(choice)];
+            if (editing == name) {
+                applied[name] = Button(name.c_str())->CurrentValue;
+                editing.clear();
+            } else if (editing.empty()) {
+                editing = name;
+            }
+            ASSERT_TRUE(driver.tap(QString::fromStdString(name)));
+        } else if (choice < 5) {
+            Key(choice == 3 ? Qt::Key_D : Qt::Key_A);
+        } else if (choice == 5) {
+            if (!editing.empty()) {
+                applied[editing] = Button(editing.c_str())->CurrentValue;
+                editing.clear();
+            }
+            Key(Qt::Key_Return);
+        } else {
+            editing.clear();
+            Key(Qt::Key_Escape);
+        }
+        int active = 0;
+        for (const char* name : names) {
+            const float setting =
+                connector->GetVentilatorParameterValue(Button(name)->VentilatorParameterType);
+            EXPECT_FLOAT_EQ(setting, applied[name]) << name;
+            active += Button(name)->IsActive ? 1 : 0;
+            EXPECT_EQ(Button(name)->IsActive, editing == name) << name;
+        }
+        ASSERT_LE(active, 1);
+    }
 }
 
 // Every mode but the closed-loop one shows its own buttons and its own monitored values; the screen is
