@@ -1,6 +1,9 @@
 #include "AppDriver.h"
 #include "Application.h"
+#include "DIManager.h"
 #include "IAlarmColorSource.h"
+#include "Injector.h"
+#include "LocalizationModel.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
 #include "SimulatorManager.h"
@@ -238,6 +241,31 @@ TEST_F(ScreenControlsJourney, RandomTapsAndKeysApplyOnlyConfirmedValues) {
         }
         ASSERT_LE(active, 1);
     }
+}
+
+// In German the buttons and tiles take the screen's German texts.
+TEST_F(ScreenControlsJourney, NamesFollowTheScreensLanguage) {
+    auto caption = [&](const char* button) {
+        return findItem(driver.item(QString::fromLatin1(button)), QStringLiteral("Label"))
+            ->property("text")
+            .toString();
+    };
+    EXPECT_EQ(caption("OxygenButton"), QStringLiteral("Oxygen"));
+    auto& model = driver.application().runScope().get<pneumora::DIManager>().LocalizationAppModel();
+    model.CurrentLocaleIndex().SetValue(model.GetLocaleInfoIndex(QStringLiteral("de")),
+                                        pneumora::LocaleChangeContext::Normal);
+    driver.stepSeconds(1.0);
+    EXPECT_EQ(caption("OxygenButton"), QStringLiteral("Sauerstoff"));
+    // A button or tile shown later reads its text as it is shown.
+    connector->ChangeVentilatorMode(VentModeID::Cannora, VentModeID::VOID);
+    driver.stepFrames(3);
+    EXPECT_EQ(
+        findItem(Tile("FallbackMonitorSet", "MDL_O_PULSE_OUT"), QStringLiteral("Name"))->property("text"),
+        QStringLiteral("Puls"));
+    connector->ChangeVentilatorMode(VentModeID::PCMV, VentModeID::VOID);
+    driver.stepFrames(3);
+    EXPECT_EQ(caption("RateButton"), QStringLiteral("Frequenz"));
+    driver.saveScreenshot(QStringLiteral("controls-german"));
 }
 
 // Every mode but the closed-loop one shows its own buttons and its own monitored values; the screen is
