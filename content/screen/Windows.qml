@@ -8,4 +8,8 @@ Item {
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+
+    GraphWindow { screen: root.screen }
+    GraphicsWindow { screen: root.screen }
+    AlarmsWindows { screen: root.screen }
 }
