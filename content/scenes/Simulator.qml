@@ -169,7 +169,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: Style.px(200)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Style.px(120)
+        anchors.bottomMargin: Style.px(330)
         width: Math.min(parent.width - Style.px(600), Style.px(1200))
         height: toastText.implicitHeight + 2 * Style.px(36)
 

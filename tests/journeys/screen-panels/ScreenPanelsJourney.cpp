@@ -93,6 +93,21 @@ protected:
         ASSERT_TRUE(tap(QStringLiteral("ModesConfirmButton")));
     }
     bool popupUp() const { return shown(QStringLiteral("PopupPanel")); }
+    // The value a circle button shows.
+    float buttonValue(const QString& name) const {
+        QQuickItem* button = find(name);
+        QObject* logic = button != nullptr ? button->property("logic").value<QObject*>() : nullptr;
+        return logic != nullptr ? logic->property("currentValue").toFloat() : -1.0F;
+    }
+    // Opens a circle button's slider, raises the value by `steps` with the device key and applies it.
+    void raise(const QString& name, int steps) {
+        ASSERT_TRUE(tap(name));
+        for (int step = 0; step < steps; ++step) {
+            driver.pressKey(Qt::Key_D);
+            driver.stepFrames(2);
+        }
+        ASSERT_TRUE(tap(name));
+    }
     void startVentilation() {
         ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation")));
         driver.stepSeconds(1.0);
@@ -133,4 +148,120 @@ TEST_F(ScreenPanelsJourney, ConfirmingANewModeOpensItsControlsAndAppliesIt) {
         << logTexts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(driver.text(QStringLiteral("ModeNameText")), connector->activeModeName());
     EXPECT_FALSE(shown(QStringLiteral("TargetButton")));
+}
+
+// Choosing CMV warns once in the run about volume control. Edits on two tabs are previews until Confirm,
+// which applies both, changes the mode's name and logs the change. A cancelled choice changes nothing.
+TEST_F(ScreenPanelsJourney, TheModesWindowPreparesAndConfirmsEditsOnTwoTabs) {
+    startVentilation();
+    const float rateBefore = setting(mdlVentilatorParameterType::Rate);
+    chooseMode(QStringLiteral("CMV"));
+    EXPECT_EQ(warnings, 1);
+    ASSERT_TRUE(shown(QStringLiteral("VirtualRateButton0")));
+    const float rate = buttonValue(QStringLiteral("VirtualRateButton0"));
+    raise(QStringLiteral("VirtualRateButton0"), 2);
+    const float editedRate = buttonValue(QStringLiteral("VirtualRateButton0"));
+    EXPECT_GT(editedRate, rate);
+    ASSERT_TRUE(tap(QStringLiteral("VirtualMoreTab")));
+    ASSERT_TRUE(shown(QStringLiteral("VirtualPauseButton1")));
+    const float pause = buttonValue(QStringLiteral("VirtualPauseButton1"));
+    raise(QStringLiteral("VirtualPauseButton1"), 3);
+    const float editedPause = buttonValue(QStringLiteral("VirtualPauseButton1"));
+    EXPECT_GT(editedPause, pause);
+    driver.saveScreenshot(QStringLiteral("panels-new-mode-cmv-more"));
+    // Nothing of it has reached the ventilator yet.
+    EXPECT_EQ(activeMode(), VentModeID::KRL);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), rateBefore);
+
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return connector->ActiveVentMode == VentModeID::CMV; }, 10.0));
+    driver.stepSeconds(10.0); // the queued values apply at the next breaths
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), editedRate);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Pause), editedPause);
+    EXPECT_TRUE(logTexts.contains(QStringLiteral("Mode --- -> CMV")));
+    EXPECT_EQ(driver.text(QStringLiteral("ModeNameText")), connector->activeModeName());
+
+    // The second volume-controlled choice warns no more; Cancel leaves CMV and its values as they are.
+    logTexts.clear();
+    chooseMode(QStringLiteral("SIMV"));
+    EXPECT_EQ(warnings, 1);
+    ASSERT_TRUE(shown(QStringLiteral("VirtualMorePage"))) << "the new-mode controls keep their tab";
+    ASSERT_TRUE(tap(QStringLiteral("VirtualBasicTab")));
+    raise(QStringLiteral("VirtualRateButton0"), 2);
+    ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+    EXPECT_FALSE(shown(QStringLiteral("VirtualWindow")));
+    driver.stepSeconds(10.0);
+    EXPECT_EQ(activeMode(), VentModeID::CMV);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), editedRate);
+    EXPECT_TRUE(logTexts.isEmpty());
+}
+
+// The fault of the previews: running SIMV at rate 8, previewing CMV (whose own rate is 12) for three
+// breaths and cancelling keeps the rate at 8 all along; the controls show 8 and SIMV's tabs.
+TEST_F(ScreenPanelsJourney, APreviewNeverReachesTheRunningSettings) {
+    startVentilation();
+    chooseMode(QStringLiteral("SIMV"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return connector->ActiveVentMode == VentModeID::SIMV; }, 10.0));
+    connector->SetVentilatorParameterValue(mdlVentilatorParameterType::Rate, 8.0F);
+    driver.stepSeconds(10.0);
+    ASSERT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), 8.0F);
+
+    chooseMode(QStringLiteral("CMV"));
+    ASSERT_TRUE(shown(QStringLiteral("VirtualWindow")));
+    EXPECT_NE(buttonValue(QStringLiteral("VirtualRateButton0")), 8.0F) << "CMV's own rate is previewed";
+    bool stayed = true;
+    for (int step = 0; step < 230; ++step) { // three breaths at rate 8
+        driver.stepSeconds(0.1);
+        stayed = stayed && setting(mdlVentilatorParameterType::Rate) == 8.0F;
+    }
+    EXPECT_TRUE(stayed);
+    ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+    driver.stepSeconds(8.0);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), 8.0F);
+    EXPECT_EQ(activeMode(), VentModeID::SIMV);
+
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("RealWindow")));
+    EXPECT_FLOAT_EQ(buttonValue(QStringLiteral("RealRateButton0")), 8.0F);
+    EXPECT_TRUE(shown(QStringLiteral("RealMoreTab")));
+    EXPECT_FALSE(shown(QStringLiteral("RealApneaTab")));
+    EXPECT_FALSE(shown(QStringLiteral("RealPcontrolButton0")));
+    driver.saveScreenshot(QStringLiteral("panels-controls-simv"));
+}
+
+// Controls: TRC is refused with the not-available message and the tab stays; Alarms does not open over
+// the controls; opening the preferences or asking for standby closes the panel.
+TEST_F(ScreenPanelsJourney, TheControlsPanelRefusesTrcAndClosesForPreferencesAndStandby) {
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("RealWindow")));
+    EXPECT_TRUE(shown(QStringLiteral("RealPercent_MinVolButton0")));
+    ASSERT_TRUE(tap(QStringLiteral("RealMoreTab")));
+    ASSERT_TRUE(shown(QStringLiteral("RealMorePage")));
+    ASSERT_TRUE(tap(QStringLiteral("RealTrcTab")));
+    EXPECT_TRUE(shown(QStringLiteral("RealMorePage")));
+    EXPECT_TRUE(shown(QStringLiteral("UserMessageToast")));
+    driver.saveScreenshot(QStringLiteral("panels-controls-trc-refused"));
+
+    ASSERT_TRUE(tap(QStringLiteral("AlarmsButton")));
+    EXPECT_TRUE(shown(QStringLiteral("RealWindow")));
+
+    platform::NavigationChannel::current()->send(QStringLiteral("CloseRealOverlay")); // as the preferences do
+    driver.stepFrames(2);
+    EXPECT_FALSE(shown(QStringLiteral("RealWindow")));
+
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("RealWindow")));
+    EXPECT_TRUE(shown(QStringLiteral("RealMorePage"))) << "the panel keeps its tab";
+    platform::NavigationChannel::current()->send(QStringLiteral("ShowActivateStandby"));
+    driver.stepFrames(2);
+    EXPECT_FALSE(shown(QStringLiteral("RealWindow")));
+    // Closed through the store, the panels open again.
+    driver.stepSeconds(6.0); // the notice has gone
+    ASSERT_TRUE(tap(QStringLiteral("ModesButton")));
+    EXPECT_TRUE(shown(QStringLiteral("ModesWindow")));
+    ASSERT_TRUE(tap(QStringLiteral("ModesCancelButton")));
+    EXPECT_FALSE(shown(QStringLiteral("ModesWindow")));
 }
