@@ -119,9 +119,11 @@ Item {
             objectName: root.namePrefix + "BasicPage"
             anchors.fill: parent
             SettingButtons { id: basicButtons; settings: root.basicSettings; variant: 0 }
+            // The I:E ratio of the shown times; a mode without them, or one set by its ratio, shows none.
             Row {
                 anchors.bottom: parent.bottom
                 spacing: Style.screenGap
+                visible: ieText.text !== "" && ieText.text !== "---"
                 Note { text: "I:E"; color: Style.muted }
                 Text {
                     id: ieText
@@ -150,15 +152,26 @@ Item {
             Row {
                 anchors.bottom: parent.bottom
                 spacing: 2 * Style.screenGap
+                // On: the flow trigger, off: the pressure trigger; the indicator names the one in force.
                 ScreenToggle {
                     id: flowPTriggerToggle
                     objectName: root.namePrefix + "FlowTriggerToggle"
                     width: 420
-                    text: root.texts ? root.texts.text("ID_Flowtrigger", root.texts.revision) : ""
+                    text: root.texts ? root.texts.localized("Trigger by flow", "Triggerung über Flow", root.texts.revision) : ""
                     onValueNotified: (on) => root.flowPTriggerSwitched(on)
                 }
-                Note { id: flowTrigger; anchors.verticalCenter: parent.verticalCenter; text: root.texts ? root.texts.text("ID_Flowtrigger", root.texts.revision) : "" }
-                Note { id: pressureTrigger; anchors.verticalCenter: parent.verticalCenter; text: root.texts ? root.texts.text("ID_Ptrigger", root.texts.revision) : "" }
+                Note {
+                    id: flowTrigger
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Style.accent
+                    text: root.texts ? root.texts.text("ID_Flowtrigger", root.texts.revision) : ""
+                }
+                Note {
+                    id: pressureTrigger
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Style.accent
+                    text: root.texts ? root.texts.text("ID_Ptrigger", root.texts.revision) : ""
+                }
             }
         }
         Item {

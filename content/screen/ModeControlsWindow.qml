@@ -37,6 +37,14 @@ ScreenWindow {
         }
     ]
 
+    // The window's close button cancels like Cancel.
+    Connections {
+        target: root.closeButton
+        function onClicked() {
+            cancelButton.click()
+        }
+    }
+
     Item {
         id: page
         anchors.fill: parent

@@ -89,7 +89,7 @@ ScreenWindow {
                     objectName: "ModeButton" + modelData
                     width: (modeGrid.width - 4 * Style.screenGap) / 5
                     height: 104
-                    text: texts.modeName(modelData)
+                    text: texts.modeName(modelData, texts.revision)
                     checked: changer.selectedMode === modelData
                     onClicked: modeConnector.SetVentilatorMode()
                     VentilatorModeConnector {

@@ -39,7 +39,7 @@ Item {
     // One opener of a store-driven panel.
     component PanelOpener: ScreenButton {
         raisedLook: true
-        width: (rightGroup.width - 3 * Style.screenGap) / 4
+        width: (rightGroup.width - (rightGroup.shownCount - 1) * Style.screenGap) / rightGroup.shownCount
         height: root.height
         NavigationButton { event: "SelectModeEnterProxy" }
     }
@@ -89,6 +89,8 @@ Item {
         height: root.height
         spacing: Style.screenGap
         layoutDirection: Qt.RightToLeft
+        // The target opener shows only in the closed-loop mode; the others share its room meanwhile.
+        readonly property int shownCount: targetButton.visible ? 4 : 3
 
         PanelOpener {
             id: alarmsButton

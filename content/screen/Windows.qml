@@ -34,7 +34,7 @@ Item {
         id: modeControlsWindow
         screen: root.screen
         modeChanger: modesWindow.modeChanger
-        modeName: modesWindow.modeChanger.selectedMode !== "" ? texts.modeName(modesWindow.modeChanger.selectedMode) : ""
+        modeName: modesWindow.modeChanger.selectedMode !== "" ? texts.modeName(modesWindow.modeChanger.selectedMode, texts.revision) : ""
     }
     ControlsWindow {
         id: controlsWindow

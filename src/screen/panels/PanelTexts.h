@@ -26,7 +26,7 @@ public:
 
     // The name's text, or the name itself when the language does not know it (so a missing text shows up).
     Q_INVOKABLE QString text(const QString& name, int revision = 0) const;
-    Q_INVOKABLE QString modeName(const QString& mode) const;
+    Q_INVOKABLE QString modeName(const QString& mode, int revision = 0) const;
     // A text of the panels that the device's tables lack, in English or, for a German screen, German.
     Q_INVOKABLE QString localized(const QString& english, const QString& german, int revision = 0) const;
     // A setting's name and unit as the screen labels its button ("PEEP", "cmH2O").

@@ -1,7 +1,13 @@
 #include "AppDriver.h"
+#include "DIManager.h"
+#include "Injector.h"
+#include "LocalizationModel.h"
 #include "LogEventData.h"
 #include "NavigationChannel.h"
+#include "PatientModel.h"
+#include "SceneManager.h"
 #include "SimulatorManager.h"
+#include "SimulatorSeams.h"
 #include "VentilatorModel.h"
 #include "mdlSimulatorConnector.h"
 
@@ -264,4 +270,72 @@ TEST_F(ScreenPanelsJourney, TheControlsPanelRefusesTrcAndClosesForPreferencesAnd
     EXPECT_TRUE(shown(QStringLiteral("ModesWindow")));
     ASSERT_TRUE(tap(QStringLiteral("ModesCancelButton")));
     EXPECT_FALSE(shown(QStringLiteral("ModesWindow")));
+}
+
+namespace {
+
+// The ventilator profile's timing philosophy, as the preferences will set it.
+struct FixedPreferences : pneumora::IVentilatorPreferences {
+    pneumora::SimulatorPreferences displaySettings() const override { return value; }
+    pneumora::SimulatorPreferences value;
+};
+
+} // namespace
+
+// Every mode but the closed loop, under each timing philosophy and in English and German: the mode
+// selector, the new-mode controls and the controls of the mode once it runs, with no warning on the way.
+TEST_F(ScreenPanelsJourney, EveryWindowInEveryModeTimingAndLanguage) {
+    using pneumora::TimingPhilosophy;
+    FixedPreferences preferences;
+    facade->setPreferences(&preferences);
+    facade->ventilatorModel()->setPreferences(&preferences);
+    auto& languages =
+        driver.application().runScope().get<pneumora::DIManager>().LocalizationVentilatorModel();
+    // Until the patient's activity can be switched on screen: the modes for an active patient get one.
+    auto* patient = driver.application().scenes().find<pneumora::mdlPatientModel>();
+    ASSERT_NE(patient, nullptr);
+    const QStringList modes = {"CMV", "PCMV",   "SIMV", "PSIMV", "SPONT",  "XJVCMV",   "XJVSIMV",
+                               "KRL", "TWINLO", "APRV", "NIV",   "NIV_ST", "NCPAP_PS", "Cannora"};
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        languages.CurrentLocaleIndex().SetValue(languages.GetLocaleInfoIndex(language),
+                                                pneumora::LocaleChangeContext::Normal);
+        driver.stepSeconds(1.0);
+        for (const TimingPhilosophy timing :
+             {TimingPhilosophy::TIPause, TimingPhilosophy::IEPause, TimingPhilosophy::PeakFlow}) {
+            preferences.value.timingPhilosophy = timing;
+            const QString suffix =
+                language + QLatin1Char('-') + QString::fromLatin1(pneumora::enumName(timing));
+            for (const QString& mode : modes) {
+                SCOPED_TRACE((mode + QLatin1Char(' ') + suffix).toStdString());
+                patient->IsActive = mode == QLatin1String("NIV") || mode == QLatin1String("Cannora");
+                chooseMode(mode);
+                ASSERT_TRUE(shown(QStringLiteral("VirtualWindow")));
+                ASSERT_TRUE(tap(QStringLiteral("VirtualBasicTab")));
+                if (mode == QLatin1String("CMV")) {
+                    // Under the I:E philosophy the inspiratory time is set as a ratio.
+                    const bool ie = timing == TimingPhilosophy::IEPause;
+                    EXPECT_EQ(shown(QStringLiteral("VirtualI_2_EButton0")), ie);
+                    EXPECT_EQ(shown(QStringLiteral("VirtualTIButton0")), !ie);
+                }
+                if (timing == TimingPhilosophy::TIPause || mode == QLatin1String("CMV")) {
+                    driver.saveScreenshot(QStringLiteral("panels-virtual-%1-%2").arg(mode, suffix));
+                }
+                ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+                EXPECT_EQ(QString::fromLatin1(pneumora::enumName(activeMode())), mode);
+                ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+                ASSERT_TRUE(shown(QStringLiteral("RealWindow")));
+                if (timing == TimingPhilosophy::TIPause || mode == QLatin1String("CMV")) {
+                    driver.saveScreenshot(QStringLiteral("panels-real-%1-%2").arg(mode, suffix));
+                }
+                ASSERT_TRUE(tap(QStringLiteral("RealCloseButton")));
+                EXPECT_FALSE(shown(QStringLiteral("RealWindow")));
+            }
+        }
+    }
+    ASSERT_TRUE(tap(QStringLiteral("ModesButton")));
+    driver.saveScreenshot(QStringLiteral("panels-modes-de"));
+    ASSERT_TRUE(tap(QStringLiteral("ModesCloseButton")));
+    EXPECT_FALSE(shown(QStringLiteral("ModesWindow")));
+    facade->setPreferences(nullptr);
+    facade->ventilatorModel()->setPreferences(nullptr);
 }
