@@ -49,6 +49,7 @@ Item {
             modeSelectorView: windows.modesWindow.panelView
             modeControlsView: windows.modeControlsWindow.panelView
             controlsView: windows.controlsWindow.panelView
+            alarmsView: windows.alarmsView
             modesButton: toolbar.modesButton
             controlsButton: toolbar.controlsButton
             targetButton: toolbar.targetButton

@@ -1,5 +1,6 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Platform
 import Pneumora.Screen.Panels
 
 // The windows of the screen, all created with the screen and hidden until opened. The store-driven
@@ -18,6 +19,34 @@ Item {
     readonly property string selectedModeName: modesWindow.modeChanger.selectedMode
     readonly property string activeModeName: root.screen && root.screen.connector
                                              ? root.screen.connector.activeModeName : ""
+
+    // The store's alarms panel is the view named "AlarmsView" in the alarms windows, found once they exist.
+    property var alarmsView: null
+    Component.onCompleted: {
+        alarmsView = findObject(root, "AlarmsView")
+        // Its window is registered with the screen's composition while active; the overlay panels hide it
+        // at once, before anything in it starts.
+        const alarmsWindow = findObject(root, "AlarmsWindow")
+        if (alarmsWindow) {
+            alarmsWindow.SceneObject.active = true
+        }
+    }
+    function findObject(object, name) {
+        if (!object) {
+            return null
+        }
+        if (object.objectName === name && object !== root) {
+            return object
+        }
+        const children = object.data !== undefined ? object.data : []
+        for (let i = 0; i < children.length; ++i) {
+            const found = findObject(children[i], name)
+            if (found) {
+                return found
+            }
+        }
+        return null
+    }
 
     PanelTexts {
         id: texts
