@@ -13,6 +13,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -338,4 +339,52 @@ TEST_F(ScreenPanelsJourney, EveryWindowInEveryModeTimingAndLanguage) {
     EXPECT_FALSE(shown(QStringLiteral("ModesWindow")));
     facade->setPreferences(nullptr);
     facade->ventilatorModel()->setPreferences(nullptr);
+}
+
+// Seeded random taps over the panels' openers, mode buttons, tabs and buttons: nothing warns, at most one
+// store-driven panel is open, and the mode changes only on the new-mode controls' Confirm.
+TEST_F(ScreenPanelsJourney, RandomTapsKeepOnePanelAndChangeTheModeOnlyOnConfirm) {
+    QStringList names = {
+        "ModesButton",        "ControlsButton",   "CurrentModeButton",    "ModesConfirmButton",
+        "ModesCancelButton",  "ModesCloseButton", "VirtualConfirmButton", "VirtualCancelButton",
+        "VirtualCloseButton", "RealCloseButton",  "VirtualBasicTab",      "VirtualMoreTab",
+        "VirtualApneaTab",    "VirtualTrcTab",    "VirtualPatientTab",    "RealBasicTab",
+        "RealMoreTab",        "RealApneaTab",     "RealTrcTab",           "RealPatientTab"};
+    for (const char* mode : {"CMV", "PCMV", "SIMV", "SPONT", "KRL", "APRV", "NIV", "AKRL"}) {
+        names.append(QStringLiteral("ModeButton") + QString::fromLatin1(mode));
+    }
+    std::uint32_t seed = 20261229U;
+    const auto next = [&seed] {
+        seed = seed * 1664525U + 1013904223U;
+        return seed >> 8U;
+    };
+    ASSERT_TRUE(tap(QStringLiteral("ButtonToggleMenu"))); // the side menu uncovers the mode name
+    driver.stepSeconds(1.0);
+    driver.saveScreenshot(QStringLiteral("panels-main-screen"));
+    int taps = 0;
+    for (int step = 0; step < 800; ++step) {
+        if (popupUp()) {
+            tap(QStringLiteral("ButtonOk"));
+            driver.stepSeconds(0.5);
+        }
+        const QString name =
+            names.at(static_cast<qsizetype>(next() % static_cast<std::uint32_t>(names.size())));
+        QQuickItem* item = find(name);
+        if (item == nullptr || !item->isVisible() || !item->property("interactable").toBool()) {
+            continue;
+        }
+        const VentModeID before = activeMode();
+        driver.tap(name);
+        driver.stepFrames(3);
+        ++taps;
+        int open = 0;
+        for (const char* panel : {"ModesWindow", "VirtualWindow", "RealWindow"}) {
+            open += shown(QString::fromLatin1(panel)) ? 1 : 0;
+        }
+        ASSERT_LE(open, 1) << "after " << name.toStdString();
+        if (name != QLatin1String("VirtualConfirmButton")) {
+            ASSERT_EQ(activeMode(), before) << "after " << name.toStdString();
+        }
+    }
+    EXPECT_GT(taps, 100);
 }
