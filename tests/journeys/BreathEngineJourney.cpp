@@ -102,7 +102,7 @@ protected:
 TEST_F(BreathEngineJourney, ApneaWithoutBackupAlarmsAndStandbyEndsIt) {
     // The engine warns at every apnea check, and at every sample once no breath began for 100 s.
     for (const char* warning : {"apneaFlag", "Apnea time reached", "controlBeginOfInspiration missing"}) {
-        driver.warnings().allow(QString::fromLatin1(warning));
+        driver.warnings().tolerate(QString::fromLatin1(warning));
     }
     startIn(VentModeID::SPONT);
     ASSERT_FLOAT_EQ(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(

@@ -25,8 +25,8 @@ void FailOnWarnings::expect(const QString& part) {
     expected_.append(part);
 }
 
-void FailOnWarnings::allow(const QString& part) {
-    allowed_.append(part);
+void FailOnWarnings::tolerate(const QString& part) {
+    tolerated_.append(part);
 }
 
 QStringList FailOnWarnings::takeUnmet() {
@@ -47,7 +47,7 @@ void FailOnWarnings::handle(QtMsgType type, const QMessageLogContext& context, c
             return;
         }
     }
-    for (const QString& part : std::as_const(active->allowed_)) {
+    for (const QString& part : active->tolerated_) {
         if (message.contains(part)) {
             return;
         }

@@ -9,8 +9,6 @@ namespace support {
 // While it lives, every Qt warning, critical or fatal message (QML binding errors, uncaught exceptions that
 // the frame loop logged, bad content) fails the running test with that message. A test that provokes one
 // on purpose names it first with `expect`: the first message containing that text is then accepted once.
-// `allow` accepts every message containing its text, for warnings the device writes again and again (the
-// breath engine's checks of an apneic patient).
 class FailOnWarnings {
 public:
     FailOnWarnings();
@@ -19,7 +17,9 @@ public:
     FailOnWarnings& operator=(const FailOnWarnings&) = delete;
 
     void expect(const QString& part);
-    void allow(const QString& part);
+    // Every message containing that text is accepted, however often it comes: for the warnings that the
+    // application writes as information in normal use.
+    void tolerate(const QString& part);
     // Expected messages that have not come, forgotten from now on.
     QStringList takeUnmet();
 
@@ -27,7 +27,7 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     QStringList expected_;
-    QStringList allowed_;
+    QStringList tolerated_;
     QtMessageHandler previous_;
     FailOnWarnings* outer_;
 };

@@ -14,6 +14,7 @@
 #include "VentilatorPanelsUIManager.h"
 #include "VentilatorParametersSyncMiddleware.h"
 #include "VentilatorRouter.h"
+#include "mdlCircleButton.h"
 #include "mdlModeData.h"
 #include "mdlUserMessageManager.h"
 
@@ -111,10 +112,16 @@ void DISimulatorManager::ComposeFixedViews(const mdlModeInfo& autoviaModeInfo) {
         return;
     }
     resolver = std::make_unique<DIResolver>(canvasRoot);
+    std::vector<QPointer<mdlCircleButton>> circleButtons;
+    for (mdlCircleButton* button :
+         platform::SceneTree::findAll<mdlCircleButton>(canvasRoot, platform::Inactive::Include)) {
+        circleButtons.emplace_back(button);
+    }
 
     _syncPresenter = std::make_shared<VentilatorParametersSyncPresenter>(
         _store, std::make_shared<ActiveVentModeConnectorAdapter>(),
-        std::make_shared<VentilationStateAdapter>(), _ventilatorEventManager, _writeBack);
+        std::make_shared<VentilationStateAdapter>(), _ventilatorEventManager, std::move(circleButtons),
+        _writeBack);
     resolver->AddPresenter<VentilatorParametersSyncPresenter, VentilatorParametersSyncView,
                            IVentilatorParametersSyncView>(_syncPresenter, QString());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VentModeID.h"
+
 namespace pneumora {
 
 // The device screen's Modes window as the store drives it.
@@ -17,6 +19,9 @@ public:
     // Whether the mode chosen last has reached the device: confirmed, or taken over as the running apnea
     // backup mode. Cleared by the next selection.
     virtual bool IsSelectedModeApplied() const = 0;
+    // The mode chosen on the window's mode buttons; choosing one also tells the connector.
+    virtual VentModeID SelectedMode() const = 0;
+    virtual void SetSelectedMode(VentModeID mode) = 0;
 };
 
 } // namespace pneumora

@@ -5,11 +5,7 @@
 
 namespace pneumora {
 
-ActiveVentModeConnectorAdapter::ActiveVentModeConnectorAdapter() {
-    if (mdlSimulatorConnector* connector = mdlSimulatorConnector::Instance()) {
-        connector->Init();
-    }
-}
+ActiveVentModeConnectorAdapter::ActiveVentModeConnectorAdapter() = default;
 
 ActiveVentModeConnectorAdapter::~ActiveVentModeConnectorAdapter() {
     RemoveListener();
@@ -18,6 +14,9 @@ ActiveVentModeConnectorAdapter::~ActiveVentModeConnectorAdapter() {
 void ActiveVentModeConnectorAdapter::AddListener(Handler handler) {
     _handler = std::move(handler);
     mdlSimulatorConnector* connector = mdlSimulatorConnector::Instance();
+    if (connector != nullptr) {
+        connector->Init();
+    }
     if (connector != nullptr && connector->OnVentilatorModeChangeEvent && !_subscribed) {
         connector->OnVentilatorModeChangeEvent->subscribe(this, &ActiveVentModeConnectorAdapter::Forward);
         _subscribed = true;

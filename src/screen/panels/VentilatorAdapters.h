@@ -14,7 +14,8 @@ class ActiveVentModeConnectorAdapter {
 public:
     using Handler = std::function<void(VentModeID)>;
 
-    // Makes sure the scene's connector exists and has its events.
+    // The connector is asked for when the first listener comes, in the enable step: a connector asked
+    // for while the scene is still being composed would be a second one, without the facade.
     ActiveVentModeConnectorAdapter();
     ~ActiveVentModeConnectorAdapter();
     ActiveVentModeConnectorAdapter(const ActiveVentModeConnectorAdapter&) = delete;

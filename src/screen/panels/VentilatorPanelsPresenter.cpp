@@ -47,10 +47,10 @@ void VentilatorPanelsPresenter::Compose(DIResolver& resolver, const QString&) {
             std::make_shared<ModeControlsPresenter>(_store, _modeSelectorModel), QString());
     _controlsPresenter = resolver.AddPresenter<ControlsPresenter, ControlsView, IControlsView>(
         std::make_shared<ControlsPresenter>(_store, _modeSelectorModel), QString());
+    // The closed-loop alarms panel ("autovia") comes with the closed-loop screens, which the screen does not
+    // have yet; until then only the ordinary alarms panel is composed.
     if (_alarmsComposer != nullptr) {
         _alarmsPresenter = _alarmsComposer->ComposeAlarmsPresenter(resolver, _store, QString());
-        _autoviaAlarmsPresenter =
-            _alarmsComposer->ComposeAlarmsPresenter(resolver, _store, QStringLiteral("autovia"));
     }
     _ventilatorRouter.Listener = this;
 }

@@ -124,9 +124,10 @@ void VentilatorPanelsUIManager::ShowObject(QObject* panelObject, bool shown) {
         } else {
             animated->second->hide(true);
         }
-    } else {
-        platform::SceneObject::setActive(panelObject, shown);
     }
+    // A view that took its object's activity before the object was switched keeps its own idea of it;
+    // hidden means inactive, so the object follows in any case.
+    platform::SceneObject::setActive(panelObject, shown);
 }
 
 void VentilatorPanelsUIManager::ShowPanel(OverlayPanel panel) {

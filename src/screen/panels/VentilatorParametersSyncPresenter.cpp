@@ -2,6 +2,7 @@
 
 #include "ParametersSlice.h"
 #include "VentilatorModel.h"
+#include "mdlCircleButton.h"
 #include "mdlSimulatorConnector.h"
 
 #include <utility>
@@ -11,11 +12,13 @@ namespace pneumora {
 VentilatorParametersSyncPresenter::VentilatorParametersSyncPresenter(
     MainStore& store, std::shared_ptr<ActiveVentModeConnectorAdapter> activeVentModeConnectorAdapter,
     std::shared_ptr<VentilationStateAdapter> ventilationStateAdapter,
-    EventManager<VentilatorEventType>* ventilatorEventManager, std::shared_ptr<ParameterWriteBack> writeBack)
+    EventManager<VentilatorEventType>* ventilatorEventManager,
+    std::vector<QPointer<mdlCircleButton>> mdlCircleButtons, std::shared_ptr<ParameterWriteBack> writeBack)
     : _store(store)
     , _activeVentModeConnectorAdapter(std::move(activeVentModeConnectorAdapter))
     , _ventilationStateAdapter(std::move(ventilationStateAdapter))
     , _ventilatorEventManager(ventilatorEventManager)
+    , _mdlCircleButtons(std::move(mdlCircleButtons))
     , _writeBack(std::move(writeBack)) {}
 
 VentilatorParametersSyncPresenter::~VentilatorParametersSyncPresenter() {
@@ -51,6 +54,7 @@ void VentilatorParametersSyncPresenter::Enable() {
         _ventilatorEventManager->Subscribe(VentilatorEventType::VENTILATOR_DATA_LOADED, this,
                                            &VentilatorParametersSyncPresenter::OnVentilatorDataLoaded);
     }
+    ListenToCircleButtons(true);
 }
 
 void VentilatorParametersSyncPresenter::Disable() {
@@ -75,6 +79,7 @@ void VentilatorParametersSyncPresenter::Disable() {
         _ventilatorEventManager->Unsubscribe(VentilatorEventType::VENTILATOR_DATA_LOADED, this,
                                              &VentilatorParametersSyncPresenter::OnVentilatorDataLoaded);
     }
+    ListenToCircleButtons(false);
 }
 
 void VentilatorParametersSyncPresenter::ListenToNavigation() {
@@ -105,6 +110,30 @@ void VentilatorParametersSyncPresenter::StopListeningToNavigation() {
             channel->stopListening(id);
         }
     }
+}
+
+void VentilatorParametersSyncPresenter::ListenToCircleButtons(bool listen) {
+    for (const QPointer<mdlCircleButton>& button : _mdlCircleButtons) {
+        if (!button) {
+            continue;
+        }
+        if (listen) {
+            button->OnApplyValuesEvent.subscribe(
+                this, &VentilatorParametersSyncPresenter::OnCircleButtonApplyValues);
+        } else {
+            button->OnApplyValuesEvent.unsubscribe(
+                this, &VentilatorParametersSyncPresenter::OnCircleButtonApplyValues);
+        }
+    }
+}
+
+void VentilatorParametersSyncPresenter::OnCircleButtonApplyValues(mdlCircleButton* button, float value) {
+    if (button == nullptr) {
+        return;
+    }
+    _store.Dispatch(
+        StateActionType::UserTriggeredCircleButtonOnApply,
+        ParameterUpdatedPayload{button->VentilatorParameterType, value, button->CircleButtonEventMode});
 }
 
 void VentilatorParametersSyncPresenter::ModesViewConfirmButtonPressed() {

@@ -8,10 +8,13 @@
 #include "VentilatorAdapters.h"
 #include "VentilatorEventType.h"
 
+#include <QPointer>
 #include <memory>
 #include <vector>
 
 namespace pneumora {
+
+class mdlCircleButton;
 
 // The sync view has no operations of its own.
 class IVentilatorParametersSyncView {
@@ -29,6 +32,7 @@ public:
         MainStore& store, std::shared_ptr<ActiveVentModeConnectorAdapter> activeVentModeConnectorAdapter,
         std::shared_ptr<VentilationStateAdapter> ventilationStateAdapter,
         EventManager<VentilatorEventType>* ventilatorEventManager,
+        std::vector<QPointer<mdlCircleButton>> mdlCircleButtons,
         std::shared_ptr<ParameterWriteBack> writeBack);
     ~VentilatorParametersSyncPresenter() override;
 
@@ -48,6 +52,7 @@ public:
     void OnSelectModeExitProxyMessage();
     void OnShowActivateStandbyMessage();
     void OnCloseOverlayMessage();
+    void OnCircleButtonApplyValues(mdlCircleButton* button, float value);
     // The definition data arrived: the store reloads the active mode's settings from it.
     void OnVentilatorDataLoaded();
 
@@ -56,11 +61,13 @@ public:
 private:
     void ListenToNavigation();
     void StopListeningToNavigation();
+    void ListenToCircleButtons(bool listen);
 
     MainStore& _store;
     std::shared_ptr<ActiveVentModeConnectorAdapter> _activeVentModeConnectorAdapter;
     std::shared_ptr<VentilationStateAdapter> _ventilationStateAdapter;
     EventManager<VentilatorEventType>* _ventilatorEventManager = nullptr;
+    std::vector<QPointer<mdlCircleButton>> _mdlCircleButtons;
     std::shared_ptr<ParameterWriteBack> _writeBack;
     MainStore::Unsubscribe _ventilatorParameterUnsubscriber;
     std::vector<platform::NavigationChannel::ListenerId> _navigationListeners;

@@ -31,6 +31,8 @@ struct FakeModesWindow : IModesWindow {
     void SetInspTriggerType(int type) override { calls << QStringLiteral("Insp %1").arg(type); }
     void SetExpTriggerType(int type) override { calls << QStringLiteral("Exp %1").arg(type); }
     bool IsSelectedModeApplied() const override { return applied; }
+    VentModeID SelectedMode() const override { return VentModeID::KRL; }
+    void SetSelectedMode(VentModeID) override {}
 
     QStringList calls;
     bool applied = false;
