@@ -248,6 +248,7 @@ Item {
                 ScreenButton {
                     id: resetButton
                     objectName: "AlarmBufferReset"
+                    raisedLook: true
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     width: 220
@@ -312,6 +313,7 @@ Item {
         }
         ScreenButton {
             objectName: "AlarmWarningClose"
+            raisedLook: true
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Style.screenGap
