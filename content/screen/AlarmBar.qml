@@ -93,11 +93,9 @@ Item {
             id: barButton
             objectName: "AlarmBarButton"
             anchors.fill: parent
-            // Opens the Alarms window on the buffer. The store routes a panel only after this message.
-            onClicked: {
-                Navigation.send("SelectModeEnterProxy")
-                Navigation.send("ShowAlarmsBuffer")
-            }
+            // Opens the Alarms panel on the buffer through the store's overlay panels, which route a panel
+            // only after this message.
+            onClicked: Navigation.send("SelectModeEnterProxy")
 
             MouseArea {
                 anchors.fill: parent

@@ -55,8 +55,10 @@ Item {
             targetButton: toolbar.targetButton
             targetButtonText: toolbar.targetText
             currentModeButton: header.currentModeButton
+            // The toolbar's Alarms opens the limits, the alarm bar the buffer.
             alarmButtons: [
-                OverlayButton { button: toolbar.alarmsButton; tabIndex: 0 }
+                OverlayButton { button: toolbar.alarmsButton; tabIndex: 0 },
+                OverlayButton { button: alarmBar.button; tabIndex: 3 }
             ]
         }
 
@@ -74,6 +76,7 @@ Item {
             screen: host
         }
         AlarmBar {
+            id: alarmBar
             x: canvas.middleX
             y: Style.screenMargin
             width: canvas.middleWidth

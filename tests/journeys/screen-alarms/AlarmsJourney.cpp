@@ -5,6 +5,7 @@
 #include "LocalizationModel.h"
 #include "NavigationChannel.h"
 #include "SimulatorManager.h"
+#include "SimulatorSteps.h"
 #include "VentilatorModel.h"
 #include "mdlAlarmManager.h"
 #include "mdlAlarmSoundManager.h"
@@ -32,6 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
         ASSERT_TRUE(stepUntil([&] { return loaded(); }, 20.0));
+        ASSERT_TRUE(support::enterVentilatorScreen(driver));
         facade = pneumora::mdlSimulatorManager::Instance();
         connector = pneumora::mdlSimulatorConnector::Instance();
         alarms = pneumora::mdlAlarmManager::Instance();

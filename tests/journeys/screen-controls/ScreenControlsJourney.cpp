@@ -7,6 +7,7 @@
 #include "SceneManager.h"
 #include "SceneObject.h"
 #include "SimulatorManager.h"
+#include "SimulatorSteps.h"
 #include "ValueLabels.h"
 #include "VentilatorModel.h"
 #include "mdlButtonManager.h"
@@ -84,6 +85,7 @@ protected:
                        !loading->isVisible();
             },
             15.0));
+        ASSERT_TRUE(support::enterVentilatorScreen(driver));
         facade = mdlSimulatorManager::Instance();
         connector = mdlSimulatorConnector::Instance();
         ASSERT_NE(connector, nullptr);

@@ -8,6 +8,7 @@
 #include "SceneManager.h"
 #include "SimulatorManager.h"
 #include "SimulatorSeams.h"
+#include "SimulatorSteps.h"
 #include "VentilatorModel.h"
 #include "mdlSimulatorConnector.h"
 
@@ -52,6 +53,7 @@ class ScreenPanelsJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        ASSERT_TRUE(support::enterVentilatorScreen(driver));
         ASSERT_TRUE(stepUntil(
             driver, [&] { return loaded(); }, 15.0));
         facade = mdlSimulatorManager::Instance();

@@ -1,0 +1,76 @@
+#include "SimulatorSteps.h"
+
+#include "AppDriver.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace support {
+namespace {
+
+QQuickItem* findShown(QQuickItem* root, const QString& name) {
+    if (!root->isVisible()) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findShown(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+bool stepUntil(AppDriver& driver, const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0.0; waited < seconds; waited += 0.1) {
+        if (condition()) {
+            return true;
+        }
+        driver.stepSeconds(0.1);
+    }
+    return condition();
+}
+
+} // namespace
+
+QQuickItem* shownItem(AppDriver& driver, const char* objectName) {
+    return findShown(driver.window().contentItem(), QString::fromLatin1(objectName));
+}
+
+bool enterVentilatorScreen(AppDriver& driver) {
+    const bool offered = stepUntil(
+        driver,
+        [&] {
+            return shownItem(driver, "LoadingPanel") == nullptr &&
+                   shownItem(driver, "ButtonStart") != nullptr;
+        },
+        30.0);
+    if (!offered) {
+        ADD_FAILURE() << "The patient panel did not offer Start";
+        return false;
+    }
+    if (!driver.tap(QStringLiteral("ButtonStart"))) {
+        return false;
+    }
+    // The flight takes about a second; the room's view gives way to the flat screen where it ends.
+    const bool arrived = stepUntil(
+        driver,
+        [&] {
+            return shownItem(driver, "VentilatorScreen") != nullptr &&
+                   shownItem(driver, "RoomView") == nullptr;
+        },
+        10.0);
+    if (!arrived) {
+        ADD_FAILURE() << "The camera did not arrive at the ventilator's screen";
+        return false;
+    }
+    driver.stepFrames(2);
+    return true;
+}
+
+} // namespace support

@@ -1,0 +1,20 @@
+#pragma once
+
+class QQuickItem;
+
+namespace support {
+
+class AppDriver;
+
+// The first steps of most simulator journeys, taken as a trainee takes them.
+
+// The visible item of that objectName under the window, or nullptr; fails nothing, for conditions.
+QQuickItem* shownItem(AppDriver& driver, const char* objectName);
+
+// From the start of the application to the ventilator's own screen: waits until the loading screen has
+// gone and the patient panel offers Start, taps Start (the panel closes and the camera flies to the
+// device) and waits until the screen is shown flat, pixel for pixel. False (and a failure) when a step
+// does not come within its time.
+bool enterVentilatorScreen(AppDriver& driver);
+
+} // namespace support
