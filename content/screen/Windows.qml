@@ -8,4 +8,6 @@ Item {
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+    ToolsWindow { screen: root.screen }
+    ToolsLargeWindow { screen: root.screen }
 }

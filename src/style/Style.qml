@@ -52,4 +52,11 @@ QtObject {
     // Smallest side of a control on the screen that takes a tap.
     readonly property int screenTouchTarget: 80
     readonly property color curveBackground: "#000000"
+
+    // Maneuver tools (hold and pressure-volume maneuver): the graph's grey axes, the green inflation and
+    // dark-green deflation limbs and the orange volume difference.
+    readonly property color spirexAxis: "#808080"
+    readonly property color spirexInflation: "#3DD67A"
+    readonly property color spirexDeflation: "#1F8A4C"
+    readonly property color spirexDifference: "#F59E2E"
 }
