@@ -30,6 +30,15 @@ Item {
         color: Style.surface
     }
 
+    Text {
+        x: 2 * Style.screenGap
+        y: Style.screenGap
+        text: root.tr ? root.tr("ID_Settings") : ""
+        color: Style.text
+        font.family: Style.fontFamily
+        font.pixelSize: Style.screenFontTitle
+        font.weight: Font.DemiBold
+    }
     Column {
         anchors.centerIn: parent
         spacing: Style.screenGap
@@ -57,6 +66,7 @@ Item {
                 ScreenButton {
                     objectName: "Spirex" + modelData.setting + "Minus"
                     width: Style.screenTouchTarget
+                    raisedLook: true
                     text: "\u2212"
                     onClicked: root.manager.stepSetting(modelData.setting, -1)
                 }
@@ -74,6 +84,7 @@ Item {
                 ScreenButton {
                     objectName: "Spirex" + modelData.setting + "Plus"
                     width: Style.screenTouchTarget
+                    raisedLook: true
                     text: "+"
                     onClicked: root.manager.stepSetting(modelData.setting, 1)
                 }

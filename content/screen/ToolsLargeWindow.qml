@@ -88,7 +88,7 @@ Item {
                 }
                 Text {
                     objectName: "SpirexRunNumber"
-                    width: 140
+                    width: 120
                     height: Style.screenTouchTarget
                     text: spirex.refNumberText
                     color: Style.text
@@ -106,7 +106,7 @@ Item {
                 }
                 SpirexButton {
                     objectName: "SpirexReferenceButton"
-                    width: 520 - 3 * Style.screenTouchTarget - 140 - 4 * Style.screenGap + Style.screenTouchTarget
+                    width: 520 - 2 * Style.screenTouchTarget - 120 - 3 * Style.screenGap
                     text: root.tr("ID_Reference")
                     look: spirex.referenceLook
                     onClicked: spirex.OnReferenceButtonClick()
@@ -212,7 +212,7 @@ Item {
                     Item {
                         required property var modelData
                         width: parent.width
-                        height: 36
+                        height: 34
                         visible: modelData.shown
                         Text {
                             width: 200
@@ -253,31 +253,36 @@ Item {
             }
         }
 
-        // Settings, curve type, start and stop, at the bottom of the column.
-        Row {
+        // Settings and the plotted curves, then start and stop, at the bottom of the column.
+        Column {
             id: actionRow
             anchors.right: parent.right
             anchors.bottom: parent.bottom
+            width: column.width
             spacing: Style.screenGap
-            SpirexButton {
-                objectName: "SpirexSettingsButton"
-                width: 160
-                text: root.tr("ID_Settings")
-                look: spirex.settingsLook
-                onClicked: settingsView.show()
-            }
-            SpirexButton {
-                objectName: "SpirexCurveTypeButton"
-                width: 160
-                text: root.tr("ID_SpirexPlot")
-                look: graph.displayState === 2 && spirex.selectedCursor === 0 && !spirex.busy ? 0 : 1
-                onClicked: spirex.SelectCurveType()
+            Row {
+                spacing: Style.screenGap
+                SpirexButton {
+                    objectName: "SpirexSettingsButton"
+                    width: 208
+                    text: root.tr("ID_Settings")
+                    look: spirex.settingsLook
+                    onClicked: settingsView.show()
+                }
+                // Names the plotted pair; a recorded run can be shown as another pair.
+                SpirexButton {
+                    objectName: "SpirexCurveTypeButton"
+                    width: actionRow.width - 208 - Style.screenGap
+                    text: curveTypeView.pairName(spirex.curveType)
+                    look: graph.displayState === 2 && spirex.selectedCursor === 0 && !spirex.busy ? 0 : 1
+                    onClicked: spirex.SelectCurveType()
+                }
             }
             SpirexButton {
                 objectName: "SpirexManeuverButton"
-                width: 168
+                width: actionRow.width
                 raisedLook: true
-                text: (spirex.busy ? root.tr("ID_BtnCancel") : root.tr("ID_BtnStart")) + "  " + spirex.maneuverTimeText + " s"
+                text: spirex.busy ? root.tr("ID_BtnCancel") : root.tr("ID_BtnStart") + "  " + spirex.maneuverTimeText + " s"
                 look: spirex.maneuverLook
                 onClicked: spirex.OnManeuverButtonClick()
             }

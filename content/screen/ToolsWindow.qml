@@ -100,6 +100,7 @@ Item {
                     objectName: "AbortHoldButton"
                     width: 260
                     height: 140
+                    raisedLook: interactable
                     text: root.tr("ID_BtnCancel")
                     interactable: hold.started || hold.pending
                     onClicked: hold.OnAbortManeuverClick()

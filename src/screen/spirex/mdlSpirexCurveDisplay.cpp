@@ -386,6 +386,10 @@ void mdlSpirexCurveDisplay::paint(QPainter* painter) {
                Qt::AlignRight);
     }
     if (withDv) {
+        for (float label : geo.dvScale.ScaleLabels) {
+            g.text({geo.dvTopleft.x() - layout_.deltaLabelY, geo.yDV(label)}, labelText(label), col_orange,
+                   Qt::AlignRight);
+        }
         g.text({geo.topleft.x() + 12.0, geo.dvTopleft.y() + 14.0},
                name(static_cast<int>(LanguageID::ID_deltaV)) + QStringLiteral(" [") +
                    name(static_cast<int>(LanguageID::ID_CurveUnitVolume)) + QLatin1Char(']'),
