@@ -8,6 +8,9 @@ Item {
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+
+    GraphWindow { screen: root.screen }
+    GraphicsWindow { screen: root.screen }
     ToolsWindow { screen: root.screen }
     ToolsLargeWindow { screen: root.screen }
 }
