@@ -4,6 +4,7 @@ import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Simulator.Core
 import Pneumora.Screen.Spirex
+import Pneumora.Screen.Waveforms
 
 // The pressure-volume maneuver window: the graph, the recorded runs with their results, two cursors
 // with their readouts, the maneuver settings and the start and stop. Opened by "ToolsLarge".
@@ -42,6 +43,7 @@ Item {
             curveDisplay: graph
             userMessageManager: messages
             displayViews: [window]
+            curveManager: WaveformsScreen.curveManager
             curveType: 0
         }
 

@@ -4,6 +4,7 @@ import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Simulator.Core
 import Pneumora.Screen.Spirex
+import Pneumora.Screen.Waveforms
 
 // The Tools window: the inspiratory and expiratory hold with its countdown, and the way to the
 // pressure-volume maneuver. Opened by the navigation event "Tools"; "HideTools" closes it.
@@ -13,7 +14,7 @@ Item {
 
     property var screen
     // The waveforms' curve manager, frozen after a completed hold.
-    property var curveManager: null
+    property var curveManager: WaveformsScreen.curveManager
     readonly property var connector: screen ? screen.connector : null
     readonly property string languageCode: screen && screen.language ? screen.language.languageCode : ""
 

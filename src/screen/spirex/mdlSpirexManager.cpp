@@ -446,7 +446,8 @@ void mdlSpirexManager::clearLiveCurves() {
 }
 
 void mdlSpirexManager::sampleLiveCurves() {
-    if (connector_ == nullptr) {
+    // Frozen waveforms block the maneuver's live curve too: the run then has no mid point of its own.
+    if (connector_ == nullptr || (!CurveManager.isNull() && CurveManager->property("frozen").toBool())) {
         return;
     }
     for (std::size_t i = 0; i < LiveChannels.size(); ++i) {

@@ -42,6 +42,8 @@ class mdlSpirexManager : public platform::Component {
     Q_PROPERTY(mdlUserMessageManager* userMessageManager MEMBER UserMessageManager NOTIFY referencesChanged)
     Q_PROPERTY(QVariantList displayViews MEMBER SpirexDisplayViews NOTIFY referencesChanged)
     Q_PROPERTY(QObject* menuButton MEMBER SpirexMenuButton NOTIFY referencesChanged)
+    // The waveforms' curve manager: while it is frozen for the cursor the live curve is not sampled.
+    Q_PROPERTY(QObject* curveManager MEMBER CurveManager NOTIFY referencesChanged)
     Q_PROPERTY(int curveType READ curveTypeValue WRITE setCurveTypeValue NOTIFY changed)
     // Button looks (SpirexButtonLook) and the click blockers.
     Q_PROPERTY(int lastLook READ lastLook NOTIFY changed)
@@ -219,6 +221,7 @@ private:
     mdlUserMessageManager* UserMessageManager = nullptr;
     QVariantList SpirexDisplayViews;
     QPointer<QObject> SpirexMenuButton;
+    QPointer<QObject> CurveManager;
     QPointer<mdlSimulatorConnector> connector_;
     platform::NavigationChannel* navigation_ = nullptr;
     platform::Input* input_ = nullptr;

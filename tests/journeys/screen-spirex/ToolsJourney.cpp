@@ -139,7 +139,7 @@ protected:
     mdlSpirexCurveDisplay* graph = nullptr;
 };
 
-// An inspiratory hold counts up to its 10 s, then Tools closes by itself.
+// An inspiratory hold counts up to its 10 s, then Tools closes by itself and the curves freeze.
 TEST_F(ToolsJourney, AnInspiratoryHoldCountsToTenAndClosesTheTools) {
     startVentilation();
     openTools();
@@ -161,6 +161,10 @@ TEST_F(ToolsJourney, AnInspiratoryHoldCountsToTenAndClosesTheTools) {
     driver.saveScreenshot(QStringLiteral("tools-hold-running"));
     EXPECT_TRUE(stepUntil(
         driver, [&] { return !visible("ToolsWindow"); }, 8.0));
+    // The curves are frozen for reading with the cursor.
+    QObject* curves = find("CurveArea")->findChild<QObject*>(QStringLiteral("CurveManager"));
+    ASSERT_NE(curves, nullptr);
+    EXPECT_TRUE(curves->property("frozen").toBool());
     driver.saveScreenshot(QStringLiteral("tools-hold-done"));
 }
 
