@@ -28,7 +28,11 @@ Item {
     NavigationEvent { name: "ConfirmPeep"; show: [confirmPeepView] }
 
     ScreenTexts { id: texts; connector: root.connector }
-    UserMessageManager { id: messages }
+    // The not-available message of the screen, shown by whoever listens for its name.
+    QtObject {
+        id: messages
+        function showNotAvailableMessage() { Navigation.send("ShowFeatureNotAvailableMessage") }
+    }
 
     ScreenWindow {
         id: window

@@ -2,8 +2,8 @@
 
 #include "ButtonWidget.h"
 #include "NavigationButton.h"
+#include "NotAvailableMessage.h"
 #include "mdlSimulatorConnector.h"
-#include "mdlUserMessageManager.h"
 
 #include <QLoggingCategory>
 
@@ -58,9 +58,7 @@ void mdlFeatureValidator::onDisabled() {
 }
 
 void mdlFeatureValidator::OnButtonClick() {
-    if (UserMessageManager != nullptr) {
-        UserMessageManager->ShowNotAvailableMessage();
-    }
+    showNotAvailableMessage(UserMessageManager);
 }
 
 } // namespace pneumora

@@ -7,13 +7,13 @@
 #include "LanguageID.h"
 #include "NavigationChannel.h"
 #include "NavigationView.h"
+#include "NotAvailableMessage.h"
 #include "NumberText.h"
 #include "ScreenCoordinates.h"
 #include "SimulatorStatus.h"
 #include "SpirexCursors.h"
 #include "mdlSimulatorConnector.h"
 #include "mdlSpirexCurveDisplay.h"
-#include "mdlUserMessageManager.h"
 
 #include <QDateTime>
 #include <QQuickItem>
@@ -155,9 +155,7 @@ void mdlSpirexManager::onLateUpdate(double seconds) {
 
 void mdlSpirexManager::OnManeuverButtonClick() {
     if (connector_ != nullptr && !connector_->IsFeatureEnabled(mdlFeature::Spirex)) {
-        if (UserMessageManager != nullptr) {
-            UserMessageManager->ShowNotAvailableMessage();
-        }
+        showNotAvailableMessage(UserMessageManager);
         return;
     }
     if (isBusy()) {

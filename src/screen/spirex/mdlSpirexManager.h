@@ -24,7 +24,6 @@ namespace pneumora {
 
 class mdlSimulatorConnector;
 class mdlSpirexCurveDisplay;
-class mdlUserMessageManager;
 
 // The pressure-volume maneuver screen: it starts and stops the maneuver through the connector, follows the
 // maneuver's notifications, records every executed maneuver as a run, lets the trainee browse the runs,
@@ -33,13 +32,12 @@ class mdlUserMessageManager;
 class mdlSpirexManager : public platform::Component {
     Q_OBJECT
     Q_MOC_INCLUDE("mdlSpirexCurveDisplay.h")
-    Q_MOC_INCLUDE("mdlUserMessageManager.h")
     QML_NAMED_ELEMENT(SpirexManager)
     // The scene\'s connector; without one the connector of the loaded scenes.
     Q_PROPERTY(QObject* connector MEMBER sceneConnector_ NOTIFY referencesChanged)
     Q_PROPERTY(
         mdlSpirexCurveDisplay* curveDisplay READ curveDisplay WRITE setCurveDisplay NOTIFY referencesChanged)
-    Q_PROPERTY(mdlUserMessageManager* userMessageManager MEMBER UserMessageManager NOTIFY referencesChanged)
+    Q_PROPERTY(QObject* userMessageManager MEMBER UserMessageManager NOTIFY referencesChanged)
     Q_PROPERTY(QVariantList displayViews MEMBER SpirexDisplayViews NOTIFY referencesChanged)
     Q_PROPERTY(QObject* menuButton MEMBER SpirexMenuButton NOTIFY referencesChanged)
     // The waveforms' curve manager: while it is frozen for the cursor the live curve is not sampled.
@@ -218,7 +216,7 @@ private:
     void moveSelectedCursorByKeys();
 
     mdlSpirexCurveDisplay* SpirexCurveDisplay = nullptr;
-    mdlUserMessageManager* UserMessageManager = nullptr;
+    QPointer<QObject> UserMessageManager;
     QVariantList SpirexDisplayViews;
     QPointer<QObject> SpirexMenuButton;
     QPointer<QObject> CurveManager;

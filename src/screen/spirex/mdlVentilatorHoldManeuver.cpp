@@ -4,10 +4,10 @@
 #include "Injector.h"
 #include "NavigationChannel.h"
 #include "NavigationView.h"
+#include "NotAvailableMessage.h"
 #include "NumberText.h"
 #include "SimulatorStatus.h"
 #include "mdlSimulatorConnector.h"
-#include "mdlUserMessageManager.h"
 
 #include <QMetaObject>
 #include <cmath>
@@ -72,9 +72,7 @@ bool mdlVentilatorHoldManeuver::featureEnabled() const {
 }
 
 void mdlVentilatorHoldManeuver::showNotAvailable() {
-    if (UserMessageManager != nullptr) {
-        UserMessageManager->ShowNotAvailableMessage();
-    }
+    showNotAvailableMessage(UserMessageManager);
 }
 
 void mdlVentilatorHoldManeuver::OnInspirationButtonClick() {

@@ -16,7 +16,6 @@ class NavigationView;
 namespace pneumora {
 
 class mdlSimulatorConnector;
-class mdlUserMessageManager;
 
 // The inspiratory and expiratory hold: it asks the connector for the hold, shows its progress while the
 // breath engine holds, ends it on request or when its view closes, and after a hold that ran to its end
@@ -24,11 +23,10 @@ class mdlUserMessageManager;
 // and closes the tools. Its button states, marks and texts are properties the view binds to.
 class mdlVentilatorHoldManeuver : public platform::Component {
     Q_OBJECT
-    Q_MOC_INCLUDE("mdlUserMessageManager.h")
     QML_NAMED_ELEMENT(VentilatorHoldManeuver)
     // The scene\'s connector; without one the connector of the loaded scenes.
     Q_PROPERTY(QObject* connector MEMBER sceneConnector_ NOTIFY referencesChanged)
-    Q_PROPERTY(mdlUserMessageManager* userMessageManager MEMBER UserMessageManager NOTIFY referencesChanged)
+    Q_PROPERTY(QObject* userMessageManager MEMBER UserMessageManager NOTIFY referencesChanged)
     Q_PROPERTY(QVariantList displayViews MEMBER HoldManeuverDisplayViews NOTIFY referencesChanged)
     Q_PROPERTY(QObject* curveManager MEMBER CurveManager NOTIFY referencesChanged)
     Q_PROPERTY(bool useTimerText MEMBER UseTimerText NOTIFY referencesChanged)
@@ -90,7 +88,7 @@ private:
     void hideProgress();
     bool isDisplayView(platform::NavigationView* view) const;
 
-    mdlUserMessageManager* UserMessageManager = nullptr;
+    QPointer<QObject> UserMessageManager;
     QVariantList HoldManeuverDisplayViews;
     QPointer<QObject> CurveManager;
     bool UseTimerText = false;

@@ -76,9 +76,13 @@ TEST_F(HoldManeuverTest, StandbyAndMissingRightsKeepTheHoldFromStarting) {
     scene.facade->raise(mdlSimulatorEventType::StandbySimulation);
     EXPECT_FALSE(hold->buttonsInteractable());
     scene.start();
+    pneumora::testing::MessageCounter messages;
+    hold->setProperty("userMessageManager", QVariant::fromValue<QObject*>(&messages));
     scene.facade->featuresEnabled = false;
     hold->OnInspirationButtonClick();
+    hold->OnAbortManeuverClick();
     EXPECT_TRUE(scene.facade->commands.empty());
+    EXPECT_EQ(messages.shown, 2);
 }
 
 } // namespace

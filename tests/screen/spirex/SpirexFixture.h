@@ -40,6 +40,15 @@ public:
     void raise(mdlSimulatorEventType event) { OnSimulatorEvent_->raise(event); }
 };
 
+// Counts the not-available messages the tools ask for.
+class MessageCounter : public QObject {
+    Q_OBJECT
+
+public:
+    int shown = 0;
+    Q_INVOKABLE void ShowNotAvailableMessage() { ++shown; }
+};
+
 // A scene with the facade, the connector and the run's navigation channel, on which the tools run.
 struct ToolsScene {
     ToolsScene() {

@@ -203,9 +203,12 @@ TEST_F(SpirexManagerTest, StandbyUnrequestedStartsAndHiddenViewsLeaveTheScreenId
     scene.start();
     EXPECT_EQ(manager->maneuverLook(), static_cast<int>(SpirexButtonLook::Enabled));
 
+    pneumora::testing::MessageCounter messages;
+    manager->setProperty("userMessageManager", QVariant::fromValue<QObject*>(&messages));
     scene.facade->featuresEnabled = false;
     manager->OnManeuverButtonClick();
     EXPECT_TRUE(scene.facade->commands.empty());
+    EXPECT_EQ(messages.shown, 1);
 }
 
 } // namespace
