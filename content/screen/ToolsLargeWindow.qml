@@ -69,8 +69,20 @@ Item {
                 differenceColor: Style.spirexDifference
                 axisColor: Style.spirexAxis
                 labelColor: Style.text
-                fontFamily: Style.fontFamily
-                fontPixelSize: Style.screenFontSmall
+            }
+            // The axes' texts, where the graph places them.
+            Repeater {
+                model: graph.labels
+                Text {
+                    required property var modelData
+                    x: graph.x + (modelData.align === "right" ? modelData.x - width
+                                  : modelData.align === "center" ? modelData.x - width / 2 : modelData.x)
+                    y: graph.y + modelData.y - height / 2
+                    text: modelData.text
+                    color: modelData.kind === "difference" ? Style.spirexDifference : Style.text
+                    font.family: Style.fontFamily
+                    font.pixelSize: Style.screenFontSmall
+                }
             }
         }
 

@@ -4,8 +4,7 @@
 #include "mdlSpirexManager.h"
 
 #include <QLoggingCategory>
-#include <QPainter>
-#include <QPainterPath>
+#include <QVariantMap>
 #include <cmath>
 
 namespace pneumora {
@@ -33,12 +32,11 @@ QString labelText(float value) {
 } // namespace
 
 mdlSpirexCurveDisplay::mdlSpirexCurveDisplay(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : PlotItem(parent)
     , defaultHorizontalScale(pressureScale())
     , defaultVerticalScale(volumeScale())
     , fixedHorizontalScale(pressureScale())
     , fixedVerticalScale(volumeScale()) {
-    setAntialiasing(true);
     displayHorizontalScale = defaultHorizontalScale;
     displayVerticalScale = defaultVerticalScale;
     CalculateCurveDrawingValues();
@@ -72,7 +70,7 @@ void mdlSpirexCurveDisplay::SpirexStartManeuver() {
     RecalculateGraphScale();
     CalculateCurveDrawingValues();
     InvalidateCachedLimbValues();
-    update();
+    redraw();
 }
 
 void mdlSpirexCurveDisplay::SpirexStopManeuver() {
@@ -85,7 +83,7 @@ void mdlSpirexCurveDisplay::SpirexStopManeuver() {
     CalculateCurveDrawingValues();
     RecalculateGraphScale();
     InvalidateCachedLimbValues();
-    update();
+    redraw();
 }
 
 void mdlSpirexCurveDisplay::UpdateCurves() {
@@ -93,7 +91,7 @@ void mdlSpirexCurveDisplay::UpdateCurves() {
     CalculateCurveDrawingValues();
     RecalculateGraphScale();
     InvalidateCachedLimbValues();
-    update();
+    redraw();
 }
 
 void mdlSpirexCurveDisplay::GetSavedCurves() {
@@ -156,6 +154,7 @@ void mdlSpirexCurveDisplay::CalculateCurveDrawingValues() {
                                              horizontalType, displayVerticalScale, verticalType,
                                              withDv ? &displayVerticalDVScale : nullptr);
     findMarkers();
+    CreateLabels();
 }
 
 void mdlSpirexCurveDisplay::findMarkers() {
@@ -248,152 +247,205 @@ void mdlSpirexCurveDisplay::frameUpdate() {
                 SpirexManager->RefreshLimbValues(points_.inf1, points_.def1, points_.inf2, points_.def2,
                                                  i_dv1, i_dv2, false);
             }
-            update();
+            redraw();
         }
+    }
+    if (SpirexManager != nullptr &&
+        SpirexManager->text(static_cast<int>(LanguageID::ID_deltaV)) +
+                SpirexManager->text(static_cast<int>(LanguageID::ID_CurveCaptionVolume)) !=
+            labelLanguage_) {
+        CreateLabels();
     }
     const int ptop = ptopToDisplay();
     if (sampleCount() != drawnSamples_ || ptop != drawnPtop_) {
         drawnSamples_ = sampleCount();
         drawnPtop_ = ptop;
-        update();
+        redraw();
         Q_EMIT drawn();
     }
 }
 
 void mdlSpirexCurveDisplay::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    PlotItem::geometryChange(newGeometry, oldGeometry);
     CalculateCurveDrawingValues();
-    update();
+    redraw();
 }
 
-// --- Drawing ---------------------------------------------------------------------------------------------
+// --- Labels and drawing ----------------------------------------------------------------------------------
 
-namespace {
-
-// Draws in the graph's coordinates (y up) on a painter that works with y down.
-class GraphPainter {
-public:
-    GraphPainter(QPainter& painter, double height)
-        : painter_(painter)
-        , height_(height) {}
-
-    QPointF map(QPointF p) const { return {p.x(), height_ - p.y()}; }
-    void line(QPointF a, QPointF b, const QColor& colour, double width) {
-        painter_.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-        painter_.drawLine(map(a), map(b));
-    }
-    void dashed(QPointF a, QPointF b, const QColor& colour, double dash, double gap, const QRectF& clip) {
-        QPen pen(colour, 1.5);
-        pen.setDashPattern({dash / 1.5, gap / 1.5});
-        painter_.setPen(pen);
-        painter_.save();
-        painter_.setClipRect(QRectF(map(clip.topLeft()), map(clip.bottomRight())).normalized());
-        painter_.drawLine(map(a), map(b));
-        painter_.restore();
-    }
-    // A 1-pixel dash every `spacing` pixels.
-    void dotted(QPointF a, QPointF b, const QColor& colour, double spacing) {
-        QPen pen(colour, 1.5);
-        pen.setDashPattern({1.0 / 1.5, (spacing - 1.0) / 1.5});
-        painter_.setPen(pen);
-        painter_.drawLine(map(a), map(b));
-    }
-    void text(QPointF anchor, const QString& value, const QColor& colour, Qt::Alignment alignment) {
-        painter_.setPen(colour);
-        const QPointF at = map(anchor);
-        QRectF box(at.x() - 200.0, at.y() - 20.0, 400.0, 40.0);
-        if (alignment & Qt::AlignRight) {
-            box.moveRight(at.x());
-        } else if (alignment & Qt::AlignLeft) {
-            box.moveLeft(at.x());
-        }
-        painter_.drawText(box, static_cast<int>(alignment | Qt::AlignVCenter), value);
-    }
-    QPainter& painter() { return painter_; }
-
-private:
-    QPainter& painter_;
-    double height_;
-};
-
-void drawTriangle(GraphPainter& g, QPointF centre, double side, bool pointingDown, const QColor& colour) {
-    const double half = side / 2.0;
-    QPainterPath path;
-    const double tip = pointingDown ? -half : half;
-    path.moveTo(g.map({centre.x(), centre.y() + tip}));
-    path.lineTo(g.map({centre.x() - half, centre.y() - tip}));
-    path.lineTo(g.map({centre.x() + half, centre.y() - tip}));
-    path.closeSubpath();
-    g.painter().fillPath(path, colour);
+void mdlSpirexCurveDisplay::redraw() {
+    markDirty();
 }
 
-} // namespace
-
-void mdlSpirexCurveDisplay::paint(QPainter* painter) {
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    QFont font(fontFamily);
-    font.setPixelSize(fontPixelSize);
-    painter->setFont(font);
-    GraphPainter g(*painter, height());
+void mdlSpirexCurveDisplay::CreateLabels() {
+    const auto name = [this](int id) {
+        return SpirexManager != nullptr ? SpirexManager->text(id) : QString{};
+    };
+    labelLanguage_ = name(static_cast<int>(LanguageID::ID_deltaV)) +
+                     name(static_cast<int>(LanguageID::ID_CurveCaptionVolume));
     const SpirexGraphGeometry& geo = geometry_;
-    const mdlSpirexCurveType type = curveType();
-    const bool stored = CurrentDisplayState == mdlDisplayState::STORED;
-    const bool withDv = geo.withDvStrip;
-    const double axisWidth = 2.0;
-
-    // Axes and ticks.
-    g.line({geo.topleft.x(), geo.baseLineYVal},
-           {geo.bottomright.x() + geo.topleft.x() - 35.0, geo.baseLineYVal}, col_axis, axisWidth);
-    if (geo.verticalSymmetric) {
-        g.line({geo.topleft.x(), geo.horAxisYVal}, {geo.bottomright.x() + geo.topleft.x(), geo.horAxisYVal},
-               col_axis, axisWidth);
-    }
-    for (float marker : geo.horizontalScale.ScaleMarkerPositions) {
-        g.line({geo.x(marker), geo.baseLineYVal}, {geo.x(marker), geo.baseLineYVal - layout_.axisLineLength},
-               col_axis, axisWidth);
-    }
-    const double verticalEnd =
-        geo.verticalSymmetric ? geo.bottomright.y() + layout_.bottomOffsetY : geo.horAxisYVal;
-    g.line({geo.topleft.x(), geo.topleft.y()}, {geo.topleft.x(), verticalEnd}, col_axis, axisWidth);
-    for (float marker : geo.verticalScale.ScaleMarkerPositions) {
-        g.line({geo.topleft.x(), geo.y(marker)}, {geo.topleft.x() - layout_.axisLineLength, geo.y(marker)},
-               col_axis, axisWidth);
-    }
-
-    // Labels: captions and units of both axes, then the scale values.
+    const double h = height();
+    QVariantList labels;
+    const auto add = [&](const QString& kind, const QString& text, double x, double yUp,
+                         const QString& align) {
+        labels.append(QVariantMap{{QStringLiteral("kind"), kind},
+                                  {QStringLiteral("text"), text},
+                                  {QStringLiteral("x"), x},
+                                  {QStringLiteral("y"), h - yUp},
+                                  {QStringLiteral("align"), align}});
+    };
     const SpirexCurve horizontalNames =
         horizontalBuffer_ != nullptr ? *horizontalBuffer_ : makeSpirexCurve(VentCurveID::Paw);
     const SpirexCurve verticalNames =
         verticalBuffer_ != nullptr ? *verticalBuffer_ : makeSpirexCurve(VentCurveID::Volume);
-    const auto name = [this](int id) {
-        return SpirexManager != nullptr ? SpirexManager->text(id) : QString{};
-    };
-    const double right = geo.bottomright.x() + 15.0;
-    // The horizontal caption is the buffer's own name, so the axis says which pressure is plotted.
-    g.text({right, geo.baseLineYVal + 2.2 * fontPixelSize}, name(horizontalNames.NameId), col_label,
-           Qt::AlignRight);
-    g.text({right, geo.baseLineYVal + 1.0 * fontPixelSize}, name(horizontalNames.UnitId), col_label,
-           Qt::AlignRight);
-    g.text({geo.topleft.x() + 12.0, geo.topleft.y() + 4.0},
-           name(verticalNames.NameId) + QStringLiteral(" [") + name(verticalNames.UnitId) + QLatin1Char(']'),
-           col_label, Qt::AlignLeft);
+    const QString left = QStringLiteral("left");
+    const QString right = QStringLiteral("right");
+    const QString centre = QStringLiteral("center");
+    // The vertical caption with its unit at the top; the horizontal one, the buffer's own name, at the
+    // right end of its axis, so the axis says which pressure is plotted.
+    add(QStringLiteral("caption"),
+        name(verticalNames.NameId) + QStringLiteral(" [") + name(verticalNames.UnitId) + QLatin1Char(']'),
+        geo.topleft.x() + 12.0, geo.topleft.y() + 4.0, left);
+    add(QStringLiteral("caption"), name(horizontalNames.NameId), geo.bottomright.x() + 15.0,
+        geo.baseLineYVal + 46.0, right);
+    add(QStringLiteral("unit"), name(horizontalNames.UnitId), geo.bottomright.x() + 15.0,
+        geo.baseLineYVal + 22.0, right);
     for (float label : geo.horizontalScale.ScaleLabels) {
-        g.text({geo.x(label), geo.baseLineYVal - layout_.deltaLabelX}, labelText(label), col_label,
-               Qt::AlignHCenter);
+        add(QStringLiteral("horizontal"), labelText(label), geo.x(label),
+            geo.baseLineYVal - layout_.deltaLabelX, centre);
     }
     for (float label : geo.verticalScale.ScaleLabels) {
-        g.text({geo.topleft.x() - layout_.deltaLabelY, geo.y(label)}, labelText(label), col_label,
-               Qt::AlignRight);
+        add(QStringLiteral("vertical"), labelText(label), geo.topleft.x() - layout_.deltaLabelY, geo.y(label),
+            right);
     }
-    if (withDv) {
+    if (geo.withDvStrip) {
+        add(QStringLiteral("difference"),
+            name(static_cast<int>(LanguageID::ID_deltaV)) + QStringLiteral(" [") +
+                name(static_cast<int>(LanguageID::ID_CurveUnitVolume)) + QLatin1Char(']'),
+            geo.topleft.x() + 12.0, geo.dvTopleft.y() + 14.0, left);
         for (float label : geo.dvScale.ScaleLabels) {
-            g.text({geo.dvTopleft.x() - layout_.deltaLabelY, geo.yDV(label)}, labelText(label), col_orange,
-                   Qt::AlignRight);
+            add(QStringLiteral("difference"), labelText(label), geo.dvTopleft.x() - layout_.deltaLabelY,
+                geo.yDV(label), right);
         }
-        g.text({geo.topleft.x() + 12.0, geo.dvTopleft.y() + 14.0},
-               name(static_cast<int>(LanguageID::ID_deltaV)) + QStringLiteral(" [") +
-                   name(static_cast<int>(LanguageID::ID_CurveUnitVolume)) + QLatin1Char(']'),
-               col_orange, Qt::AlignLeft);
+    }
+    if (labels != labels_) {
+        labels_ = labels;
+        Q_EMIT labelsChanged();
+    }
+}
+
+namespace {
+
+MeshPoint meshPoint(QPointF p) {
+    return {static_cast<float>(p.x()), static_cast<float>(p.y())};
+}
+
+// The lines of the graph in its own pixels (y up) on the shared ribbon mesh.
+class GraphPen {
+public:
+    explicit GraphPen(StrokeMesh& mesh)
+        : mesh_(mesh) {}
+
+    void line(QPointF a, QPointF b, const QColor& colour, float width) {
+        mesh_.addSegment(meshPoint(a), meshPoint(b), width, meshColor(colour));
+    }
+    // Dashes of `dash` pixels with gaps of `gap` along a line; a dash that leaves the bounds (left,
+    // bottom, right, top) is left out.
+    void dashed(QPointF start, QPointF end, const QColor& colour, double dash, double gap,
+                const QRectF& bounds) {
+        const double period = dash + gap;
+        const QPointF d = end - start;
+        const double length = std::hypot(d.x(), d.y());
+        if (length <= 0.0 || period <= 0.0) {
+            return;
+        }
+        const QPointF u = d / length;
+        const int count = static_cast<int>(std::floor(length / period));
+        for (int i = 0; i < count; ++i) {
+            const QPointF from = start + u * (period * i);
+            const QPointF to = start + u * (period * i + dash);
+            if (to.y() > bounds.bottom() || to.x() > bounds.right() || from.y() < bounds.top() ||
+                from.x() < bounds.left()) {
+                continue;
+            }
+            line(from, to, colour, 1.5F);
+        }
+    }
+    // A one-pixel dash every `spacing` pixels.
+    void dotted(QPointF from, QPointF to, const QColor& colour, double spacing) {
+        const QPointF d = to - from;
+        const double length = std::hypot(d.x(), d.y());
+        if (length <= 0.0) {
+            return;
+        }
+        const QPointF u = d / length;
+        for (double at = 0.0; at < length; at += spacing) {
+            line(from + u * at, from + u * std::min(at + 1.0, length), colour, 1.5F);
+        }
+    }
+    void triangle(QPointF centre, double side, bool pointingDown, const QColor& colour) {
+        const double half = side / 2.0;
+        const double tip = pointingDown ? -half : half;
+        mesh_.addTriangle(meshPoint({centre.x(), centre.y() + tip}),
+                          meshPoint({centre.x() - half, centre.y() - tip}),
+                          meshPoint({centre.x() + half, centre.y() - tip}), meshColor(colour));
+    }
+    void disc(QPointF centre, double diameter, const QColor& colour) {
+        constexpr int Steps = 20;
+        const double r = diameter / 2.0;
+        for (int i = 0; i < Steps; ++i) {
+            const double a0 = 2.0 * M_PI * i / Steps;
+            const double a1 = 2.0 * M_PI * (i + 1) / Steps;
+            mesh_.addTriangle(
+                meshPoint(centre), meshPoint(centre + QPointF(r * std::cos(a0), r * std::sin(a0))),
+                meshPoint(centre + QPointF(r * std::cos(a1), r * std::sin(a1))), meshColor(colour));
+        }
+    }
+    // A polyline through samples [from, to] of the curve.
+    template <typename Point>
+    void curve(int from, int to, const Point& point, const QColor& colour, float width) {
+        if (to <= from) {
+            return;
+        }
+        mesh_.beginLine(width, meshColor(colour));
+        for (int i = from; i <= to; ++i) {
+            const QPointF p = point(i);
+            mesh_.addPoint(static_cast<float>(p.x()), static_cast<float>(p.y()));
+        }
+        mesh_.endLine();
+    }
+
+private:
+    StrokeMesh& mesh_;
+};
+
+} // namespace
+
+void mdlSpirexCurveDisplay::buildMesh(StrokeMesh& mesh) {
+    GraphPen g(mesh);
+    const SpirexGraphGeometry& geo = geometry_;
+    const mdlSpirexCurveType type = curveType();
+    const bool stored = CurrentDisplayState == mdlDisplayState::STORED;
+    const bool withDv = geo.withDvStrip;
+    constexpr float AxisWidth = 2.0F;
+
+    // Axes and ticks.
+    g.line({geo.topleft.x(), geo.baseLineYVal},
+           {geo.bottomright.x() + geo.topleft.x() - 35.0, geo.baseLineYVal}, col_axis, AxisWidth);
+    if (geo.verticalSymmetric) {
+        g.line({geo.topleft.x(), geo.horAxisYVal}, {geo.bottomright.x() + geo.topleft.x(), geo.horAxisYVal},
+               col_axis, AxisWidth);
+    }
+    for (float marker : geo.horizontalScale.ScaleMarkerPositions) {
+        g.line({geo.x(marker), geo.baseLineYVal}, {geo.x(marker), geo.baseLineYVal - layout_.axisLineLength},
+               col_axis, AxisWidth);
+    }
+    const double verticalEnd =
+        geo.verticalSymmetric ? geo.bottomright.y() + layout_.bottomOffsetY : geo.horAxisYVal;
+    g.line({geo.topleft.x(), geo.topleft.y()}, {geo.topleft.x(), verticalEnd}, col_axis, AxisWidth);
+    for (float marker : geo.verticalScale.ScaleMarkerPositions) {
+        g.line({geo.topleft.x(), geo.y(marker)}, {geo.topleft.x() - layout_.axisLineLength, geo.y(marker)},
+               col_axis, AxisWidth);
     }
 
     // The top pressure.
@@ -408,16 +460,16 @@ void mdlSpirexCurveDisplay::paint(QPainter* painter) {
     // The volume-difference strip's axes.
     if (withDv) {
         g.line({geo.dvTopleft.x(), geo.dvBaseLineY},
-               {geo.bottomright.x() + geo.dvTopleft.x() - 35.0, geo.dvBaseLineY}, col_orange, axisWidth);
+               {geo.bottomright.x() + geo.dvTopleft.x() - 35.0, geo.dvBaseLineY}, col_orange, AxisWidth);
         for (float marker : geo.horizontalScale.ScaleMarkerPositions) {
             g.line({geo.x(marker), geo.dvBaseLineY},
-                   {geo.x(marker), geo.dvBaseLineY - layout_.axisLineLength}, col_orange, axisWidth);
+                   {geo.x(marker), geo.dvBaseLineY - layout_.axisLineLength}, col_orange, AxisWidth);
         }
         g.line({geo.dvTopleft.x(), geo.dvTopleft.y()}, {geo.dvTopleft.x(), geo.dvXAxisPosY}, col_orange,
-               axisWidth);
+               AxisWidth);
         for (float marker : geo.dvScale.ScaleMarkerPositions) {
             g.line({geo.dvTopleft.x(), geo.yDV(marker)},
-                   {geo.dvTopleft.x() - layout_.axisLineLength, geo.yDV(marker)}, col_orange, axisWidth);
+                   {geo.dvTopleft.x() - layout_.axisLineLength, geo.yDV(marker)}, col_orange, AxisWidth);
         }
     }
     if (horizontalBuffer_ == nullptr || verticalBuffer_ == nullptr || horizontalBuffer_->Values.empty() ||
@@ -425,30 +477,28 @@ void mdlSpirexCurveDisplay::paint(QPainter* painter) {
         return;
     }
 
-    // The curve: inflation limb green, deflation limb dark green.
+    // The curve: the inflation limb green, the deflation limb from the mid point on dark green. Samples
+    // that the vertical curve lacks are not drawn.
     const std::vector<float>& h = horizontalBuffer_->Values;
     const std::vector<float>& v = verticalBuffer_->Values;
-    const double curveWidth = 3.0;
-    int skipped = 0;
-    for (std::size_t i = 1; i < h.size(); ++i) {
-        if (i >= v.size()) {
-            ++skipped;
-            continue;
-        }
-        const bool deflation = i_tempMidPoint >= 0 && i_tempMidPoint < static_cast<int>(i);
-        g.line(geo.point(h[i - 1], v[i - 1]), geo.point(h[i], v[i]), deflation ? col_darkGreen : col_green,
-               curveWidth);
+    const int last = static_cast<int>(std::min(h.size(), v.size())) - 1;
+    if (static_cast<int>(h.size()) - 1 > last) {
+        qCInfo(spirexLog) << "Skipped" << static_cast<int>(h.size()) - 1 - last
+                          << "samples of a vertical curve shorter than the horizontal one";
     }
-    if (skipped > 0) {
-        qCInfo(spirexLog) << "Skipped" << skipped
-                          << "segments of a vertical curve shorter than the horizontal one";
-    }
+    const auto pointOf = [&](int k) {
+        return geo.point(h[static_cast<std::size_t>(k)], v[static_cast<std::size_t>(k)]);
+    };
+    constexpr float CurveWidth = 3.0F;
+    const int deflationFrom = i_tempMidPoint >= 0 ? std::min(i_tempMidPoint, last) : last;
+    g.curve(0, deflationFrom, pointOf, col_green, CurveWidth);
+    g.curve(deflationFrom, last, pointOf, col_darkGreen, CurveWidth);
     if (withDv && dvBuffer_ != nullptr) {
         const std::vector<float>& dv = dvBuffer_->Values;
         for (std::size_t i = 1; i < dv.size() && i < h.size(); ++i) {
             if (dv[i - 1] > SpirexInvalid && dv[i] > SpirexInvalid) {
                 g.line({geo.x(h[i - 1]), geo.yDV(dv[i - 1])}, {geo.x(h[i]), geo.yDV(dv[i])}, col_orange,
-                       curveWidth);
+                       CurveWidth);
             }
         }
     }
@@ -457,25 +507,19 @@ void mdlSpirexCurveDisplay::paint(QPainter* painter) {
     }
 
     // The cursor points with their guide lines and, for the pressure-volume curves, the chords.
-    const QRectF clip(QPointF(geo.verAxisXVal, geo.topleft.y()), QPointF(ptopX, geo.horAxisYVal));
-    const auto pointOf = [&](int k) {
-        return geo.point(h[static_cast<std::size_t>(k)], v[static_cast<std::size_t>(k)]);
-    };
-    const auto valid = [&](int k) {
-        return k >= 0 && k < static_cast<int>(h.size()) && k < static_cast<int>(v.size());
-    };
+    const QRectF clip(QPointF(geo.verAxisXVal, geo.horAxisYVal), QPointF(ptopX, geo.topleft.y()));
+    const auto valid = [&](int k) { return k >= 0 && k <= last; };
     const bool chords = type == mdlSpirexCurveType::PAW_VOL || type == mdlSpirexCurveType::PAW_VOL_DV;
-    const std::array<std::pair<int, int>, 2> cursors{std::pair{points_.inf1, points_.def1},
-                                                     std::pair{points_.inf2, points_.def2}};
+    const std::array<std::pair<int, int>, 2> cursors{std::pair{points_.inf2, points_.def2},
+                                                     std::pair{points_.inf1, points_.def1}};
     for (const auto& [inflation, deflation] : cursors) {
         for (int k : {deflation, inflation}) {
             if (!valid(k)) {
                 continue;
             }
             const QPointF p = pointOf(k);
-            const bool ownVerticalLine = k == deflation || !valid(deflation) || geo.verticalSymmetric;
-            if (ownVerticalLine) {
-                g.line(p, {p.x(), geo.horAxisYVal}, col_axis, 1.5);
+            if (k == deflation || !valid(deflation) || geo.verticalSymmetric) {
+                g.line(p, {p.x(), geo.horAxisYVal}, col_axis, 1.5F);
             }
             g.dotted(p, {geo.topleft.x(), p.y()}, col_axis, 4.0);
         }
@@ -487,8 +531,7 @@ void mdlSpirexCurveDisplay::paint(QPainter* painter) {
                 continue;
             }
             const QPointF c = pointOf(first);
-            const QPointF p = pointOf(second);
-            const QPointF d = p - c;
+            const QPointF d = pointOf(second) - c;
             const double length = std::hypot(d.x(), d.y());
             if (length < 1e-5) {
                 continue;
@@ -499,31 +542,28 @@ void mdlSpirexCurveDisplay::paint(QPainter* painter) {
     }
     if (withDv && dvBuffer_ != nullptr) {
         for (int k : {i_dv1, i_dv2}) {
-            if (k < 0 || !valid(k) || k >= static_cast<int>(dvBuffer_->Values.size())) {
+            if (!valid(k) || k >= static_cast<int>(dvBuffer_->Values.size())) {
                 continue;
             }
             const QPointF q(geo.x(h[static_cast<std::size_t>(k)]),
                             geo.yDV(dvBuffer_->Values[static_cast<std::size_t>(k)]));
             g.dashed(q, {q.x(), geo.horAxisYVal}, col_orange, 5.0, 5.0,
-                     QRectF(QPointF(geo.verAxisXVal, geo.horAxisYVal), QPointF(ptopX, q.y())));
+                     QRectF(QPointF(geo.verAxisXVal, q.y()), QPointF(ptopX, geo.horAxisYVal)));
         }
     }
 
-    // The markers of the results.
+    // The markers of the results: LIP and UIP triangles of 20 pixels, the PDR disc of 16.
     if (showsMarkers(type)) {
-        if (b_drawLIP) {
+        if (b_drawLIP && valid(lipSample_)) {
             const QPointF p = pointOf(lipSample_);
-            drawTriangle(g, {p.x(), p.y() + 10.0}, 20.0, true, col_label);
+            g.triangle({p.x(), p.y() + 10.0}, 20.0, true, col_label);
         }
-        if (b_drawUIP) {
+        if (b_drawUIP && valid(uipSample_)) {
             const QPointF p = pointOf(uipSample_);
-            drawTriangle(g, {p.x(), p.y() - 10.0}, 20.0, false, col_label);
+            g.triangle({p.x(), p.y() - 10.0}, 20.0, false, col_label);
         }
-        if (b_drawPDR) {
-            const QPointF p = g.map(pointOf(pdrSample_));
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(col_orange);
-            painter->drawEllipse(p, 8.0, 8.0);
+        if (b_drawPDR && valid(pdrSample_)) {
+            g.disc(pointOf(pdrSample_), 16.0, col_orange);
         }
     }
 }

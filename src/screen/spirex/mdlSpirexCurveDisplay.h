@@ -1,11 +1,12 @@
 #pragma once
 
+#include "PlotItem.h"
 #include "SpirexCursors.h"
 #include "SpirexGraphGeometry.h"
 #include "mdlSavedSpirexRun.h"
 
 #include <QColor>
-#include <QQuickPaintedItem>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace pneumora {
@@ -17,8 +18,9 @@ class mdlSpirexManager;
 // and, for a recorded run, the two cursors with their guide lines and the LIP, UIP and PDR markers.
 // Three states: empty axes before the first run, the live curves of a running maneuver on fixed scales,
 // and a recorded run on scales chosen for it. Geometry is computed at state, type and run changes; the
-// screen's frame step refreshes the cursor points and asks for a redraw only when something moved.
-class mdlSpirexCurveDisplay : public QQuickPaintedItem {
+// screen's frame step refreshes the cursor points and asks for a redraw only when something moved. The
+// lines are the waveforms' anti-aliased ribbons; the texts are placed by the scene from `labels`.
+class mdlSpirexCurveDisplay : public PlotItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(SpirexCurveDisplay)
     Q_PROPERTY(int displayState READ displayState NOTIFY displayStateChanged)
@@ -27,8 +29,9 @@ class mdlSpirexCurveDisplay : public QQuickPaintedItem {
     Q_PROPERTY(QColor differenceColor MEMBER col_orange NOTIFY coloursChanged)
     Q_PROPERTY(QColor axisColor MEMBER col_axis NOTIFY coloursChanged)
     Q_PROPERTY(QColor labelColor MEMBER col_label NOTIFY coloursChanged)
-    Q_PROPERTY(QString fontFamily MEMBER fontFamily NOTIFY coloursChanged)
-    Q_PROPERTY(int fontPixelSize MEMBER fontPixelSize NOTIFY coloursChanged)
+    // Texts of the axes: {kind, text, x, y, align} in the item's coordinates (y down); kind is "caption",
+    // "unit", "horizontal", "vertical", "difference"; align is "left", "right" or "center".
+    Q_PROPERTY(QVariantList labels READ labels NOTIFY labelsChanged)
     Q_PROPERTY(bool drawsLipMarker READ drawsLipMarker NOTIFY drawn)
     Q_PROPERTY(bool drawsUipMarker READ drawsUipMarker NOTIFY drawn)
     Q_PROPERTY(bool drawsPdrMarker READ drawsPdrMarker NOTIFY drawn)
@@ -71,18 +74,22 @@ public:
     // The screen's frame step: cursor points, readout refresh, and a redraw when something changed.
     void frameUpdate();
 
-    void paint(QPainter* painter) override;
+    QVariantList labels() const { return labels_; }
 
 Q_SIGNALS:
+    void labelsChanged();
     void displayStateChanged();
     void coloursChanged();
     void drawn();
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void buildMesh(StrokeMesh& mesh) override;
 
 private:
     void setState(mdlDisplayState state);
+    void CreateLabels();
+    void redraw();
     void findMarkers();
     int ptopToDisplay() const;
     mdlSpirexCurveType curveType() const;
@@ -94,8 +101,8 @@ private:
     QColor col_orange{0xF5, 0x9E, 0x2E};
     QColor col_axis{128, 128, 128};
     QColor col_label{0xEA, 0xF0, 0xF6};
-    QString fontFamily = QStringLiteral("Inter");
-    int fontPixelSize = 18;
+    QVariantList labels_;
+    QString labelLanguage_; // the caption the labels were made with, to follow a new language
 
     SpirexScale defaultHorizontalScale;
     SpirexScale defaultVerticalScale;
