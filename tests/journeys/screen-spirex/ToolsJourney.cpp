@@ -267,8 +267,8 @@ TEST_F(ToolsJourney, AnAbortDuringTheWaitRecordsAnEmptyRun) {
     driver.saveScreenshot(QStringLiteral("spirex-aborted"));
 }
 
-// The tools in German.
-TEST_F(ToolsJourney, TheToolsSpeakGerman) {
+// The tools in German; an end PEEP other than the PEEP asks whether the maneuver leaves it as the PEEP.
+TEST_F(ToolsJourney, TheToolsSpeakGermanAndAskBeforeTakingTheEndPeep) {
     driver.application().runScope().get<platform::SettingsStore>().setString(
         QStringLiteral("VentilatorLanguageCode"), QStringLiteral("de"));
     driver.stop();
@@ -279,11 +279,21 @@ TEST_F(ToolsJourney, TheToolsSpeakGerman) {
     driver.saveScreenshot(QStringLiteral("tools-window-german"));
     ASSERT_TRUE(driver.tap(QStringLiteral("ToolsSpirexTab")));
     driver.stepSeconds(0.5);
+    manager = find("ToolsLargeWindow")->findChild<mdlSpirexManager*>();
+    ASSERT_NE(manager, nullptr);
     ASSERT_TRUE(driver.tap(QStringLiteral("SpirexSettingsButton")));
     driver.stepSeconds(0.5);
     driver.saveScreenshot(QStringLiteral("spirex-settings-german"));
+    // End PEEP 0 against PEEP 5.
     ASSERT_TRUE(driver.tap(QStringLiteral("SpirexSettingsConfirm")));
     driver.stepSeconds(0.5);
+    ASSERT_TRUE(visible("SpirexConfirmPeepView"));
+    EXPECT_EQ(manager->newPeepText(), QStringLiteral("new PEEP/CPAP: 0.0 cmH2O"));
+    driver.saveScreenshot(QStringLiteral("spirex-confirm-peep-german"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("SpirexTakeNewPeep")));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(visible("SpirexConfirmPeepView"));
+    EXPECT_TRUE(manager->updatePeepAtEnd());
     driver.saveScreenshot(QStringLiteral("spirex-german"));
 }
 

@@ -99,6 +99,21 @@ TEST_F(SpirexManagerTest, AStartedManeuverIsDrawnLiveAndRecordedWithItsResults) 
     EXPECT_FALSE(manager->isBusy());
 }
 
+TEST_F(SpirexManagerTest, TheLiveGraphIgnoresTheCurveTypeAndTheDifferenceStripRaisesTheCurve) {
+    manager->SetCurveType(static_cast<int>(mdlSpirexCurveType::PAW_VOL_DV));
+    manager->OnManeuverButtonClick();
+    scene.facade->notify(M::SpirexManeuverStarted);
+    const SpirexGraphGeometry live = display->geometry();
+    EXPECT_FALSE(live.withDvStrip);
+    EXPECT_FLOAT_EQ(live.horizontalScale.MaxScale, 40.0F);
+    manager->OnManeuverButtonClick();
+    recordRun();
+    EXPECT_TRUE(display->geometry().withDvStrip);
+    EXPECT_DOUBLE_EQ(display->geometry().baseLineYVal - live.baseLineYVal, 85.0);
+    EXPECT_TRUE(manager->dvValuesShown());
+    EXPECT_EQ(manager->readouts().mid(6, 2), (QStringList{"150", "150"}));
+}
+
 TEST_F(SpirexManagerTest, ARecordedRunShowsItsNumberResultsAndCursors) {
     recordRun();
     EXPECT_EQ(display->state(), mdlDisplayState::STORED);
