@@ -61,4 +61,5 @@ QtObject {
     readonly property int panelMenuKindWidth: 180
     readonly property int layoutChoiceWidth: 420
     readonly property int layoutChoiceHeight: 300
+    readonly property color paltrixTrigger: Qt.rgba(30 / 255, 100 / 255, 164 / 255, 1)
 }

@@ -379,7 +379,13 @@ TEST_F(WaveformsJourney, AnActivePatientsBreathsAreMarked) {
             return v.r == flowTrigger.r && v.g == flowTrigger.g && v.b == flowTrigger.b && v.a == 255;
         });
     EXPECT_GE(drawnMarks, 3 * 2) << "a triangle per mark";
+    EXPECT_FALSE(shown(PawCurve + QStringLiteral("Eye")));
     driver.saveScreenshot(QStringLiteral("waveforms-trigger-marks"));
+
+    // The third trigger kind shows its eye beside the pressure axis.
+    connector->setParameter(QStringLiteral("Insp_Trigger_type"), 2.0);
+    driver.stepFrames(2);
+    EXPECT_TRUE(shown(PawCurve + QStringLiteral("Eye")));
 }
 
 } // namespace
