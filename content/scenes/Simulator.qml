@@ -9,6 +9,7 @@ import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
 import Pneumora.Simulator.Engine
 import Pneumora.Users
+import Pneumora.Screen.Panels
 import "../documents"
 import "../screen"
 
@@ -18,6 +19,10 @@ Item {
     objectName: "SimulatorScene"
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
+
+    // The store-driven side of the ventilator screen, composed when its first view is injected.
+    SimulatorComposition {}
+    UserMessageManager {}
 
     AddressableAssetsManager {
         addressables: "assets/SimulatorAddressables.json"
@@ -112,9 +117,12 @@ Item {
 
     VentilationStatusLine {
         objectName: "VentilationStatus"
-        // In the middle of the device's screen, where the ventilator screen will be.
-        anchors.centerIn: parent
+        // Over the top row of the ventilator screen, where the alarm bar stands when an alarm is on, until
+        // the screen's standby window takes over start and standby.
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: Style.px(200)
+        anchors.top: parent.top
+        anchors.topMargin: parent.height * 0.012
         simulator: facade
         connector: connector
     }
@@ -161,7 +169,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.horizontalCenterOffset: Style.px(200)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Style.px(120)
+        anchors.bottomMargin: Style.px(330)
         width: Math.min(parent.width - Style.px(600), Style.px(1200))
         height: toastText.implicitHeight + 2 * Style.px(36)
 

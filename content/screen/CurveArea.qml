@@ -15,7 +15,7 @@ Item {
     property var screen
     readonly property var connector: screen ? screen.connector : null
     // The graphics by kind (0 lung, 1 ventilation status, 2 closed-loop graph, 3 monitoring, 4 weaning).
-    property var graphicsTemplates: ({})
+    property var graphicsTemplates: WaveformsScreen.graphicsTemplates
 
     readonly property int gap: Style.screenGap
     readonly property real halfWidth: (width - gap) / 2

@@ -13,6 +13,8 @@ Item {
     property var screen
     readonly property var layouts: WaveformsScreen.layoutManager
 
+    // The toolbar's Graphics opener asks for the Graph menu, which shows its remembered tab.
+    NavigationEvent { name: "ShowGraphics"; onReceived: Navigation.send("SelectGraphMenuTab") }
     NavigationEvent { name: "ShowGraphMenuTab0"; show: [window.view] }
     NavigationEvent { name: "ShowGraphMenuTab1"; show: [window.view] }
     NavigationEvent { name: "ShowGraphMenuTab2"; show: [window.view] }
@@ -47,8 +49,8 @@ Item {
                     id: choice
                     required property int index
                     objectName: "LayoutButton" + (index + 1)
-                    width: 420
-                    height: 300
+                    width: Style.layoutChoiceWidth
+                    height: Style.layoutChoiceHeight
                     text: ""
                     checked: root.layouts !== null && root.layouts.activeLayout === index
                     interactable: root.layouts !== null && root.layouts.layoutChangeable && !checked

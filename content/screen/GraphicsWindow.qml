@@ -35,7 +35,7 @@ Item {
 
     component Entry: ScreenButton {
         raisedLook: true
-        width: 280
+        width: Style.panelMenuEntryWidth
         height: Style.screenTouchTarget
     }
 
@@ -65,7 +65,7 @@ Item {
                         required property var modelData
                         objectName: "PanelKind" + modelData[1]
                         visible: modelData[0] === 3 || (root.panels !== null && root.panels.kindButtonsShown)
-                        width: 180
+                        width: Style.panelMenuKindWidth
                         text: modelData[1]
                         checked: root.panels !== null && root.panels.targetPanelType === modelData[0]
                         onClicked: root.panels.SetTargetPanelType(modelData[0])
@@ -79,8 +79,8 @@ Item {
                 spacing: Style.screenGap
                 visible: root.panels !== null && root.panels.targetPanelType === 3
                 Repeater {
-                    model: [[0, "Paw"], [3, "Flow"], [4, "Volume"], [2, "Peso"], [7, "Ptp"], [5, "PCO\u2082"],
-                            [6, "FCO\u2082"], [9, "Pleth"]]
+                    model: [[0, "Paw"], [3, "Flow"], [4, "Volume"], [2, "Peso"], [7, "Ptp"],
+                            [5, "PCO\u2082"], [6, "FCO\u2082"], [9, "Pleth"]]
                     Entry {
                         required property var modelData
                         objectName: "CurveEntry" + modelData[0]
@@ -99,8 +99,9 @@ Item {
                 spacing: Style.screenGap
                 visible: root.panels !== null && root.panels.targetPanelType === 1
                 Repeater {
-                    model: [[0, "Paw / Volume"], [1, "Paw / Flow"], [2, "Volume / Flow"], [3, "Volume / PCO\u2082"],
-                            [4, "Volume / FCO\u2082"], [5, "Peso / Volume"], [6, "Ptp / Volume"]]
+                    model: [[0, "Paw / Volume"], [1, "Paw / Flow"], [2, "Volume / Flow"],
+                            [3, "Volume / PCO\u2082"], [4, "Volume / FCO\u2082"], [5, "Peso / Volume"],
+                            [6, "Ptp / Volume"]]
                     Entry {
                         required property var modelData
                         objectName: "LoopEntry" + modelData[0]
@@ -118,7 +119,7 @@ Item {
                 spacing: Style.screenGap
                 visible: root.panels !== null && root.panels.targetPanelType === 2
                 Repeater {
-                    model: [[0, "Lung"], [1, "Status"], [2, "Target graph"], [3, "Monitoring"]]
+                    model: [[0, "Dynamic lung"], [1, "Vent status"], [2, "KRL graph"], [3, "Monitoring"]]
                     Entry {
                         required property var modelData
                         objectName: "GraphicsEntry" + modelData[0]

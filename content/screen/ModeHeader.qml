@@ -1,5 +1,7 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Platform.Ui
+import Pneumora.Screen.Panels
 
 // The active mode's name, which also opens the mode selector, and the patient group.
 Item {
@@ -8,4 +10,53 @@ Item {
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+    readonly property alias currentModeButton: currentModeButton
+
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
+
+    ButtonWidget {
+        id: currentModeButton
+        objectName: "CurrentModeButton"
+        anchors.fill: parent
+
+        NavigationButton { event: "SelectModeEnterProxy" }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: currentModeButton.click()
+            onPressedChanged: currentModeButton.setPressed(pressed)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Style.screenRadius
+            color: currentModeButton.pressed ? Style.raised : Style.surface
+        }
+        Text {
+            objectName: "ModeNameText"
+            anchors.left: parent.left
+            anchors.leftMargin: 2 * Style.screenGap
+            anchors.right: patientGroup.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.screen && root.screen.connector ? root.screen.connector.activeModeName : ""
+            color: Style.text
+            elide: Text.ElideRight
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontHeader
+            font.weight: Font.Bold
+        }
+        Text {
+            id: patientGroup
+            objectName: "PatientGroupText"
+            anchors.right: parent.right
+            anchors.rightMargin: 2 * Style.screenGap
+            anchors.verticalCenter: parent.verticalCenter
+            text: texts.text("ID_Adult", texts.revision)
+            color: Style.muted
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontBody
+        }
+    }
 }

@@ -15,6 +15,10 @@ Item {
     default property alias content: body.data
     // Where the content starts, below the title.
     readonly property int contentTop: header.height
+    // Whether the close button hides the window itself; a window that something else shows and hides
+    // (the store-driven panels) handles the close button's clicks instead.
+    property bool closesItself: true
+    readonly property alias closeButton: closeButton
 
     anchors.fill: parent
     SceneObject.active: false
@@ -51,13 +55,14 @@ Item {
             font.weight: Font.DemiBold
         }
         ScreenButton {
+            id: closeButton
             objectName: root.name + "CloseButton"
             anchors.right: parent.right
             anchors.rightMargin: Style.screenGap
             anchors.verticalCenter: parent.verticalCenter
             width: Style.screenTouchTarget
             text: "\u2715"
-            onClicked: view.hide()
+            onClicked: if (root.closesItself) view.hide()
         }
     }
     Item {

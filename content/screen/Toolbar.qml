@@ -1,11 +1,125 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Platform.Ui
+import Pneumora.Screen.Panels
 
-// The toolbar: the openers of the windows and the freeze button.
+// The toolbar: on the left the openers of the screen's own windows and the freeze button, on the right
+// the openers of the store-driven panels (Modes, Controls, the closed-loop target, Alarms). Every
+// opener of a store-driven panel first sends "SelectModeEnterProxy", without which the store routes no
+// panel; the other openers close a store-driven panel that is open and send their window's event.
 Item {
     id: root
     objectName: "Toolbar"
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+
+    readonly property alias modesButton: modesButton
+    readonly property alias controlsButton: controlsButton
+    readonly property alias targetButton: targetButton
+    readonly property alias targetText: targetText
+    readonly property alias alarmsButton: alarmsButton
+
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
+
+    // One opener of a window of the screen's own navigation.
+    component WindowOpener: ScreenButton {
+        property string event
+        width: (leftGroup.width - 5 * Style.screenGap) / 6
+        height: root.height
+        onClicked: {
+            Navigation.send("CloseRealOverlay")
+            Navigation.send(event)
+        }
+    }
+    // One opener of a store-driven panel.
+    component PanelOpener: ScreenButton {
+        raisedLook: true
+        width: (rightGroup.width - 3 * Style.screenGap) / 4
+        height: root.height
+        NavigationButton { event: "SelectModeEnterProxy" }
+    }
+
+    Row {
+        id: leftGroup
+        width: root.width * 0.62
+        height: root.height
+        spacing: Style.screenGap
+
+        WindowOpener {
+            objectName: "MonitoringButton"
+            text: texts.text("ID_BtnMonitoring", texts.revision)
+            event: "ShowMonitoring"
+        }
+        WindowOpener {
+            objectName: "GraphicsButton"
+            text: texts.text("ID_BtnGraphics", texts.revision)
+            event: "ShowGraphics"
+        }
+        WindowOpener {
+            objectName: "ToolsButton"
+            text: texts.text("ID_BtnUtilities", texts.revision)
+            event: "ShowTools"
+        }
+        WindowOpener {
+            objectName: "EventsButton"
+            text: texts.text("ID_BtnEvents", texts.revision)
+            event: "ShowEvents"
+        }
+        WindowOpener {
+            objectName: "SystemButton"
+            text: texts.text("ID_BtnSystem", texts.revision)
+            event: "ShowSystems"
+        }
+        FreezeButton {
+            width: (leftGroup.width - 5 * Style.screenGap) / 6
+            height: root.height
+            screen: root.screen
+        }
+    }
+
+    Row {
+        id: rightGroup
+        anchors.right: parent.right
+        width: root.width * 0.36
+        height: root.height
+        spacing: Style.screenGap
+        layoutDirection: Qt.RightToLeft
+
+        PanelOpener {
+            id: alarmsButton
+            objectName: "AlarmsButton"
+            text: texts.text("ID_BtnAlarms", texts.revision)
+        }
+        PanelOpener {
+            id: controlsButton
+            objectName: "ControlsButton"
+            text: texts.text("ID_BtnControls", texts.revision)
+        }
+        PanelOpener {
+            id: modesButton
+            objectName: "ModesButton"
+            text: texts.text("ID_BtnMode", texts.revision)
+        }
+        // Only while the closed-loop mode runs; the overlay panels show and hide it.
+        PanelOpener {
+            id: targetButton
+            objectName: "TargetButton"
+            text: ""
+
+            Text {
+                id: targetText
+                anchors.centerIn: parent
+                text: texts.text("ID_Target", texts.revision)
+                color: Style.text
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontBody
+                font.weight: Font.DemiBold
+            }
+        }
+    }
 }

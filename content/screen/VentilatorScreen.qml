@@ -1,6 +1,7 @@
 import QtQuick
 import Pneumora.Style
 import Pneumora.Platform
+import Pneumora.Screen.Panels
 
 // The ventilator's own screen, laid out at its native 1920 x 1080 and scaled as a whole into the space
 // it is given, letterboxed on the screen's background. Regions: the mode and patient at the top left,
@@ -39,12 +40,32 @@ Item {
         readonly property int toolbarY: height - Style.screenMargin - toolbarHeight
         readonly property int bodyHeight: toolbarY - Style.screenGap - bodyY
 
+        // The store's side of the screen: the settings synchronisation (always running, and the first
+        // component of the screen, so the store holds the settings before any other view reads them) and
+        // the overlay panels with the toolbar's openers.
+        VentilatorParametersSyncView {}
+        VentilatorPanelsUIManager {
+            objectName: "OverlayPanels"
+            modeSelectorView: windows.modesWindow.panelView
+            modeControlsView: windows.modeControlsWindow.panelView
+            controlsView: windows.controlsWindow.panelView
+            modesButton: toolbar.modesButton
+            controlsButton: toolbar.controlsButton
+            targetButton: toolbar.targetButton
+            targetButtonText: toolbar.targetText
+            currentModeButton: header.currentModeButton
+            alarmButtons: [
+                OverlayButton { button: toolbar.alarmsButton; tabIndex: 0 }
+            ]
+        }
+
         Rectangle {
             anchors.fill: parent
             color: Style.background
         }
 
         ModeHeader {
+            id: header
             x: Style.screenMargin
             y: Style.screenMargin
             width: canvas.columnWidth
@@ -87,6 +108,7 @@ Item {
             screen: host
         }
         Toolbar {
+            id: toolbar
             x: Style.screenMargin
             y: canvas.toolbarY
             width: canvas.width - 2 * Style.screenMargin
@@ -95,6 +117,7 @@ Item {
         }
         // The windows cover the middle and the right column; the top row and the toolbar stay in view.
         Windows {
+            id: windows
             x: canvas.middleX
             y: canvas.bodyY
             width: canvas.width - Style.screenMargin - canvas.middleX

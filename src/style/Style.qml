@@ -59,4 +59,24 @@ QtObject {
     readonly property color spirexInflation: "#3DD67A"
     readonly property color spirexDeflation: "#1F8A4C"
     readonly property color spirexDifference: "#F59E2E"
+
+    // Screen controls: circle buttons, the slider view and the monitored values. The button's text,
+    // ghosted text and marker colours are fixed by the device.
+    readonly property color circleButtonText: "#000000"
+    readonly property color circleButtonGhosted: Qt.rgba(193 / 255, 195 / 255, 194 / 255, 1)
+    readonly property color circleButtonMarker: Qt.rgba(1, 0.6, 0, 1)
+    readonly property color circleButtonFace: "#E3EAF1"
+    readonly property color circleButtonFaceActive: "#FFFFFF"
+    readonly property color circleButtonFaceLimits: "#DCE4EC"
+    readonly property color circleButtonUnit: "#3A4A5C"
+
+    // Waveforms: the texts of curves and loops, the slot menu and the layout chooser.
+    readonly property int waveformLabel: 18
+    readonly property int waveformName: 22
+    readonly property int waveformHighlight: 4
+    readonly property int panelMenuEntryWidth: 280
+    readonly property int panelMenuKindWidth: 180
+    readonly property int layoutChoiceWidth: 420
+    readonly property int layoutChoiceHeight: 300
+    readonly property color paltrixTrigger: Qt.rgba(30 / 255, 100 / 255, 164 / 255, 1)
 }

@@ -55,7 +55,11 @@ AppDriver::AppDriver(pneumora::ApplicationOptions options)
     : options_(std::move(options))
     , settingsFile_(folder_.filePath(QStringLiteral("settings.json")))
     , dataFolder_(folder_.filePath(QStringLiteral("data")))
-    , warnings_(std::make_unique<FailOnWarnings>()) {}
+    , warnings_(std::make_unique<FailOnWarnings>()) {
+    // The screen's settings synchronisation names the trigger types of every settings load it makes.
+    warnings_->tolerate(QStringLiteral("Insp trigger typet et to: "));
+    warnings_->tolerate(QStringLiteral("Exp trigger typet et to: "));
+}
 
 AppDriver::~AppDriver() {
     stop();

@@ -25,6 +25,10 @@ void FailOnWarnings::expect(const QString& part) {
     expected_.append(part);
 }
 
+void FailOnWarnings::tolerate(const QString& part) {
+    tolerated_.append(part);
+}
+
 QStringList FailOnWarnings::takeUnmet() {
     return std::exchange(expected_, {});
 }
@@ -40,6 +44,11 @@ void FailOnWarnings::handle(QtMsgType type, const QMessageLogContext& context, c
     for (qsizetype index = 0; index < active->expected_.size(); ++index) {
         if (message.contains(active->expected_.at(index))) {
             active->expected_.removeAt(index);
+            return;
+        }
+    }
+    for (const QString& part : active->tolerated_) {
+        if (message.contains(part)) {
             return;
         }
     }

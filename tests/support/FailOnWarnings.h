@@ -17,6 +17,9 @@ public:
     FailOnWarnings& operator=(const FailOnWarnings&) = delete;
 
     void expect(const QString& part);
+    // Every message containing that text is accepted, however often it comes: for the warnings that the
+    // application writes as information in normal use.
+    void tolerate(const QString& part);
     // Expected messages that have not come, forgotten from now on.
     QStringList takeUnmet();
 
@@ -24,6 +27,7 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     QStringList expected_;
+    QStringList tolerated_;
     QtMessageHandler previous_;
     FailOnWarnings* outer_;
 };

@@ -15,7 +15,7 @@ Rectangle {
     property bool forceShowSpontTriggers: false
     readonly property bool twoCurves: curve2 !== 10
 
-    color: "black"
+    color: Style.curveBackground
     radius: Style.screenRadius
     clip: true
 

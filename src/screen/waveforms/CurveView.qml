@@ -21,7 +21,7 @@ CurveDisplay {
         text: display.cursorShown ? display.name + " : " : display.name
         color: display.color
         font.family: Style.fontFamily
-        font.pixelSize: Style.screenFontSmall + 2
+        font.pixelSize: Style.waveformName
         font.weight: Font.DemiBold
     }
     Text {
@@ -32,7 +32,7 @@ CurveDisplay {
         text: display.cursorText
         color: display.color
         font.family: Style.fontFamily
-        font.pixelSize: Style.screenFontSmall + 2
+        font.pixelSize: Style.waveformName
         font.weight: Font.DemiBold
     }
     Text {
@@ -44,7 +44,7 @@ CurveDisplay {
         text: display.unit
         color: display.mutedText
         font.family: Style.fontFamily
-        font.pixelSize: Style.screenFontSmall - 2
+        font.pixelSize: Style.waveformLabel
     }
     Text {
         objectName: display.objectName + "Extra"
@@ -80,10 +80,31 @@ CurveDisplay {
             text: modelData.text
             color: display.mutedText
             font.family: Style.fontFamily
-            font.pixelSize: Style.screenFontSmall - 4
+            font.pixelSize: Style.waveformLabel
             x: onValueAxis ? modelData.x - width : (modelData.kind === "timeUnit" ? modelData.x - width
                                                                                    : modelData.x - width / 2)
             y: onValueAxis ? modelData.y - height / 2 : modelData.y
+        }
+    }
+
+    // The eye of the third trigger kind: an outline with its pupil, in the mark's colour.
+    Rectangle {
+        objectName: display.objectName + "Eye"
+        visible: display.eyeIconShown
+        width: 18
+        height: 10
+        radius: 5
+        x: display.eyeIconPosition.x - width / 2
+        y: display.eyeIconPosition.y - height
+        color: "transparent"
+        border.width: 2
+        border.color: Style.paltrixTrigger
+        Rectangle {
+            anchors.centerIn: parent
+            width: 5
+            height: 5
+            radius: 2.5
+            color: Style.paltrixTrigger
         }
     }
 

@@ -13,7 +13,7 @@ Rectangle {
     // A tap opens the panel menu; loops cannot be frozen.
     signal tapped()
 
-    color: "black"
+    color: Style.curveBackground
     radius: Style.screenRadius
     clip: true
 
@@ -51,7 +51,7 @@ Rectangle {
             text: loop.horizontalName + " / " + loop.verticalName
             color: loop.color
             font.family: Style.fontFamily
-            font.pixelSize: Style.screenFontSmall + 2
+            font.pixelSize: Style.waveformName
             font.weight: Font.DemiBold
         }
         Text {
@@ -61,7 +61,7 @@ Rectangle {
             text: loop.verticalUnit
             color: Style.muted
             font.family: Style.fontFamily
-            font.pixelSize: Style.screenFontSmall - 4
+            font.pixelSize: Style.waveformLabel
         }
         Text {
             anchors.right: parent.right
@@ -71,7 +71,7 @@ Rectangle {
             text: loop.horizontalUnit
             color: Style.muted
             font.family: Style.fontFamily
-            font.pixelSize: Style.screenFontSmall - 4
+            font.pixelSize: Style.waveformLabel
         }
         Repeater {
             model: loop.labels
@@ -81,7 +81,7 @@ Rectangle {
                 text: modelData.text
                 color: Style.muted
                 font.family: Style.fontFamily
-                font.pixelSize: Style.screenFontSmall - 4
+                font.pixelSize: Style.waveformLabel
                 x: vertical ? modelData.x - width : modelData.x - width / 2
                 y: vertical ? modelData.y - height / 2 : modelData.y
             }
@@ -106,7 +106,7 @@ Rectangle {
                     text: modelData[1] + (modelData[2].length > 0 ? "  " + modelData[2] : "")
                     color: Style.muted
                     font.family: Style.fontFamily
-                    font.pixelSize: Style.screenFontSmall - 4
+                    font.pixelSize: Style.waveformLabel
                     elide: Text.ElideRight
                     width: parent.width
                 }

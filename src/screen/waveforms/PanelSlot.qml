@@ -14,7 +14,7 @@ Item {
     property var connector
     // Graphics by kind (lung, ventilation status, closed-loop graph, monitoring, weaning); a kind without
     // a template shows an empty panel that can still be changed.
-    property var graphicsTemplates: ({})
+    property var graphicsTemplates: []
     property int layoutIndex: 0
 
     property alias panelType: container.panelType
@@ -73,7 +73,8 @@ Item {
             radius: Style.screenRadius
             Loader {
                 anchors.fill: parent
-                sourceComponent: panelSlot.graphicsTemplates[container.builtGraphics] || null
+                sourceComponent: panelSlot.graphicsTemplates && container.builtGraphics >= 0
+                                 ? panelSlot.graphicsTemplates[container.builtGraphics] || null : null
             }
             MouseArea {
                 anchors.fill: parent
@@ -98,7 +99,7 @@ Item {
         height: part === -1 ? parent.height : parent.height / 2
         color: "transparent"
         radius: Style.screenRadius
-        border.width: 4
+        border.width: Style.waveformHighlight
         border.color: Style.accent
     }
 }

@@ -7,12 +7,14 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace pneumora {
 
 // Where the screen's windows and toolbar find the waveforms' managers: the curve area puts them here
 // when it is built, so the layout chooser, the panel menu and the freeze button need no path to it.
+// The slots' graphics come in the other way: whoever builds them sets `graphicsTemplates`.
 class WaveformsScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +40,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void graphicsTemplatesChanged();
 
 private:
     template <typename T> void set(QPointer<T>& field, T* value) {
@@ -55,6 +58,7 @@ private:
     QPointer<mdlPanelManager> panelManager_;
     QPointer<mdlUILayoutManager> layoutManager_;
     QPointer<mdlNavigationManager> navigationManager_;
+    QVariantList graphicsTemplates_;
 };
 
 } // namespace pneumora

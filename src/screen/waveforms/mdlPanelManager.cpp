@@ -250,6 +250,51 @@ int mdlPanelManager::GetCurrentVentCurveID(int index) const {
     return slot->shownCurve(index);
 }
 
+namespace {
+
+bool dependsOn(mdlPanelManager::Sensor sensor, int curve) {
+    if (sensor == mdlPanelManager::Sensor::CO2) {
+        return curve == static_cast<int>(VentCurveID::PCO2) || curve == static_cast<int>(VentCurveID::FCO2);
+    }
+    return curve == static_cast<int>(VentCurveID::Plethys);
+}
+
+// What a slot whose curve is gone shows: pressure in the first slot, flow in the second, else nothing.
+int fallbackCurve(int panelIndex) {
+    switch (panelIndex) {
+    case 0:
+        return static_cast<int>(VentCurveID::Paw);
+    case 1:
+        return static_cast<int>(VentCurveID::Flow);
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+void mdlPanelManager::RebuildSlotsForSensor(Sensor sensor, bool on) {
+    for (mdlPanelContainer* container : containers_) {
+        if (!container->isActiveAndEnabled()) {
+            continue;
+        }
+        const auto type = static_cast<mdlPanelType>(container->PanelType);
+        if (type == mdlPanelType::Waveforms && dependsOn(sensor, container->VentCurveID)) {
+            if (on) {
+                container->SetupInitialPanel();
+            } else {
+                container->CreateCurvePanel(fallbackCurve(container->PanelIndex), NoCurve);
+            }
+        } else if (type == mdlPanelType::Loops && sensor == Sensor::CO2 && !on &&
+                   (container->LoopType == static_cast<int>(mdlLoopType::VolumePCO2) ||
+                    container->LoopType == static_cast<int>(mdlLoopType::VolumeFCO2))) {
+            container->LoopType = static_cast<int>(mdlLoopType::None);
+            Q_EMIT container->choiceChanged();
+            container->CreateLoopsPanel();
+        }
+    }
+}
+
 bool mdlPanelManager::curveEntryInteractable(int curveIndex, int curve) const {
     return GetCurrentVentCurveID(curveIndex - 1) != curve;
 }

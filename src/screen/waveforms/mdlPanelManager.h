@@ -61,6 +61,13 @@ public:
     // Whether a curve entry may be chosen: not the curve the slot already shows in that place.
     Q_INVOKABLE bool curveEntryInteractable(int curveIndex, int curve) const;
 
+    // The sensor switching of the screen: a sensor that goes off replaces what depends on it, and only
+    // that (0 the CO2 sensor: CO2 curves and volume-CO2 loops; 1 the SpO2 sensor: the pulse wave); one
+    // that comes on rebuilds those slots from their own choice.
+    enum class Sensor { CO2 = 0, SpO2 = 1 };
+    Q_ENUM(Sensor)
+    Q_INVOKABLE void RebuildSlotsForSensor(pneumora::mdlPanelManager::Sensor sensor, bool on);
+
     // The slots of the scene, for those that rebuild them (sensor switching, the closed-loop screen).
     const std::vector<mdlPanelContainer*>& containers() const { return containers_; }
     void registerContainer(mdlPanelContainer* container);

@@ -396,8 +396,16 @@ void mdlSimulatorConnector::selectMode(const QString& mode) {
     ChangeVentilatorMode(*selected, VentModeID::VOID);
 }
 
+// Bindings read the name while the scene is still being built, when Instance() cannot find this
+// connector yet and would make a second one for the run; so the name is translated here.
 QString mdlSimulatorConnector::activeModeName() const {
-    return VentModeUtiliy::GetVentModeIDString(ActiveVentMode);
+    const int id = VentModeUtiliy::ModeNameTextId(ActiveVentMode, QStringLiteral("Z9"));
+    if (id < 0) {
+        return VentModeUtiliy::GetVentModeIDString(ActiveVentMode);
+    }
+    const ISimulator* simulator = Simulator();
+    return simulator != nullptr ? simulator->GetTranslatedText(id)
+                                : mdlDefaultTranslation::GetTranslatedText(id);
 }
 
 QString mdlSimulatorConnector::statusName() const {

@@ -98,6 +98,37 @@ TEST_F(PanelTest, AWideSlotOffersWaveformsOnly) {
     EXPECT_TRUE(manager.kindButtonsShown());
 }
 
+// A sensor that goes off replaces only the curves and loops that depend on it; the stored choice stays,
+// so the sensor coming on again brings the curve back.
+TEST_F(PanelTest, ASensorGoingOffReplacesOnlyWhatDependsOnIt) {
+    mdlPanelContainer pulse;
+    for (mdlPanelContainer* slot : {&square, &wide, &pulse}) {
+        slot->PanelManager = &manager;
+        manager.registerContainer(slot);
+    }
+    wide.VentCurveID = static_cast<int>(VentCurveID::PCO2);
+    wide.CreateCurvePanel(wide.VentCurveID, NoCurve);
+    square.LoopType = static_cast<int>(mdlLoopType::VolumePCO2);
+    square.CreateLoopsPanel();
+    pulse.PanelIndex = 3;
+    pulse.VentCurveID = static_cast<int>(VentCurveID::Plethys);
+    pulse.CreateCurvePanel(pulse.VentCurveID, NoCurve);
+
+    manager.RebuildSlotsForSensor(mdlPanelManager::Sensor::SpO2, false);
+    EXPECT_EQ(pulse.builtCurve(), -1) << "no curve in a slot past the second";
+    EXPECT_EQ(wide.builtCurve(), static_cast<int>(VentCurveID::PCO2)) << "CO2 stays while its sensor is on";
+    EXPECT_EQ(square.builtLoopType(), static_cast<int>(mdlLoopType::VolumePCO2));
+
+    manager.RebuildSlotsForSensor(mdlPanelManager::Sensor::CO2, false);
+    EXPECT_EQ(wide.builtCurve(), Paw) << "the first slot falls back to pressure";
+    EXPECT_EQ(wide.VentCurveID, static_cast<int>(VentCurveID::PCO2)) << "its own choice is kept";
+    EXPECT_EQ(square.builtLoopType(), static_cast<int>(mdlLoopType::None));
+
+    manager.RebuildSlotsForSensor(mdlPanelManager::Sensor::CO2, true);
+    EXPECT_EQ(wide.builtCurve(), static_cast<int>(VentCurveID::PCO2));
+    EXPECT_EQ(pulse.builtCurve(), -1) << "the pulse wave waits for its own sensor";
+}
+
 TEST(NavigationManagerTest, ARequestShowsTheRememberedTabWithinTheMenusTabs) {
     mdlNavigationManager tabs;
     QStringList sent;

@@ -1,0 +1,267 @@
+#include "AppDriver.h"
+#include "LogEventData.h"
+#include "NavigationChannel.h"
+#include "SimulatorManager.h"
+#include "VentilatorModel.h"
+#include "mdlSimulatorConnector.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The store-driven panels of the ventilator screen by real taps: the mode selector, the new-mode controls
+// and the controls of the running mode, with what they do to the ventilator.
+
+namespace {
+
+using pneumora::mdlSimulatorManager;
+using pneumora::mdlVentilatorParameterType;
+using pneumora::VentModeID;
+
+bool stepUntil(support::AppDriver& driver, const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0.0; waited < seconds; waited += 0.1) {
+        if (condition()) {
+            return true;
+        }
+        driver.stepSeconds(0.1);
+    }
+    return condition();
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class ScreenPanelsJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        ASSERT_TRUE(stepUntil(
+            driver, [&] { return loaded(); }, 15.0));
+        facade = mdlSimulatorManager::Instance();
+        ASSERT_NE(facade, nullptr);
+        connector = pneumora::mdlSimulatorConnector::Instance();
+        ASSERT_NE(connector, nullptr);
+        // The event log's records, as the connector hands them to the log.
+        connector->OnNewLogEvent->subscribe(
+            [this](const pneumora::mdlLogEventData& entry) { logTexts.append(entry.LogText); }, connector);
+    }
+
+    QQuickItem* find(const QString& name) const { return findItem(driver.window().contentItem(), name); }
+    bool loaded() const {
+        QQuickItem* loading = find(QStringLiteral("LoadingPanel"));
+        QQuickItem* toolbar = find(QStringLiteral("Toolbar"));
+        return toolbar != nullptr && toolbar->isVisible() && (loading == nullptr || !loading->isVisible()) &&
+               mdlSimulatorManager::Instance() != nullptr &&
+               mdlSimulatorManager::Instance()->ventilatorModel() != nullptr &&
+               mdlSimulatorManager::Instance()->ventilatorModel()->VentilatorData != nullptr;
+    }
+    bool shown(const QString& name) const {
+        QQuickItem* item = find(name);
+        return item != nullptr && item->isVisible();
+    }
+    // A tap, then the frames in which the toolbar's deferred dispatch and the panels' hooks run.
+    bool tap(const QString& name) {
+        const bool tapped = driver.tap(name);
+        driver.stepFrames(3);
+        return tapped;
+    }
+    float setting(mdlVentilatorParameterType type) const {
+        return facade->ventilatorModel()->GetVentilatorParameterCurrentValue(type);
+    }
+    VentModeID activeMode() const { return facade->ventilatorModel()->GetCurrentVentModeID(); }
+    // Chooses a mode on the mode selector and confirms it there; the new-mode controls open.
+    void chooseMode(const QString& mode) {
+        ASSERT_TRUE(tap(QStringLiteral("ModesButton")));
+        ASSERT_TRUE(shown(QStringLiteral("ModesWindow")));
+        ASSERT_TRUE(tap(QStringLiteral("ModeButton") + mode));
+        // The volume-controlled warning may have opened over the screen.
+        if (popupUp()) {
+            ++warnings;
+            ASSERT_TRUE(tap(QStringLiteral("ButtonOk")));
+            driver.stepSeconds(0.5);
+        }
+        ASSERT_TRUE(tap(QStringLiteral("ModesConfirmButton")));
+    }
+    bool popupUp() const { return shown(QStringLiteral("PopupPanel")); }
+    // The value a circle button shows.
+    float buttonValue(const QString& name) const {
+        QQuickItem* button = find(name);
+        QObject* logic = button != nullptr ? button->property("logic").value<QObject*>() : nullptr;
+        return logic != nullptr ? logic->property("currentValue").toFloat() : -1.0F;
+    }
+    // Opens a circle button's slider, raises the value by `steps` with the device key and applies it.
+    void raise(const QString& name, int steps) {
+        ASSERT_TRUE(tap(name));
+        for (int step = 0; step < steps; ++step) {
+            driver.pressKey(Qt::Key_D);
+            driver.stepFrames(2);
+        }
+        ASSERT_TRUE(tap(name));
+    }
+    void startVentilation() {
+        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation")));
+        driver.stepSeconds(1.0);
+        ASSERT_TRUE(facade->running());
+    }
+
+    support::AppDriver driver;
+    mdlSimulatorManager* facade = nullptr;
+    pneumora::mdlSimulatorConnector* connector = nullptr;
+    int warnings = 0; // volume-controlled warnings seen
+    QStringList logTexts;
+};
+
+} // namespace
+
+// A fresh simulator shows no panel and no target button. Modes, PCMV, Confirm opens the new-mode controls;
+// their Confirm closes them, PCMV runs and the log records the change.
+TEST_F(ScreenPanelsJourney, ConfirmingANewModeOpensItsControlsAndAppliesIt) {
+    for (const char* window : {"ModesWindow", "VirtualWindow", "RealWindow", "TargetButton"}) {
+        EXPECT_FALSE(shown(QString::fromLatin1(window))) << window;
+    }
+    startVentilation();
+    chooseMode(QStringLiteral("PCMV"));
+    EXPECT_FALSE(shown(QStringLiteral("ModesWindow")));
+    ASSERT_TRUE(shown(QStringLiteral("VirtualWindow")));
+    EXPECT_TRUE(shown(QStringLiteral("VirtualPcontrolButton0")));
+    EXPECT_FALSE(shown(QStringLiteral("VirtualVTButton0")));
+    driver.saveScreenshot(QStringLiteral("panels-new-mode-pcmv"));
+    EXPECT_EQ(activeMode(), VentModeID::KRL); // nothing applied before confirmation
+
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    EXPECT_FALSE(shown(QStringLiteral("VirtualWindow")));
+    EXPECT_EQ(activeMode(), VentModeID::PCMV);
+    // The breath under way ends in the old mode; the new one starts with the next breath.
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return connector->ActiveVentMode == VentModeID::PCMV; }, 10.0));
+    EXPECT_TRUE(logTexts.contains(QStringLiteral("Mode --- -> PCMV")))
+        << logTexts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(driver.text(QStringLiteral("ModeNameText")), connector->activeModeName());
+    EXPECT_FALSE(shown(QStringLiteral("TargetButton")));
+}
+
+// Choosing CMV warns once in the run about volume control. Edits on two tabs are previews until Confirm,
+// which applies both, changes the mode's name and logs the change. A cancelled choice changes nothing.
+TEST_F(ScreenPanelsJourney, TheModesWindowPreparesAndConfirmsEditsOnTwoTabs) {
+    startVentilation();
+    const float rateBefore = setting(mdlVentilatorParameterType::Rate);
+    chooseMode(QStringLiteral("CMV"));
+    EXPECT_EQ(warnings, 1);
+    ASSERT_TRUE(shown(QStringLiteral("VirtualRateButton0")));
+    const float rate = buttonValue(QStringLiteral("VirtualRateButton0"));
+    raise(QStringLiteral("VirtualRateButton0"), 2);
+    const float editedRate = buttonValue(QStringLiteral("VirtualRateButton0"));
+    EXPECT_GT(editedRate, rate);
+    ASSERT_TRUE(tap(QStringLiteral("VirtualMoreTab")));
+    ASSERT_TRUE(shown(QStringLiteral("VirtualPauseButton1")));
+    const float pause = buttonValue(QStringLiteral("VirtualPauseButton1"));
+    raise(QStringLiteral("VirtualPauseButton1"), 3);
+    const float editedPause = buttonValue(QStringLiteral("VirtualPauseButton1"));
+    EXPECT_GT(editedPause, pause);
+    driver.saveScreenshot(QStringLiteral("panels-new-mode-cmv-more"));
+    // Nothing of it has reached the ventilator yet.
+    EXPECT_EQ(activeMode(), VentModeID::KRL);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), rateBefore);
+
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return connector->ActiveVentMode == VentModeID::CMV; }, 10.0));
+    driver.stepSeconds(10.0); // the queued values apply at the next breaths
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), editedRate);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Pause), editedPause);
+    EXPECT_TRUE(logTexts.contains(QStringLiteral("Mode --- -> CMV")));
+    EXPECT_EQ(driver.text(QStringLiteral("ModeNameText")), connector->activeModeName());
+
+    // The second volume-controlled choice warns no more; Cancel leaves CMV and its values as they are.
+    logTexts.clear();
+    chooseMode(QStringLiteral("SIMV"));
+    EXPECT_EQ(warnings, 1);
+    ASSERT_TRUE(shown(QStringLiteral("VirtualMorePage"))) << "the new-mode controls keep their tab";
+    ASSERT_TRUE(tap(QStringLiteral("VirtualBasicTab")));
+    raise(QStringLiteral("VirtualRateButton0"), 2);
+    ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+    EXPECT_FALSE(shown(QStringLiteral("VirtualWindow")));
+    driver.stepSeconds(10.0);
+    EXPECT_EQ(activeMode(), VentModeID::CMV);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), editedRate);
+    EXPECT_TRUE(logTexts.isEmpty());
+}
+
+// The fault of the previews: running SIMV at rate 8, previewing CMV (whose own rate is 12) for three
+// breaths and cancelling keeps the rate at 8 all along; the controls show 8 and SIMV's tabs.
+TEST_F(ScreenPanelsJourney, APreviewNeverReachesTheRunningSettings) {
+    startVentilation();
+    chooseMode(QStringLiteral("SIMV"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return connector->ActiveVentMode == VentModeID::SIMV; }, 10.0));
+    connector->SetVentilatorParameterValue(mdlVentilatorParameterType::Rate, 8.0F);
+    driver.stepSeconds(10.0);
+    ASSERT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), 8.0F);
+
+    chooseMode(QStringLiteral("CMV"));
+    ASSERT_TRUE(shown(QStringLiteral("VirtualWindow")));
+    EXPECT_NE(buttonValue(QStringLiteral("VirtualRateButton0")), 8.0F) << "CMV's own rate is previewed";
+    bool stayed = true;
+    for (int step = 0; step < 230; ++step) { // three breaths at rate 8
+        driver.stepSeconds(0.1);
+        stayed = stayed && setting(mdlVentilatorParameterType::Rate) == 8.0F;
+    }
+    EXPECT_TRUE(stayed);
+    ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+    driver.stepSeconds(8.0);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Rate), 8.0F);
+    EXPECT_EQ(activeMode(), VentModeID::SIMV);
+
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("RealWindow")));
+    EXPECT_FLOAT_EQ(buttonValue(QStringLiteral("RealRateButton0")), 8.0F);
+    EXPECT_TRUE(shown(QStringLiteral("RealMoreTab")));
+    EXPECT_FALSE(shown(QStringLiteral("RealApneaTab")));
+    EXPECT_FALSE(shown(QStringLiteral("RealPcontrolButton0")));
+    driver.saveScreenshot(QStringLiteral("panels-controls-simv"));
+}
+
+// Controls: TRC is refused with the not-available message and the tab stays; Alarms does not open over
+// the controls; opening the preferences or asking for standby closes the panel.
+TEST_F(ScreenPanelsJourney, TheControlsPanelRefusesTrcAndClosesForPreferencesAndStandby) {
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("RealWindow")));
+    EXPECT_TRUE(shown(QStringLiteral("RealPercent_MinVolButton0")));
+    ASSERT_TRUE(tap(QStringLiteral("RealMoreTab")));
+    ASSERT_TRUE(shown(QStringLiteral("RealMorePage")));
+    ASSERT_TRUE(tap(QStringLiteral("RealTrcTab")));
+    EXPECT_TRUE(shown(QStringLiteral("RealMorePage")));
+    EXPECT_TRUE(shown(QStringLiteral("UserMessageToast")));
+    driver.saveScreenshot(QStringLiteral("panels-controls-trc-refused"));
+
+    ASSERT_TRUE(tap(QStringLiteral("AlarmsButton")));
+    EXPECT_TRUE(shown(QStringLiteral("RealWindow")));
+
+    platform::NavigationChannel::current()->send(QStringLiteral("CloseRealOverlay")); // as the preferences do
+    driver.stepFrames(2);
+    EXPECT_FALSE(shown(QStringLiteral("RealWindow")));
+
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("RealWindow")));
+    EXPECT_TRUE(shown(QStringLiteral("RealMorePage"))) << "the panel keeps its tab";
+    platform::NavigationChannel::current()->send(QStringLiteral("ShowActivateStandby"));
+    driver.stepFrames(2);
+    EXPECT_FALSE(shown(QStringLiteral("RealWindow")));
+    // Closed through the store, the panels open again.
+    driver.stepSeconds(6.0); // the notice has gone
+    ASSERT_TRUE(tap(QStringLiteral("ModesButton")));
+    EXPECT_TRUE(shown(QStringLiteral("ModesWindow")));
+    ASSERT_TRUE(tap(QStringLiteral("ModesCancelButton")));
+    EXPECT_FALSE(shown(QStringLiteral("ModesWindow")));
+}
