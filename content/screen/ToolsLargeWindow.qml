@@ -7,7 +7,8 @@ import Pneumora.Screen.Spirex
 import Pneumora.Screen.Waveforms
 
 // The pressure-volume maneuver window: the graph, the recorded runs with their results, two cursors
-// with their readouts, the maneuver settings and the start and stop. Opened by "ToolsLarge".
+// with their readouts, the maneuver settings and the start and stop. Opened by "ShowToolsLarge" (the
+// Tools window's Spirex tab); "HideTools" and the other windows' openers close it.
 Item {
     id: root
     objectName: "ToolsLargeWindowHost"
@@ -22,8 +23,12 @@ Item {
 
     anchors.fill: parent
 
-    NavigationEvent { name: "ToolsLarge"; show: [window]; hide: [] }
-    NavigationEvent { name: "HideTools"; hide: [window] }
+    NavigationEvent { name: "ShowToolsLarge"; show: [window] }
+    Repeater {
+        model: ["HideTools", "ShowTools", "ShowMonitoring", "ShowGraphics", "ShowEvents", "ShowSystems",
+                "SelectModeEnterProxy"]
+        Item { NavigationEvent { name: modelData; hide: [window] } }
+    }
     NavigationEvent { name: "CurveType"; show: [curveTypeView] }
     NavigationEvent { name: "ConfirmPeep"; show: [confirmPeepView] }
 

@@ -24,8 +24,12 @@ Item {
 
     anchors.fill: parent
 
-    NavigationEvent { name: "Tools"; show: [window]; hide: [] }
-    NavigationEvent { name: "HideTools"; hide: [window] }
+    NavigationEvent { name: "ShowTools"; show: [window] }
+    Repeater {
+        model: ["HideTools", "ShowToolsLarge", "ShowMonitoring", "ShowGraphics", "ShowEvents", "ShowSystems",
+                "SelectModeEnterProxy"]
+        Item { NavigationEvent { name: modelData; hide: [window] } }
+    }
 
     ScreenTexts { id: texts; connector: root.connector }
     // The not-available message of the screen, shown by whoever listens for its name.
@@ -69,7 +73,7 @@ Item {
                     text: root.tr("ID_Spirex")
                     NavigationButton {
                         id: spirexNavigation
-                        event: "ToolsLarge"
+                        event: "ShowToolsLarge"
                     }
                     FeatureValidator {
                         connector: root.connector

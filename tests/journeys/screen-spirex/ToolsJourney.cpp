@@ -74,9 +74,8 @@ protected:
     }
     QString text(const char* name) const { return driver.text(QString::fromLatin1(name)); }
 
-    // The toolbar's Tools opener sends this event.
     void openTools() {
-        platform::NavigationChannel::current()->send(QStringLiteral("Tools"));
+        ASSERT_TRUE(driver.tap(QStringLiteral("ToolsButton")));
         driver.stepSeconds(0.5);
     }
 
