@@ -1,3 +1,4 @@
+#include "LanguageID.h"
 #include "SpirexFixture.h"
 #include "mdlSpirexCurveDisplay.h"
 #include "mdlSpirexManager.h"
@@ -148,6 +149,34 @@ TEST_F(SpirexManagerTest, ResultsSurviveARunRecordedUnderAnotherCurveType) {
     EXPECT_TRUE(manager->inflectionResultsShown());
     EXPECT_EQ(manager->results().mid(0, 3), (QStringList{"8.0", "24.0", "18.0"}));
     EXPECT_TRUE(display->drawsLipMarker());
+}
+
+// Each pressure axis is captioned with its own curve's name.
+TEST_F(SpirexManagerTest, ThePressureAxisNamesThePlottedPressure) {
+    recordRun();
+    const auto captions = [this] {
+        QStringList texts;
+        for (const QVariant& label : display->labels()) {
+            if (label.toMap().value(QStringLiteral("kind")) == QStringLiteral("caption")) {
+                texts << label.toMap().value(QStringLiteral("text")).toString();
+            }
+        }
+        return texts;
+    };
+    const struct {
+        mdlSpirexCurveType type;
+        LanguageID name;
+    } cases[] = {{mdlSpirexCurveType::PAW_VOL, LanguageID::ID_CurveCaptionPressure},
+                 {mdlSpirexCurveType::PES_VOL, LanguageID::ID_Pes},
+                 {mdlSpirexCurveType::PTR_VOL, LanguageID::ID_Ptranspulm}};
+    for (const auto& row : cases) {
+        manager->SetCurveType(static_cast<int>(row.type));
+        EXPECT_TRUE(captions().contains(manager->text(static_cast<int>(row.name))))
+            << static_cast<int>(row.type);
+    }
+    // The oesophageal and transpulmonary pairs keep their readout caption as it is.
+    display->frameUpdate();
+    EXPECT_EQ(manager->horizontalCaption(), QStringLiteral("Missing"));
 }
 
 TEST_F(SpirexManagerTest, AnAbortInTheWaitRecordsAnEmptyRunThatReadsDashes) {
