@@ -112,6 +112,10 @@ void mdlSpirexManager::onEnabled() {
     UpdateRefNumberText();
     UpdateButtonState();
     UpdateManeuverTime();
+    if (selectedRun() == nullptr) {
+        // Captions and units of the empty readouts, in the screen's language.
+        RefreshLimbValues(-1, -1, -1, -1, -1, -1, true);
+    }
     if (navigation_ != nullptr) {
         viewListener_ = navigation_->viewChanged.subscribe(
             [this](platform::NavigationView* view, bool shown) { OnUIViewMessage(view, shown); }, this);

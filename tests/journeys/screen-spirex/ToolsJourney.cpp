@@ -178,6 +178,8 @@ TEST_F(ToolsJourney, ThePressureVolumeManeuverRecordsARunWithResultsAndCursors) 
     openSpirex();
     EXPECT_EQ(graph->state(), pneumora::mdlDisplayState::DEFAULT);
     EXPECT_EQ(text("SpirexRunNumber"), QStringLiteral("---"));
+    EXPECT_EQ(manager->horizontalCaption(), QStringLiteral("Paw"));
+    EXPECT_EQ(manager->limbUnit(), QStringLiteral("ml"));
     driver.saveScreenshot(QStringLiteral("spirex-empty"));
     setManeuver();
     driver.saveScreenshot(QStringLiteral("spirex-settings"));
