@@ -13,6 +13,8 @@ Item {
     property var screen
     readonly property var layouts: WaveformsScreen.layoutManager
 
+    // The toolbar's Graphics opener asks for the Graph menu, which shows its remembered tab.
+    NavigationEvent { name: "ShowGraphics"; onReceived: Navigation.send("SelectGraphMenuTab") }
     NavigationEvent { name: "ShowGraphMenuTab0"; show: [window.view] }
     NavigationEvent { name: "ShowGraphMenuTab1"; show: [window.view] }
     NavigationEvent { name: "ShowGraphMenuTab2"; show: [window.view] }

@@ -73,5 +73,7 @@ Item {
     }
     GraphWindow { screen: root.screen }
     GraphicsWindow { screen: root.screen }
+    ToolsWindow { screen: root.screen }
+    ToolsLargeWindow { screen: root.screen }
     AlarmsWindows { screen: root.screen }
 }

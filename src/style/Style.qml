@@ -53,6 +53,14 @@ QtObject {
     readonly property int screenTouchTarget: 80
     readonly property color curveBackground: "#000000"
 
+
+    // Maneuver tools (hold and pressure-volume maneuver): the graph's grey axes, the green inflation and
+    // dark-green deflation limbs and the orange volume difference.
+    readonly property color spirexAxis: "#808080"
+    readonly property color spirexInflation: "#3DD67A"
+    readonly property color spirexDeflation: "#1F8A4C"
+    readonly property color spirexDifference: "#F59E2E"
+
     // Screen controls: circle buttons, the slider view and the monitored values. The button's text,
     // ghosted text and marker colours are fixed by the device.
     readonly property color circleButtonText: "#000000"
@@ -73,7 +81,6 @@ QtObject {
     readonly property int alarmLimitTileHeight: 380
     readonly property int eventRowHeight: 48
     readonly property color alarmLimitGray: "#3A4658"
-
     // Waveforms: the texts of curves and loops, the slot menu and the layout chooser.
     readonly property int waveformLabel: 18
     readonly property int waveformName: 22
@@ -82,4 +89,6 @@ QtObject {
     readonly property int panelMenuKindWidth: 180
     readonly property int layoutChoiceWidth: 420
     readonly property int layoutChoiceHeight: 300
+
+    readonly property color paltrixTrigger: Qt.rgba(30 / 255, 100 / 255, 164 / 255, 1)
 }

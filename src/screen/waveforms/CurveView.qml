@@ -87,6 +87,27 @@ CurveDisplay {
         }
     }
 
+    // The eye of the third trigger kind: an outline with its pupil, in the mark's colour.
+    Rectangle {
+        objectName: display.objectName + "Eye"
+        visible: display.eyeIconShown
+        width: 18
+        height: 10
+        radius: 5
+        x: display.eyeIconPosition.x - width / 2
+        y: display.eyeIconPosition.y - height
+        color: "transparent"
+        border.width: 2
+        border.color: Style.paltrixTrigger
+        Rectangle {
+            anchors.centerIn: parent
+            width: 5
+            height: 5
+            radius: 2.5
+            color: Style.paltrixTrigger
+        }
+    }
+
     MouseArea {
         objectName: display.objectName + "Touch"
         anchors.fill: parent

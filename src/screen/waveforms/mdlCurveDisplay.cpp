@@ -155,6 +155,7 @@ void mdlCurveDisplay::onSamples() {
         CreateLabels();
     }
     updateExtraText();
+    UpdatePaltrixEyeIcon();
     if (curveBuffer->revision != lastRevision_) {
         lastRevision_ = curveBuffer->revision;
         markDirty();
@@ -239,6 +240,31 @@ void mdlCurveDisplay::updateExtraText() {
         extraText_ = text;
         Q_EMIT extraTextChanged();
     }
+}
+
+// The eye belongs to curves that show trigger marks: with the third inspiratory trigger kind (not in
+// high-flow therapy), or with the expiratory trigger of the third kind in a mode that lets the patient
+// end the breath.
+void mdlCurveDisplay::UpdatePaltrixEyeIcon() {
+    const mdlCurveBuffer* curveBuffer = buffer();
+    bool shown = false;
+    if (curveBuffer != nullptr && (curve_ == static_cast<int>(VentCurveID::Paw) ||
+                                   curveBuffer->ShowSpontTriggers || forceShowSpontTriggers)) {
+        const CurveSampleSource& source = attached_->source();
+        const VentModeID mode = source.activeMode();
+        const bool inspiratory = source.setting(mdlVentilatorParameterType::Insp_Trigger_type) == 2.0F;
+        const bool expiratory = source.setting(mdlVentilatorParameterType::Exp_Trigger_type) == 1.0F;
+        shown = inspiratory ? mode != VentModeID::Cannora : expiratory && drawsPaltrixSpans(mode);
+    }
+    if (shown != eyeIconShown_) {
+        eyeIconShown_ = shown;
+        Q_EMIT eyeIconChanged();
+    }
+}
+
+QPointF mdlCurveDisplay::eyeIconPosition() const {
+    constexpr float DeltaCurvePaltrixEyeIcon = 16.0F;
+    return {axes_.topLeft.x - DeltaCurveLabelY - DeltaCurvePaltrixEyeIcon, height() - axes_.xAxisPosY};
 }
 
 void mdlCurveDisplay::addAxes(StrokeMesh& mesh) const {

@@ -32,6 +32,9 @@ class mdlCurveDisplay : public PlotItem {
     Q_PROPERTY(QString cursorTimeText READ cursorTimeText NOTIFY cursorChanged)
     Q_PROPERTY(double cursorX READ cursorX NOTIFY cursorChanged)
     Q_PROPERTY(bool showsCurve READ showsCurve NOTIFY curveChanged)
+    // The eye of the third trigger kind, beside the value axis at the time axis (item coordinates).
+    Q_PROPERTY(bool eyeIconShown READ eyeIconShown NOTIFY eyeIconChanged)
+    Q_PROPERTY(QPointF eyeIconPosition READ eyeIconPosition NOTIFY labelsChanged)
 
 public:
     static constexpr float NoCursor = -1000000000.0F;
@@ -51,6 +54,8 @@ public:
     QVariantList labels() const { return labels_; }
     QString extraText() const { return extraText_; }
     bool cursorShown() const { return trendCursorPosition != NoCursor; }
+    bool eyeIconShown() const { return eyeIconShown_; }
+    QPointF eyeIconPosition() const;
     QString cursorText() const { return cursorText_; }
     QString cursorTimeText() const { return cursorTimeText_; }
     // The cursor's x in the item's own coordinates (Qt's, for the scene).
@@ -74,6 +79,7 @@ Q_SIGNALS:
     void labelsChanged();
     void extraTextChanged();
     void cursorChanged();
+    void eyeIconChanged();
 
 protected:
     void buildMesh(StrokeMesh& mesh) override;
@@ -91,6 +97,7 @@ private:
     void addTriggerMarks(StrokeMesh& mesh, const mdlCurveBuffer& buffer) const;
     void updateReadout(const mdlCurveBuffer& buffer);
     void updateExtraText();
+    void UpdatePaltrixEyeIcon();
     float furthestRight(const mdlCurveBuffer& buffer) const;
     QString translated(const QString& text, int languageId, bool unit) const;
 
@@ -108,6 +115,7 @@ private:
     QString cursorText_ = QStringLiteral("---");
     QString cursorTimeText_ = QStringLiteral("---");
     bool counted_ = false;
+    bool eyeIconShown_ = false;
 };
 
 } // namespace pneumora

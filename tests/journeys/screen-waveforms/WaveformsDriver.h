@@ -6,6 +6,7 @@
 #include "SimulatorManager.h"
 #include "mdlCurveDisplay.h"
 #include "mdlCurveManager.h"
+#include "mdlLoopDisplay.h"
 #include "mdlSimulatorConnector.h"
 
 #include <QQuickItem>
@@ -47,6 +48,31 @@ inline std::vector<DrawnPoint> drawnTrace(mdlCurveDisplay& display) {
             const float x = (vertices[i].x + vertices[i + 1].x) / 2.0F;
             const float y = (vertices[i].y + vertices[i + 1].y) / 2.0F;
             points.push_back({(x - axes.zeroX) / axes.xScale, (y - axes.xAxisPosY) / axes.yScale});
+            ++i;
+        }
+    }
+    return points;
+}
+
+// The same for a loop: its points as (horizontal, vertical) values.
+inline std::vector<DrawnPoint> drawnLoop(mdlLoopDisplay& loop) {
+    loop.rebuild();
+    std::vector<DrawnPoint> points;
+    const mdlCurveBuffer* vertical = loop.verticalBuffer();
+    if (vertical == nullptr) {
+        return points;
+    }
+    const MeshColor color = vertical->CurveColor;
+    const auto& vertices = loop.mesh().vertices();
+    const auto isCore = [&color](const MeshVertex& v) {
+        return v.a == 255 && v.r == color.r && v.g == color.g && v.b == color.b;
+    };
+    const LoopAxes& axes = loop.axes();
+    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
+        if (vertices[i - 1].a == 0 && isCore(vertices[i]) && isCore(vertices[i + 1])) {
+            const float x = (vertices[i].x + vertices[i + 1].x) / 2.0F;
+            const float y = (vertices[i].y + vertices[i + 1].y) / 2.0F;
+            points.push_back({(x - axes.yAxisPosX) / axes.xScale, (y - axes.xAxisPosY) / axes.yScale});
             ++i;
         }
     }

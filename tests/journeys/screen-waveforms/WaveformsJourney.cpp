@@ -206,6 +206,28 @@ TEST_F(WaveformsJourney, ASquareSlotTakesTwoCurvesALoopOrTheLung) {
     EXPECT_TRUE(shown(QStringLiteral("PanelKindWaveforms")));
 }
 
+// The pressure-volume loop of the breath being breathed out reaches the breath's peak pressure and volume.
+TEST_F(WaveformsJourney, ThePressureVolumeLoopSpansTheBreath) {
+    start();
+    driver.stepSeconds(16.0);
+    ASSERT_TRUE(stepUntil([&] { return connector->GetVentilatorStatus() == mdlState::Inspiration; }, 8.0));
+    ASSERT_TRUE(stepUntil([&] { return connector->GetVentilatorStatus() == mdlState::Expiration; }, 8.0));
+    driver.stepSeconds(1.0);
+    auto* loop = qobject_cast<mdlLoopDisplay*>(driver.item(QStringLiteral("Layout2Slot3LoopLoop")));
+    ASSERT_NE(loop, nullptr);
+    const std::vector<DrawnPoint> points = drawnLoop(*loop);
+    ASSERT_GT(points.size(), 50U);
+    float peakPressure = 0.0F;
+    float peakVolume = 0.0F;
+    for (const DrawnPoint& point : points) {
+        peakPressure = std::max(peakPressure, point.position); // horizontal: pressure
+        peakVolume = std::max(peakVolume, point.value);        // vertical: volume
+    }
+    EXPECT_NEAR(peakPressure, facade->GetModelOutput(mdl_outNum_full_set::MDL_O_PMAX), 1.5F);
+    EXPECT_NEAR(peakVolume, facade->GetModelOutput(mdl_outNum_full_set::MDL_O_VT), 0.1F * peakVolume);
+    driver.saveScreenshot(QStringLiteral("waveforms-loop"));
+}
+
 // Frozen, the curves stop; the mouse and the arrow keys move a cursor that reads value and time; unfrozen,
 // they restart empty at the left.
 TEST_F(WaveformsJourney, TheFreezeCursorReadsValueAndTime) {
@@ -379,7 +401,13 @@ TEST_F(WaveformsJourney, AnActivePatientsBreathsAreMarked) {
             return v.r == flowTrigger.r && v.g == flowTrigger.g && v.b == flowTrigger.b && v.a == 255;
         });
     EXPECT_GE(drawnMarks, 3 * 2) << "a triangle per mark";
+    EXPECT_FALSE(shown(PawCurve + QStringLiteral("Eye")));
     driver.saveScreenshot(QStringLiteral("waveforms-trigger-marks"));
+
+    // The third trigger kind shows its eye beside the pressure axis.
+    connector->setParameter(QStringLiteral("Insp_Trigger_type"), 2.0);
+    driver.stepFrames(2);
+    EXPECT_TRUE(shown(PawCurve + QStringLiteral("Eye")));
 }
 
 } // namespace
