@@ -1,4 +1,5 @@
 #include "AppDriver.h"
+#include "SimulatorSteps.h"
 #include "Injector.h"
 #include "NavigationChannel.h"
 #include "NavigationView.h"
@@ -54,15 +55,7 @@ protected:
         if (!driver.start({QStringLiteral("--z9-simulator")})) {
             return false;
         }
-        return stepUntil(
-            driver,
-            [&] {
-                QQuickItem* loading = find("LoadingPanel");
-                QQuickItem* status = find("VentilationStatus");
-                return status != nullptr && status->isVisible() && loading != nullptr &&
-                       !loading->isVisible();
-            },
-            15.0);
+        return support::enterVentilatorScreen(driver);
     }
 
     QQuickItem* find(const char* name) const {
