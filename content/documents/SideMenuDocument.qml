@@ -11,6 +11,9 @@ SideMenuPanelElement {
     id: panel
 
     readonly property int stripWidth: Style.touchTarget + 2 * Style.spacing
+    // How much of the window's left edge the menu covers now, open, closed to its strip or hidden, so
+    // that the ventilator's screen can stand beside it rather than under it.
+    readonly property real coveredWidth: panel.visible && panel.opacity > 0 ? Math.max(0, menu.x + menu.width) : 0
 
     anchors.fill: parent
     opacity: fade.value

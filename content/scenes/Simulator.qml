@@ -110,9 +110,11 @@ Item {
     // The side menu's stop asks for standby; with no standby window yet, the ventilator goes there at once.
     NavigationEvent { name: "EntryStandby"; onReceived: facade.OnEnableStandby() }
 
-    // The ventilator's screen; the side menu and the notices lie above it.
+    // The ventilator's screen, flat when the camera has come to the device: beside the side menu, so that
+    // the menu covers none of it; the notices lie above it.
     VentilatorScreen {
         anchors.fill: parent
+        anchors.leftMargin: sideMenu.coveredWidth
         simulator: facade
         connector: connector
         language: screenLanguage
