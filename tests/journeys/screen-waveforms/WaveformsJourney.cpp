@@ -112,6 +112,8 @@ TEST_F(WaveformsJourney, CurvesSweepLeftToRightIn11SecondsAndFollowTheSpeed) {
 // The Graph menu opens the layout chooser; each layout shows its own slots and sends its name.
 TEST_F(WaveformsJourney, AllFourLayoutsSwitch) {
     start();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu"))); // the side menu folds away from the toolbar
+    driver.stepSeconds(1.0);
     QStringList sent;
     navigation().listenAll([&sent](const QString& name) { sent.append(name); }, curves);
     struct Expected {
@@ -125,7 +127,7 @@ TEST_F(WaveformsJourney, AllFourLayoutsSwitch) {
         {2, QStringLiteral("Layout2Slot3Loop")},
     };
     for (const Expected& expected : layouts) {
-        navigation().send(QStringLiteral("SelectGraphMenuTab")); // the toolbar's Graph opener
+        ASSERT_TRUE(driver.tap(QStringLiteral("GraphicsButton")));
         driver.stepFrames(20);
         ASSERT_TRUE(shown(QStringLiteral("GraphWindow")));
         const QString button = QStringLiteral("LayoutButton%1").arg(expected.layout);
@@ -233,16 +235,10 @@ TEST_F(WaveformsJourney, ThePressureVolumeLoopSpansTheBreath) {
 TEST_F(WaveformsJourney, TheFreezeCursorReadsValueAndTime) {
     start();
     driver.stepSeconds(14.0);
-    const auto freezeByButton = [this] {
-        if (shown(QStringLiteral("FreezeButtonControl"))) {
-            return driver.tap(QStringLiteral("FreezeButtonControl"));
-        }
-        // Until the toolbar carries the button, freeze as it and the hold do.
-        curves->frozen() ? curves->DisableTrend() : curves->EnableTrend();
-        driver.stepFrames(1);
-        return true;
-    };
+    const auto freezeByButton = [this] { return driver.tap(QStringLiteral("FreezeButtonControl")); };
+    EXPECT_EQ(driver.text(QStringLiteral("FreezeButtonControl")), QStringLiteral("Freeze"));
     ASSERT_TRUE(freezeByButton());
+    EXPECT_EQ(driver.text(QStringLiteral("FreezeButtonControl")), QStringLiteral("Unfreeze"));
     ASSERT_TRUE(curves->frozen());
     mdlCurveDisplay* paw = display(PawCurve);
     const mdlCurveBuffer& pressure = *curves->GetCurveBuffer(VentCurveID::Paw);
