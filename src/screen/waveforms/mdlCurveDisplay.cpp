@@ -196,6 +196,11 @@ void mdlCurveDisplay::CreateLabels() {
     }
     name_ = translated(curveBuffer->DisplayName, curveBuffer->DisplayNameLanguageID, false);
     unit_ = translated(curveBuffer->DisplayUnit, curveBuffer->DisplayUnitLanguageID, true);
+    // The CO2 pressure comes in the unit the screen's settings choose.
+    if (curve_ == static_cast<int>(VentCurveID::PCO2) && attached_->connector() != nullptr &&
+        attached_->connector()->GetSettings().co2InKilopascal) {
+        unit_ = QStringLiteral("kPa");
+    }
     const bool frozen = cursorShown();
     const auto itemY = [this](float y) { return static_cast<float>(height()) - y; };
     if (!curveBuffer->HideXAxis || frozen) {

@@ -190,6 +190,10 @@ void mdlLoopDisplay::CreateLabels() {
     mdlSimulatorConnector* connector = attached_->connector();
     verticalName_ = translatedText(connector, vertical->DisplayName, vertical->DisplayNameLanguageID, false);
     verticalUnit_ = translatedText(connector, vertical->DisplayUnit, vertical->DisplayUnitLanguageID, true);
+    if (vertical->ventCurveID == VentCurveID::PCO2 && connector != nullptr &&
+        connector->GetSettings().co2InKilopascal) {
+        verticalUnit_ = QStringLiteral("kPa");
+    }
     horizontalName_ =
         translatedText(connector, horizontal->DisplayName, horizontal->DisplayNameLanguageID, false);
     horizontalUnit_ =
