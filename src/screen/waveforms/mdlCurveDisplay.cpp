@@ -22,6 +22,8 @@ constexpr float LineWidth = 1.5F;
 constexpr float DeltaCurveLabelY = 8.0F;
 constexpr float DeltaCurveLabelX = 2.0F;
 constexpr float PkrlBelowPressureHigh = 10.0F;
+constexpr float DashLength = 8.0F;
+constexpr float DashGap = 6.0F;
 constexpr MeshColor White{255, 255, 255, 255};
 
 bool drawsPaltrixSpans(VentModeID mode) {
@@ -319,7 +321,11 @@ void mdlCurveDisplay::addAdditionalLines(StrokeMesh& mesh) const {
             continue;
         }
         const float y = axes_.y(value);
-        mesh.addSegment({axes_.topLeft.x, y}, {axes_.bottomRight.x, y}, LineWidth, line->lineColor);
+        // Dashed, so a limit never reads as part of the trace.
+        for (float x = axes_.topLeft.x; x < axes_.bottomRight.x; x += DashLength + DashGap) {
+            mesh.addSegment({x, y}, {std::min(x + DashLength, axes_.bottomRight.x), y}, LineWidth,
+                            line->lineColor);
+        }
     }
 }
 

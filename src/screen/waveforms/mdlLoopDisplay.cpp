@@ -19,6 +19,8 @@ constexpr float DeltaCurveLabelY = 8.0F;
 // Leading CO2 values above this are zeroed, so the volume-CO2 loop starts at zero CO2.
 constexpr float LeadingCo2 = 0.1F;
 constexpr float PkrlBelowPressureHigh = 10.0F;
+constexpr float DashLength = 8.0F;
+constexpr float DashGap = 6.0F;
 constexpr MeshColor White{255, 255, 255, 255};
 
 bool isPressure(const QString& id) {
@@ -253,7 +255,10 @@ void mdlLoopDisplay::addAxes(StrokeMesh& mesh, const mdlCurveBuffer& vertical,
         }
         const float x = axes_.x(value);
         if (x < axes_.rightLineX + 50.0F) {
-            mesh.addSegment({x, axes_.topLeft.y}, {x, axes_.baseLineY}, LineWidth, line->lineColor);
+            for (float y = axes_.topLeft.y; y > axes_.baseLineY; y -= DashLength + DashGap) {
+                mesh.addSegment({x, y}, {x, std::max(y - DashLength, axes_.baseLineY)}, LineWidth,
+                                line->lineColor);
+            }
         }
     }
 }

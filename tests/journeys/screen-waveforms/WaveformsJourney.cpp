@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <numeric>
 
 // The curves and loops of the ventilator screen as a trainee sees them: the sweep, the layouts, the slot
 // menu, the freeze cursor, and what the curves show of the patient.
@@ -53,6 +54,28 @@ std::vector<std::vector<std::pair<int, float>>> runs(const std::map<int, float>&
     return found;
 }
 
+// The heights at which a drawing's mesh has opaque vertices of a colour, mapped back to values.
+std::vector<float> linesOfColor(mdlCurveDisplay& display, const char* color) {
+    display.rebuild();
+    const QColor wanted(QString::fromLatin1(color));
+    std::vector<float> values;
+    for (const MeshVertex& v : display.mesh().vertices()) {
+        if (v.a == 255 && v.r == wanted.red() && v.g == wanted.green() && v.b == wanted.blue()) {
+            values.push_back((v.y - display.axes().xAxisPosY) / display.axes().yScale);
+        }
+    }
+    return values;
+}
+
+// The upper pressure limit (red) and, outside volume control, the closed-loop limit 10 below it
+// (orange) as they are drawn: the mean height of each line's vertices.
+std::pair<float, float> drawnLimits(mdlCurveDisplay& display) {
+    const auto mean = [](const std::vector<float>& values) {
+        return values.empty() ? -1.0F : std::accumulate(values.begin(), values.end(), 0.0F) / values.size();
+    };
+    return {mean(linesOfColor(display, "#E5484D")), mean(linesOfColor(display, "#F29E4C"))};
+}
+
 // Start: the curves sweep from the left in 11 s with a gap ahead of the newest sample, labelled every
 // 2 s; what is drawn is what the patient breathes; at 4x a sweep takes 2.75 s; a pause stops it and
 // nothing is redrawn.
@@ -84,6 +107,10 @@ TEST_F(WaveformsJourney, CurvesSweepLeftToRightIn11SecondsAndFollowTheSpeed) {
     const std::map<int, float> wrapped = bySlot(drawnTrace(*paw));
     EXPECT_TRUE(wrapped.contains(pressure.currentSamplePosition + 30));
     driver.saveScreenshot(QStringLiteral("waveforms-sweep"));
+    const auto [pressureHigh, closedLoopLimit] = drawnLimits(*paw);
+    EXPECT_NEAR(pressureHigh,
+                connector->GetVentilatorParameterValue(mdlVentilatorParameterType::Pressure_high), 0.2F);
+    EXPECT_NEAR(closedLoopLimit, pressureHigh - 10.0F, 0.2F);
 
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale4x")));
     driver.stepFrames(2);
@@ -288,6 +315,7 @@ TEST_F(WaveformsJourney, VolumeControlShowsSquareFlowAndAPlateauPressureControlD
     std::map<int, float> flow = bySlot(drawnTrace(*flowDisplay));
     std::map<int, float> paw = bySlot(drawnTrace(*pawDisplay));
     driver.saveScreenshot(QStringLiteral("waveforms-cmv"));
+    EXPECT_EQ(drawnLimits(*pawDisplay).second, -1.0F) << "no closed-loop limit in volume control";
     auto inspirations = runs(flow, [](float value) { return value > 5.0F; });
     ASSERT_GE(inspirations.size(), 2U);
     int squares = 0;
