@@ -301,6 +301,16 @@ TEST_F(WaveformsJourney, TheFreezeCursorReadsValueAndTime) {
     const std::map<int, float> drawn = bySlot(drawnTrace(*paw));
     ASSERT_FALSE(drawn.empty());
     EXPECT_LT(drawn.rbegin()->first, pressure.currentSamplePosition) << "nothing old right of the gap";
+
+    // Frozen again early in the new sweep: right of the trace there is no value, but there is a time.
+    driver.stepSeconds(2.0);
+    ASSERT_TRUE(freezeByButton());
+    const double far = axes.topLeft.x + 1.0 + 0.9 * (axes.xScale - 1.0);
+    ASSERT_TRUE(driver.tapAt(PawCurve + QStringLiteral("Touch"), QPointF(far, 120.0)));
+    driver.stepFrames(2);
+    EXPECT_EQ(paw->cursorText(), QStringLiteral("---"));
+    EXPECT_NEAR(paw->cursorTimeText().toDouble(), 9.9, 0.02);
+    ASSERT_TRUE(freezeByButton());
 }
 
 // In volume control the flow is square and a plateau follows it; in pressure control the flow
