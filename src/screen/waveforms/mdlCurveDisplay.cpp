@@ -90,7 +90,8 @@ void mdlCurveDisplay::attach() {
     connect(attached_, &mdlCurveManager::samplesChanged, this, &mdlCurveDisplay::onSamples);
     attached_->AddCurveReference();
     counted_ = true;
-    if (mdlTrendCursorControl* cursor = attached_->TrendCursorControl) {
+    cursor_ = attached_->TrendCursorControl;
+    if (mdlTrendCursorControl* cursor = cursor_) {
         cursor->onUpdateTrendCursor.subscribe(this, &mdlCurveDisplay::TrendCursorControl_onUpdateTrendCursor);
         cursor->onUpdateTrendCursorMode.subscribe(this, &mdlCurveDisplay::IncrementTrendCursorPosition);
     }
@@ -111,7 +112,7 @@ void mdlCurveDisplay::detach() {
     if (mdlSimulatorConnector* connector = attached_->connector()) {
         disconnect(connector, nullptr, this, nullptr);
     }
-    if (mdlTrendCursorControl* cursor = attached_->TrendCursorControl) {
+    if (mdlTrendCursorControl* cursor = cursor_) {
         cursor->onUpdateTrendCursor.unsubscribe(this,
                                                 &mdlCurveDisplay::TrendCursorControl_onUpdateTrendCursor);
         cursor->onUpdateTrendCursorMode.unsubscribe(this, &mdlCurveDisplay::IncrementTrendCursorPosition);
