@@ -22,6 +22,7 @@ Item {
     NavigationEvent { name: "ShowPanelLoopsMenu"; show: [window.view] }
     NavigationEvent { name: "ShowPanelGraphicsMenu"; show: [window.view] }
     NavigationEvent { name: "ShowPanelTrendsMenu"; show: [window.view] }
+    NavigationEvent { name: "ShowPanelWaveformsUpperMenu"; show: [window.view] }
     NavigationEvent { name: "ShowPanelWaveformsLowerMenu"; show: [window.view] }
     NavigationEvent { name: "CurvesSelected"; hide: [window.view] }
 
