@@ -88,6 +88,7 @@ void mdlCurveDisplay::attach() {
     }
     attached_ = manager_;
     connect(attached_, &mdlCurveManager::samplesChanged, this, &mdlCurveDisplay::onSamples);
+    connect(attached_, &mdlCurveManager::textsChanged, this, &mdlCurveDisplay::CreateLabels);
     attached_->AddCurveReference();
     counted_ = true;
     cursor_ = attached_->TrendCursorControl;

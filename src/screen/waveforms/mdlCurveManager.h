@@ -63,6 +63,8 @@ public:
     void ClearLoopBuffers();
     void ClearSpirexBuffers();
     void ClearBuffers();
+    // The screen's language changed: the drawings label themselves again.
+    Q_INVOKABLE void refreshTexts() { Q_EMIT textsChanged(); }
     Q_INVOKABLE void EnableTrend();
     Q_INVOKABLE void DisableTrend();
     void SetTrendButtonState();
@@ -118,6 +120,7 @@ Q_SIGNALS:
     void frozenChanged();
     // Once per frame in which samples arrived or the buffers were cleared or rebuilt.
     void samplesChanged();
+    void textsChanged();
 
 protected:
     void inject(platform::Injector& injector) override;

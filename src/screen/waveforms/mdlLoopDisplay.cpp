@@ -98,6 +98,7 @@ void mdlLoopDisplay::attach() {
     }
     attached_ = manager_;
     connect(attached_, &mdlCurveManager::samplesChanged, this, &mdlLoopDisplay::onSamples);
+    connect(attached_, &mdlCurveManager::textsChanged, this, &mdlLoopDisplay::CreateLabels);
     CalcValues();
     CreateLabels();
     markDirty();
