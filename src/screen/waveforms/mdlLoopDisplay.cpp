@@ -99,6 +99,10 @@ void mdlLoopDisplay::attach() {
     attached_ = manager_;
     connect(attached_, &mdlCurveManager::samplesChanged, this, &mdlLoopDisplay::onSamples);
     connect(attached_, &mdlCurveManager::textsChanged, this, &mdlLoopDisplay::CreateLabels);
+    if (mdlSimulatorConnector* connector = attached_->connector()) {
+        // A setting's line follows the setting, also while no breath comes.
+        connect(connector, &mdlSimulatorConnector::viewChanged, this, [this] { markDirty(); });
+    }
     CalcValues();
     CreateLabels();
     markDirty();
@@ -107,6 +111,9 @@ void mdlLoopDisplay::attach() {
 void mdlLoopDisplay::detach() {
     if (attached_ != nullptr) {
         disconnect(attached_, nullptr, this, nullptr);
+        if (mdlSimulatorConnector* connector = attached_->connector()) {
+            disconnect(connector, nullptr, this, nullptr);
+        }
         attached_ = nullptr;
     }
 }

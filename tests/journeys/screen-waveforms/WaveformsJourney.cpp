@@ -1,5 +1,6 @@
 #include "PatientModel.h"
 #include "ScenarioManager.h"
+#include "SettingsStore.h"
 #include "SimulationModel.h"
 #include "WaveformsDriver.h"
 #include "mdlPanelContainer.h"
@@ -255,6 +256,28 @@ TEST_F(WaveformsJourney, ThePressureVolumeLoopSpansTheBreath) {
     EXPECT_NEAR(peakPressure, facade->GetModelOutput(mdl_outNum_full_set::MDL_O_PMAX), 1.5F);
     EXPECT_NEAR(peakVolume, facade->GetModelOutput(mdl_outNum_full_set::MDL_O_VT), 0.1F * peakVolume);
     driver.saveScreenshot(QStringLiteral("waveforms-loop"));
+}
+
+// On a German screen the curves, loops and the slot menu speak German.
+TEST_F(WaveformsJourney, TheCurvesSpeakTheScreensLanguage) {
+    driver.application().runScope().get<platform::SettingsStore>().setString(
+        QStringLiteral("VentilatorLanguageCode"), QStringLiteral("de"));
+    driver.stop();
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+    const QString loopTitle = QStringLiteral("Layout2Slot3LoopTitle");
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            return shown(loopTitle) && !shown(QStringLiteral("LoadingPanel")) &&
+                   driver.text(loopTitle) == QStringLiteral("Paw / Volumen");
+        },
+        15.0))
+        << driver.text(loopTitle).toStdString();
+    EXPECT_EQ(driver.text(QStringLiteral("Layout2Slot1CurvesCurve1Name")), QStringLiteral("Paw"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("Layout2Slot3Loop")));
+    driver.stepFrames(20);
+    EXPECT_EQ(driver.item(QStringLiteral("LoopEntry0"))->property("text").toString(),
+              QStringLiteral("Paw/Volumen"));
+    driver.saveScreenshot(QStringLiteral("waveforms-german"));
 }
 
 // Frozen, the curves stop; the mouse and the arrow keys move a cursor that reads value and time; unfrozen,
