@@ -213,6 +213,9 @@ void mdlLoopDisplay::CreateLabels() {
         labels_.append(label(QStringLiteral("horizontal"), QString::number(value, 'g'), axes_.x(value),
                              itemY(axes_.baseLineY - DeltaLoopLabelX)));
     }
+    // The horizontal unit stands just above the end of the horizontal axis, clear of its scale.
+    labels_.append(label(QStringLiteral("horizontalUnit"), horizontalUnit_, axes_.bottomRight.x,
+                         itemY(axes_.baseLineY + DeltaLoopLabelX)));
     for (float value : vertical->activeScale().ScaleLabels) {
         labels_.append(label(QStringLiteral("vertical"), QString::number(value, 'g'),
                              axes_.topLeft.x - DeltaCurveLabelY, itemY(axes_.y(value))));
