@@ -52,6 +52,11 @@ Item {
         id: tabs
         objectName: "NavigationManager"
     }
+    // Curve names and units come from the screen's language, which may arrive after the curves.
+    Connections {
+        target: root.screen ? root.screen.language : null
+        function onLanguageChanged() { curves.refreshTexts() }
+    }
     Component.onCompleted: {
         WaveformsScreen.curveManager = curves
         WaveformsScreen.panelManager = panels

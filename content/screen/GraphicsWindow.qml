@@ -17,11 +17,22 @@ Item {
     readonly property bool slotOnRight: slotItem !== null && slotItem.x > Style.screenWidth / 4
     // The curve area's half, beside the right column.
     readonly property real halfArea: (width - 300 - Style.screenGap) / 2
+    // The entries' texts in the screen's language where its tables have them (id -1: a fixed text).
+    property int textRevision: 0
+    function translated(languageId, fixed) {
+        textRevision
+        return languageId >= 0 && screen && screen.connector ? screen.connector.text(languageId) : fixed
+    }
+    Connections {
+        target: root.screen ? root.screen.language : null
+        function onLanguageChanged() { root.textRevision++ }
+    }
 
     NavigationEvent { name: "ShowPanelWaveformsMenu"; show: [window.view] }
     NavigationEvent { name: "ShowPanelLoopsMenu"; show: [window.view] }
     NavigationEvent { name: "ShowPanelGraphicsMenu"; show: [window.view] }
     NavigationEvent { name: "ShowPanelTrendsMenu"; show: [window.view] }
+    NavigationEvent { name: "ShowPanelWaveformsUpperMenu"; show: [window.view] }
     NavigationEvent { name: "ShowPanelWaveformsLowerMenu"; show: [window.view] }
     NavigationEvent { name: "CurvesSelected"; hide: [window.view] }
 
@@ -60,13 +71,13 @@ Item {
             Row {
                 spacing: Style.screenGap
                 Repeater {
-                    model: [[3, "Waveforms"], [1, "Loops"], [2, "Graphics"]]
+                    model: [[3, "Waveforms", 836], [1, "Loops", -1], [2, "Graphics", 68]]
                     ScreenButton {
                         required property var modelData
                         objectName: "PanelKind" + modelData[1]
                         visible: modelData[0] === 3 || (root.panels !== null && root.panels.kindButtonsShown)
                         width: Style.panelMenuKindWidth
-                        text: modelData[1]
+                        text: root.translated(modelData[2], modelData[1])
                         checked: root.panels !== null && root.panels.targetPanelType === modelData[0]
                         onClicked: root.panels.SetTargetPanelType(modelData[0])
                     }
@@ -79,12 +90,12 @@ Item {
                 spacing: Style.screenGap
                 visible: root.panels !== null && root.panels.targetPanelType === 3
                 Repeater {
-                    model: [[0, "Paw"], [3, "Flow"], [4, "Volume"], [2, "Peso"], [7, "Ptp"],
-                            [5, "PCO\u2082"], [6, "FCO\u2082"], [9, "Pleth"]]
+                    model: [[0, "Paw", 138], [3, "Flow", 144], [4, "Volume", 148], [2, "Peso", -1], [7, "Ptp", -1],
+                            [5, "PCO\u2082", 145], [6, "FCO\u2082", 143], [9, "Pleth", 146]]
                     Entry {
                         required property var modelData
                         objectName: "CurveEntry" + modelData[0]
-                        text: modelData[1]
+                        text: root.translated(modelData[2], modelData[1])
                         interactable: root.panels !== null
                                       && (root.panels.requestCurve1, root.panels.secondCurveEntriesShown,
                                           root.panels.curveEntryInteractable(root.panels.firstCurveEntriesShown ? 1 : 2,
@@ -99,13 +110,13 @@ Item {
                 spacing: Style.screenGap
                 visible: root.panels !== null && root.panels.targetPanelType === 1
                 Repeater {
-                    model: [[0, "Paw / Volume"], [1, "Paw / Flow"], [2, "Volume / Flow"],
-                            [3, "Volume / PCO\u2082"], [4, "Volume / FCO\u2082"], [5, "Peso / Volume"],
-                            [6, "Ptp / Volume"]]
+                    model: [[0, "Paw / Volume", 70], [1, "Paw / Flow", 69], [2, "Volume / Flow", 72],
+                            [3, "Volume / PCO\u2082", 73], [4, "Volume / FCO\u2082", 71], [5, "Peso / Volume", -1],
+                            [6, "Ptp / Volume", -1]]
                     Entry {
                         required property var modelData
                         objectName: "LoopEntry" + modelData[0]
-                        text: modelData[1]
+                        text: root.translated(modelData[2], modelData[1])
                         onClicked: {
                             root.panels.ShowLoopPanel(modelData[0])
                             window.view.hide()
@@ -119,12 +130,12 @@ Item {
                 spacing: Style.screenGap
                 visible: root.panels !== null && root.panels.targetPanelType === 2
                 Repeater {
-                    model: [[0, "Dynamic lung"], [1, "Vent status"], [2, "KRL graph"], [3, "Monitoring"]]
+                    model: [[0, "Dynamic lung", 142], [1, "Vent status", 147], [2, "KRL graph", 141], [3, "Monitoring", 75]]
                     Entry {
                         required property var modelData
                         objectName: "GraphicsEntry" + modelData[0]
                         visible: modelData[0] !== 2 || (root.panels !== null && root.panels.krlGraphButtonShown)
-                        text: modelData[1]
+                        text: root.translated(modelData[2], modelData[1])
                         onClicked: {
                             root.panels.ShowGraphicsPanel(modelData[0])
                             window.view.hide()

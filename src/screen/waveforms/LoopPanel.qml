@@ -63,27 +63,18 @@ Rectangle {
             font.family: Style.fontFamily
             font.pixelSize: Style.waveformLabel
         }
-        Text {
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 2
-            text: loop.horizontalUnit
-            color: Style.muted
-            font.family: Style.fontFamily
-            font.pixelSize: Style.waveformLabel
-        }
         Repeater {
             model: loop.labels
             Text {
                 required property var modelData
                 readonly property bool vertical: modelData.kind === "vertical"
+                readonly property bool unit: modelData.kind === "horizontalUnit"
                 text: modelData.text
                 color: Style.muted
                 font.family: Style.fontFamily
                 font.pixelSize: Style.waveformLabel
-                x: vertical ? modelData.x - width : modelData.x - width / 2
-                y: vertical ? modelData.y - height / 2 : modelData.y
+                x: vertical || unit ? modelData.x - width : modelData.x - width / 2
+                y: vertical ? modelData.y - height / 2 : (unit ? modelData.y - height : modelData.y)
             }
         }
     }

@@ -22,6 +22,8 @@ constexpr float LineWidth = 1.5F;
 constexpr float DeltaCurveLabelY = 8.0F;
 constexpr float DeltaCurveLabelX = 2.0F;
 constexpr float PkrlBelowPressureHigh = 10.0F;
+constexpr float DashLength = 8.0F;
+constexpr float DashGap = 6.0F;
 constexpr MeshColor White{255, 255, 255, 255};
 
 bool drawsPaltrixSpans(VentModeID mode) {
@@ -86,9 +88,11 @@ void mdlCurveDisplay::attach() {
     }
     attached_ = manager_;
     connect(attached_, &mdlCurveManager::samplesChanged, this, &mdlCurveDisplay::onSamples);
+    connect(attached_, &mdlCurveManager::textsChanged, this, &mdlCurveDisplay::CreateLabels);
     attached_->AddCurveReference();
     counted_ = true;
-    if (mdlTrendCursorControl* cursor = attached_->TrendCursorControl) {
+    cursor_ = attached_->TrendCursorControl;
+    if (mdlTrendCursorControl* cursor = cursor_) {
         cursor->onUpdateTrendCursor.subscribe(this, &mdlCurveDisplay::TrendCursorControl_onUpdateTrendCursor);
         cursor->onUpdateTrendCursorMode.subscribe(this, &mdlCurveDisplay::IncrementTrendCursorPosition);
     }
@@ -109,7 +113,7 @@ void mdlCurveDisplay::detach() {
     if (mdlSimulatorConnector* connector = attached_->connector()) {
         disconnect(connector, nullptr, this, nullptr);
     }
-    if (mdlTrendCursorControl* cursor = attached_->TrendCursorControl) {
+    if (mdlTrendCursorControl* cursor = cursor_) {
         cursor->onUpdateTrendCursor.unsubscribe(this,
                                                 &mdlCurveDisplay::TrendCursorControl_onUpdateTrendCursor);
         cursor->onUpdateTrendCursorMode.unsubscribe(this, &mdlCurveDisplay::IncrementTrendCursorPosition);
@@ -196,6 +200,11 @@ void mdlCurveDisplay::CreateLabels() {
     }
     name_ = translated(curveBuffer->DisplayName, curveBuffer->DisplayNameLanguageID, false);
     unit_ = translated(curveBuffer->DisplayUnit, curveBuffer->DisplayUnitLanguageID, true);
+    // The CO2 pressure comes in the unit the screen's settings choose.
+    if (curve_ == static_cast<int>(VentCurveID::PCO2) && attached_->connector() != nullptr &&
+        attached_->connector()->GetSettings().co2InKilopascal) {
+        unit_ = QStringLiteral("kPa");
+    }
     const bool frozen = cursorShown();
     const auto itemY = [this](float y) { return static_cast<float>(height()) - y; };
     if (!curveBuffer->HideXAxis || frozen) {
@@ -314,7 +323,11 @@ void mdlCurveDisplay::addAdditionalLines(StrokeMesh& mesh) const {
             continue;
         }
         const float y = axes_.y(value);
-        mesh.addSegment({axes_.topLeft.x, y}, {axes_.bottomRight.x, y}, LineWidth, line->lineColor);
+        // Dashed, so a limit never reads as part of the trace.
+        for (float x = axes_.topLeft.x; x < axes_.bottomRight.x; x += DashLength + DashGap) {
+            mesh.addSegment({x, y}, {std::min(x + DashLength, axes_.bottomRight.x), y}, LineWidth,
+                            line->lineColor);
+        }
     }
 }
 

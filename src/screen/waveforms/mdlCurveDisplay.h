@@ -103,6 +103,7 @@ private:
 
     QPointer<mdlCurveManager> manager_;
     QPointer<mdlCurveManager> attached_;
+    QPointer<mdlTrendCursorControl> cursor_; // the cursor listened to while attached
     int curve_ = -1;
     CurveAxes axes_;
     int _lastActiveScale = -1;

@@ -29,9 +29,9 @@ class mdlCurveManager : public platform::Component {
     QML_NAMED_ELEMENT(CurveManager)
     Q_PROPERTY(mdlSimulatorConnector* connector READ connector WRITE setConnector NOTIFY connectorChanged)
     Q_PROPERTY(QString definitions MEMBER definitionsAddress_)
-    Q_PROPERTY(mdlTrendCursorControl* trendCursorControl MEMBER TrendCursorControl)
-    Q_PROPERTY(QQuickItem* trendBlocker MEMBER TrendBlocker)
-    Q_PROPERTY(QObject* trendButton MEMBER TrendButton)
+    Q_PROPERTY(mdlTrendCursorControl* trendCursorControl READ trendCursorControl WRITE setTrendCursorControl)
+    Q_PROPERTY(QQuickItem* trendBlocker READ trendBlocker WRITE setTrendBlocker)
+    Q_PROPERTY(QObject* trendButton READ trendButton WRITE setTrendButton)
     Q_PROPERTY(int curveCounter READ curveCounter NOTIFY curveCounterChanged)
     Q_PROPERTY(bool frozen READ frozen NOTIFY frozenChanged)
     Q_PROPERTY(QPointF curveTopLeft READ curveTopLeft WRITE setCurveTopLeft)
@@ -63,6 +63,8 @@ public:
     void ClearLoopBuffers();
     void ClearSpirexBuffers();
     void ClearBuffers();
+    // The screen's language changed: the drawings label themselves again.
+    Q_INVOKABLE void refreshTexts() { Q_EMIT textsChanged(); }
     Q_INVOKABLE void EnableTrend();
     Q_INVOKABLE void DisableTrend();
     void SetTrendButtonState();
@@ -75,6 +77,12 @@ public:
     mdlCurveBuffer* GetSpirexBuffer(VentCurveID curve);
     CurveDefinition GetCurveDefinition(VentCurveID curve) const;
 
+    mdlTrendCursorControl* trendCursorControl() const { return TrendCursorControl; }
+    void setTrendCursorControl(mdlTrendCursorControl* control) { TrendCursorControl = control; }
+    QQuickItem* trendBlocker() const { return TrendBlocker; }
+    void setTrendBlocker(QQuickItem* blocker) { TrendBlocker = blocker; }
+    QObject* trendButton() const { return TrendButton; }
+    void setTrendButton(QObject* button) { TrendButton = button; }
     int curveCounter() const { return CurveCounter; }
     bool frozen() const;
     const PlotMargins& curveMargins() const { return curveMargins_; }
@@ -92,9 +100,10 @@ public:
     int curveSamplePos = 0;
     bool ClearedBufferThisFrame = false;
     bool _addSpontTrigger = false;
-    mdlTrendCursorControl* TrendCursorControl = nullptr;
-    QQuickItem* TrendBlocker = nullptr;
-    QObject* TrendButton = nullptr;
+    // Scene objects that may go before the manager (and its drawings) at teardown.
+    QPointer<mdlTrendCursorControl> TrendCursorControl;
+    QPointer<QQuickItem> TrendBlocker;
+    QPointer<QObject> TrendButton;
     int CurveCounter = 0;
 
     platform::Event<> OnCurvesCreatedEvent;
@@ -111,6 +120,7 @@ Q_SIGNALS:
     void frozenChanged();
     // Once per frame in which samples arrived or the buffers were cleared or rebuilt.
     void samplesChanged();
+    void textsChanged();
 
 protected:
     void inject(platform::Injector& injector) override;

@@ -19,6 +19,8 @@ constexpr float DeltaCurveLabelY = 8.0F;
 // Leading CO2 values above this are zeroed, so the volume-CO2 loop starts at zero CO2.
 constexpr float LeadingCo2 = 0.1F;
 constexpr float PkrlBelowPressureHigh = 10.0F;
+constexpr float DashLength = 8.0F;
+constexpr float DashGap = 6.0F;
 constexpr MeshColor White{255, 255, 255, 255};
 
 bool isPressure(const QString& id) {
@@ -96,6 +98,11 @@ void mdlLoopDisplay::attach() {
     }
     attached_ = manager_;
     connect(attached_, &mdlCurveManager::samplesChanged, this, &mdlLoopDisplay::onSamples);
+    connect(attached_, &mdlCurveManager::textsChanged, this, &mdlLoopDisplay::CreateLabels);
+    if (mdlSimulatorConnector* connector = attached_->connector()) {
+        // A setting's line follows the setting, also while no breath comes.
+        connect(connector, &mdlSimulatorConnector::viewChanged, this, [this] { markDirty(); });
+    }
     CalcValues();
     CreateLabels();
     markDirty();
@@ -104,6 +111,9 @@ void mdlLoopDisplay::attach() {
 void mdlLoopDisplay::detach() {
     if (attached_ != nullptr) {
         disconnect(attached_, nullptr, this, nullptr);
+        if (mdlSimulatorConnector* connector = attached_->connector()) {
+            disconnect(connector, nullptr, this, nullptr);
+        }
         attached_ = nullptr;
     }
 }
@@ -190,6 +200,10 @@ void mdlLoopDisplay::CreateLabels() {
     mdlSimulatorConnector* connector = attached_->connector();
     verticalName_ = translatedText(connector, vertical->DisplayName, vertical->DisplayNameLanguageID, false);
     verticalUnit_ = translatedText(connector, vertical->DisplayUnit, vertical->DisplayUnitLanguageID, true);
+    if (vertical->ventCurveID == VentCurveID::PCO2 && connector != nullptr &&
+        connector->GetSettings().co2InKilopascal) {
+        verticalUnit_ = QStringLiteral("kPa");
+    }
     horizontalName_ =
         translatedText(connector, horizontal->DisplayName, horizontal->DisplayNameLanguageID, false);
     horizontalUnit_ =
@@ -199,6 +213,9 @@ void mdlLoopDisplay::CreateLabels() {
         labels_.append(label(QStringLiteral("horizontal"), QString::number(value, 'g'), axes_.x(value),
                              itemY(axes_.baseLineY - DeltaLoopLabelX)));
     }
+    // The horizontal unit stands just above the end of the horizontal axis, clear of its scale.
+    labels_.append(label(QStringLiteral("horizontalUnit"), horizontalUnit_, axes_.bottomRight.x,
+                         itemY(axes_.baseLineY + DeltaLoopLabelX)));
     for (float value : vertical->activeScale().ScaleLabels) {
         labels_.append(label(QStringLiteral("vertical"), QString::number(value, 'g'),
                              axes_.topLeft.x - DeltaCurveLabelY, itemY(axes_.y(value))));
@@ -249,7 +266,10 @@ void mdlLoopDisplay::addAxes(StrokeMesh& mesh, const mdlCurveBuffer& vertical,
         }
         const float x = axes_.x(value);
         if (x < axes_.rightLineX + 50.0F) {
-            mesh.addSegment({x, axes_.topLeft.y}, {x, axes_.baseLineY}, LineWidth, line->lineColor);
+            for (float y = axes_.topLeft.y; y > axes_.baseLineY; y -= DashLength + DashGap) {
+                mesh.addSegment({x, y}, {x, std::max(y - DashLength, axes_.baseLineY)}, LineWidth,
+                                line->lineColor);
+            }
         }
     }
 }

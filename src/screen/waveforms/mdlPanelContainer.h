@@ -3,14 +3,13 @@
 #include "Component.h"
 #include "PanelTypes.h"
 #include "mdlLoopType.h"
+#include "mdlPanelManager.h"
 
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace pneumora {
-
-class mdlPanelManager;
 
 // One slot of the screen's layout. It holds its choice (a waveform panel of one or two curves, a loop,
 // a graphic, or trends, for which nothing is built) and builds its panel when it is enabled and whenever
@@ -77,7 +76,7 @@ public:
     bool Clickable = true;
     bool hideCurveExtraLabels = false;
     bool forceShowSpontTriggers = false;
-    mdlPanelManager* PanelManager = nullptr;
+    QPointer<mdlPanelManager> PanelManager;
 
 Q_SIGNALS:
     void choiceChanged();

@@ -1,5 +1,6 @@
 #include "PatientModel.h"
 #include "ScenarioManager.h"
+#include "SettingsStore.h"
 #include "SimulationModel.h"
 #include "WaveformsDriver.h"
 #include "mdlPanelContainer.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <iostream>
 #include <map>
+#include <numeric>
 
 // The curves and loops of the ventilator screen as a trainee sees them: the sweep, the layouts, the slot
 // menu, the freeze cursor, and what the curves show of the patient.
@@ -53,6 +55,28 @@ std::vector<std::vector<std::pair<int, float>>> runs(const std::map<int, float>&
     return found;
 }
 
+// The heights at which a drawing's mesh has opaque vertices of a colour, mapped back to values.
+std::vector<float> linesOfColor(mdlCurveDisplay& display, const char* color) {
+    display.rebuild();
+    const QColor wanted(QString::fromLatin1(color));
+    std::vector<float> values;
+    for (const MeshVertex& v : display.mesh().vertices()) {
+        if (v.a == 255 && v.r == wanted.red() && v.g == wanted.green() && v.b == wanted.blue()) {
+            values.push_back((v.y - display.axes().xAxisPosY) / display.axes().yScale);
+        }
+    }
+    return values;
+}
+
+// The upper pressure limit (red) and, outside volume control, the closed-loop limit 10 below it
+// (orange) as they are drawn: the mean height of each line's vertices.
+std::pair<float, float> drawnLimits(mdlCurveDisplay& display) {
+    const auto mean = [](const std::vector<float>& values) {
+        return values.empty() ? -1.0F : std::accumulate(values.begin(), values.end(), 0.0F) / values.size();
+    };
+    return {mean(linesOfColor(display, "#E5484D")), mean(linesOfColor(display, "#F29E4C"))};
+}
+
 // Start: the curves sweep from the left in 11 s with a gap ahead of the newest sample, labelled every
 // 2 s; what is drawn is what the patient breathes; at 4x a sweep takes 2.75 s; a pause stops it and
 // nothing is redrawn.
@@ -84,6 +108,10 @@ TEST_F(WaveformsJourney, CurvesSweepLeftToRightIn11SecondsAndFollowTheSpeed) {
     const std::map<int, float> wrapped = bySlot(drawnTrace(*paw));
     EXPECT_TRUE(wrapped.contains(pressure.currentSamplePosition + 30));
     driver.saveScreenshot(QStringLiteral("waveforms-sweep"));
+    const auto [pressureHigh, closedLoopLimit] = drawnLimits(*paw);
+    EXPECT_NEAR(pressureHigh,
+                connector->GetVentilatorParameterValue(mdlVentilatorParameterType::Pressure_high), 0.2F);
+    EXPECT_NEAR(closedLoopLimit, pressureHigh - 10.0F, 0.2F);
 
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale4x")));
     driver.stepFrames(2);
@@ -112,6 +140,8 @@ TEST_F(WaveformsJourney, CurvesSweepLeftToRightIn11SecondsAndFollowTheSpeed) {
 // The Graph menu opens the layout chooser; each layout shows its own slots and sends its name.
 TEST_F(WaveformsJourney, AllFourLayoutsSwitch) {
     start();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu"))); // the side menu folds away from the toolbar
+    driver.stepSeconds(1.0);
     QStringList sent;
     navigation().listenAll([&sent](const QString& name) { sent.append(name); }, curves);
     struct Expected {
@@ -125,7 +155,7 @@ TEST_F(WaveformsJourney, AllFourLayoutsSwitch) {
         {2, QStringLiteral("Layout2Slot3Loop")},
     };
     for (const Expected& expected : layouts) {
-        navigation().send(QStringLiteral("SelectGraphMenuTab")); // the toolbar's Graph opener
+        ASSERT_TRUE(driver.tap(QStringLiteral("GraphicsButton")));
         driver.stepFrames(20);
         ASSERT_TRUE(shown(QStringLiteral("GraphWindow")));
         const QString button = QStringLiteral("LayoutButton%1").arg(expected.layout);
@@ -228,21 +258,37 @@ TEST_F(WaveformsJourney, ThePressureVolumeLoopSpansTheBreath) {
     driver.saveScreenshot(QStringLiteral("waveforms-loop"));
 }
 
+// On a German screen the curves, loops and the slot menu speak German.
+TEST_F(WaveformsJourney, TheCurvesSpeakTheScreensLanguage) {
+    driver.application().runScope().get<platform::SettingsStore>().setString(
+        QStringLiteral("VentilatorLanguageCode"), QStringLiteral("de"));
+    driver.stop();
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+    const QString loopTitle = QStringLiteral("Layout2Slot3LoopTitle");
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            return shown(loopTitle) && !shown(QStringLiteral("LoadingPanel")) &&
+                   driver.text(loopTitle) == QStringLiteral("Paw / Volumen");
+        },
+        15.0))
+        << driver.text(loopTitle).toStdString();
+    EXPECT_EQ(driver.text(QStringLiteral("Layout2Slot1CurvesCurve1Name")), QStringLiteral("Paw"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("Layout2Slot3Loop")));
+    driver.stepFrames(20);
+    EXPECT_EQ(driver.item(QStringLiteral("LoopEntry0"))->property("text").toString(),
+              QStringLiteral("Paw/Volumen"));
+    driver.saveScreenshot(QStringLiteral("waveforms-german"));
+}
+
 // Frozen, the curves stop; the mouse and the arrow keys move a cursor that reads value and time; unfrozen,
 // they restart empty at the left.
 TEST_F(WaveformsJourney, TheFreezeCursorReadsValueAndTime) {
     start();
     driver.stepSeconds(14.0);
-    const auto freezeByButton = [this] {
-        if (shown(QStringLiteral("FreezeButtonControl"))) {
-            return driver.tap(QStringLiteral("FreezeButtonControl"));
-        }
-        // Until the toolbar carries the button, freeze as it and the hold do.
-        curves->frozen() ? curves->DisableTrend() : curves->EnableTrend();
-        driver.stepFrames(1);
-        return true;
-    };
+    const auto freezeByButton = [this] { return driver.tap(QStringLiteral("FreezeButtonControl")); };
+    EXPECT_EQ(driver.text(QStringLiteral("FreezeButtonControl")), QStringLiteral("Freeze"));
     ASSERT_TRUE(freezeByButton());
+    EXPECT_EQ(driver.text(QStringLiteral("FreezeButtonControl")), QStringLiteral("Unfreeze"));
     ASSERT_TRUE(curves->frozen());
     mdlCurveDisplay* paw = display(PawCurve);
     const mdlCurveBuffer& pressure = *curves->GetCurveBuffer(VentCurveID::Paw);
@@ -278,6 +324,16 @@ TEST_F(WaveformsJourney, TheFreezeCursorReadsValueAndTime) {
     const std::map<int, float> drawn = bySlot(drawnTrace(*paw));
     ASSERT_FALSE(drawn.empty());
     EXPECT_LT(drawn.rbegin()->first, pressure.currentSamplePosition) << "nothing old right of the gap";
+
+    // Frozen again early in the new sweep: right of the trace there is no value, but there is a time.
+    driver.stepSeconds(2.0);
+    ASSERT_TRUE(freezeByButton());
+    const double far = axes.topLeft.x + 1.0 + 0.9 * (axes.xScale - 1.0);
+    ASSERT_TRUE(driver.tapAt(PawCurve + QStringLiteral("Touch"), QPointF(far, 120.0)));
+    driver.stepFrames(2);
+    EXPECT_EQ(paw->cursorText(), QStringLiteral("---"));
+    EXPECT_NEAR(paw->cursorTimeText().toDouble(), 9.9, 0.02);
+    ASSERT_TRUE(freezeByButton());
 }
 
 // In volume control the flow is square and a plateau follows it; in pressure control the flow
@@ -292,6 +348,7 @@ TEST_F(WaveformsJourney, VolumeControlShowsSquareFlowAndAPlateauPressureControlD
     std::map<int, float> flow = bySlot(drawnTrace(*flowDisplay));
     std::map<int, float> paw = bySlot(drawnTrace(*pawDisplay));
     driver.saveScreenshot(QStringLiteral("waveforms-cmv"));
+    EXPECT_EQ(drawnLimits(*pawDisplay).second, -1.0F) << "no closed-loop limit in volume control";
     auto inspirations = runs(flow, [](float value) { return value > 5.0F; });
     ASSERT_GE(inspirations.size(), 2U);
     int squares = 0;
