@@ -396,8 +396,11 @@ void mdlSimulatorConnector::selectMode(const QString& mode) {
     ChangeVentilatorMode(*selected, VentModeID::VOID);
 }
 
+// Translated by this connector: asking for the run's connector here, while a scene binding is being
+// evaluated before its scene has loaded, would make a second connector without the facade's events.
 QString mdlSimulatorConnector::activeModeName() const {
-    return VentModeUtiliy::GetVentModeIDString(ActiveVentMode);
+    return VentModeUtiliy::GetVentModeIDString(ActiveVentMode, QStringLiteral("Z9"),
+                                               const_cast<mdlSimulatorConnector*>(this));
 }
 
 QString mdlSimulatorConnector::statusName() const {
