@@ -8,4 +8,9 @@ Item {
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+
+    StandbyView { screen: root.screen }
+    StandbyConfirmationWindow { screen: root.screen }
+    SystemsWindow { screen: root.screen }
+    MonitoringWindow { screen: root.screen }
 }
