@@ -29,6 +29,7 @@ Row {
     ScreenButton {
         objectName: root.buttonName + "On"
         width: 180
+        raisedLook: true
         interactable: root.switchable
         checked: root.on
         text: root.onText
@@ -37,6 +38,7 @@ Row {
     ScreenButton {
         objectName: root.buttonName + "Off"
         width: 180
+        raisedLook: true
         interactable: root.switchable
         checked: !root.on
         text: root.offText

@@ -52,6 +52,7 @@ Item {
                 ScreenButton {
                     objectName: "StandbyCancelButton"
                     width: 280
+                    raisedLook: true
                     text: texts.text("ID_BtnCancel", texts.revision)
                     onClicked: window.view.hide()
                 }

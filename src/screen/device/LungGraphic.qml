@@ -19,11 +19,13 @@ GraphicFrame {
     Item {
         id: picture
         objectName: "LungPicture"
-        readonly property real side: Math.min(parent.width - 2 * valueWidth, parent.height)
+        readonly property real side: Math.min(parent.width - 2 * valueWidth, parent.height - captionHeight)
         readonly property real valueWidth: 120
+        readonly property real captionHeight: 32
         width: side
         height: side
-        anchors.centerIn: parent
+        y: captionHeight + (parent.height - captionHeight - side) / 2
+        anchors.horizontalCenter: parent.horizontalCenter
 
         Pulmoview {
             id: lungs

@@ -34,7 +34,7 @@ Grid {
             Text {
                 x: 10
                 y: 6
-                width: parent.width - 20
+                width: parent.width / 2
                 text: modelData.name
                 color: Style.muted
                 font.family: Style.fontFamily
@@ -42,9 +42,9 @@ Grid {
                 elide: Text.ElideRight
             }
             Text {
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                y: 6
+                x: 10
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 6
                 text: modelData.unit
                 color: Style.muted
                 font.family: Style.fontFamily
@@ -54,8 +54,7 @@ Grid {
                 objectName: "MonitoredValue" + modelData.output
                 anchors.right: parent.right
                 anchors.rightMargin: 10
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 4
+                anchors.verticalCenter: parent.verticalCenter
                 text: monitored.texts[index] !== undefined ? monitored.texts[index] : "---"
                 color: Style.text
                 font.family: Style.fontFamily

@@ -14,16 +14,20 @@ Item {
     readonly property alias withinRange: slider.withinRange
     readonly property alias timeText: slider.timeText
 
-    implicitWidth: 96
+    implicitWidth: 132
 
     Text {
         id: caption
         width: parent.width
+        height: 2 * font.pixelSize + 4
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignBottom
         text: root.label
         color: Style.muted
         font.family: Style.fontFamily
-        font.pixelSize: Style.screenFontSmall
+        font.pixelSize: Style.screenFontSmall - 2
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     Item {

@@ -21,11 +21,11 @@ GraphicFrame {
     Row {
         id: bars
         anchors.top: parent.top
-        anchors.topMargin: 36
+        anchors.topMargin: 28
         anchors.bottom: inRangeBar.top
         anchors.bottomMargin: 12
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Math.max(24, (parent.width - 4 * 96) / 4)
+        spacing: Math.max(16, (parent.width - 4 * 132) / 4)
 
         VentStatusBar {
             id: oxygenation
