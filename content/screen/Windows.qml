@@ -13,4 +13,6 @@ Item {
     StandbyConfirmationWindow { screen: root.screen }
     SystemsWindow { screen: root.screen }
     MonitoringWindow { screen: root.screen }
+    GraphWindow { screen: root.screen }
+    GraphicsWindow { screen: root.screen }
 }

@@ -66,4 +66,12 @@ QtObject {
     // The width of the screen's side columns (monitored values, main-screen controls), as the screen
     // lays them out.
     readonly property int screenColumnWidth: 300
+    // Waveforms: the texts of curves and loops, the slot menu and the layout chooser.
+    readonly property int waveformLabel: 18
+    readonly property int waveformName: 22
+    readonly property int waveformHighlight: 4
+    readonly property int panelMenuEntryWidth: 280
+    readonly property int panelMenuKindWidth: 180
+    readonly property int layoutChoiceWidth: 420
+    readonly property int layoutChoiceHeight: 300
 }

@@ -1,0 +1,140 @@
+#include "PlotItem.h"
+
+#include <QQuickWindow>
+#include <QSGGeometry>
+#include <QSGGeometryNode>
+#include <QSGTransformNode>
+#include <QSGVertexColorMaterial>
+#include <cmath>
+#include <cstring>
+
+namespace pneumora {
+
+static_assert(sizeof(MeshVertex) == sizeof(QSGGeometry::ColoredPoint2D),
+              "a mesh vertex is copied as the scene graph's coloured point");
+
+MeshColor meshColor(const QColor& color) {
+    const QColor rgb = color.toRgb();
+    return {static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+            static_cast<std::uint8_t>(rgb.blue()), static_cast<std::uint8_t>(rgb.alpha())};
+}
+
+PlotItem::PlotItem(QQuickItem* parent)
+    : QQuickItem(parent) {
+    setFlag(ItemHasContents, true);
+}
+
+float PlotItem::devicePixelsPerUnit() const {
+    const QPointF origin = mapToScene(QPointF(0.0, 0.0));
+    const QPointF unit = mapToScene(QPointF(1.0, 0.0));
+    const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
+    const double length = std::hypot(unit.x() - origin.x(), unit.y() - origin.y()) * ratio;
+    return length > 1e-3 ? static_cast<float>(length) : 1.0F;
+}
+
+void PlotItem::rebuild() {
+    mesh_.clear();
+    // About one device pixel of fade on each side of a line, whatever the screen's scale.
+    mesh_.setFeather(1.0F / devicePixelsPerUnit());
+    buildMesh(mesh_);
+    dirty_ = false;
+}
+
+void PlotItem::markDirty() {
+    dirty_ = true;
+    update();
+}
+
+void PlotItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        markDirty();
+    }
+}
+
+void PlotItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
+        markDirty();
+    }
+}
+
+QSGNode* PlotItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    if (dirty_) {
+        rebuild();
+    }
+    auto* flip = static_cast<QSGTransformNode*>(oldNode);
+    QSGGeometryNode* node = nullptr;
+    if (flip == nullptr) {
+        flip = new QSGTransformNode;
+        node = new QSGGeometryNode;
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
+                                         QSGGeometry::UnsignedIntType);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        node->setMaterial(new QSGVertexColorMaterial);
+        node->setFlag(QSGNode::OwnsMaterial);
+        flip->appendChildNode(node);
+    } else {
+        node = static_cast<QSGGeometryNode*>(flip->firstChild());
+    }
+    // The drawing has y up from the bottom edge; Qt has y down from the top.
+    QMatrix4x4 matrix;
+    matrix.translate(0.0F, static_cast<float>(height()));
+    matrix.scale(1.0F, -1.0F);
+    flip->setMatrix(matrix);
+
+    QSGGeometry* geometry = node->geometry();
+    const auto& vertices = mesh_.vertices();
+    const auto& indices = mesh_.indices();
+    geometry->allocate(static_cast<int>(vertices.size()), static_cast<int>(indices.size()));
+    if (!vertices.empty()) {
+        std::memcpy(geometry->vertexData(), vertices.data(), vertices.size() * sizeof(MeshVertex));
+    }
+    if (!indices.empty()) {
+        std::memcpy(geometry->indexData(), indices.data(), indices.size() * sizeof(std::uint32_t));
+    }
+    node->markDirty(QSGNode::DirtyGeometry);
+    return flip;
+}
+
+PolylineView::PolylineView(QQuickItem* parent)
+    : PlotItem(parent) {}
+
+void PolylineView::setPoints(const QList<qreal>& points) {
+    if (points_ == points) {
+        return;
+    }
+    points_ = points;
+    markDirty();
+    Q_EMIT pointsChanged();
+}
+
+void PolylineView::setColor(const QColor& color) {
+    if (color_ == color) {
+        return;
+    }
+    color_ = color;
+    markDirty();
+    Q_EMIT colorChanged();
+}
+
+void PolylineView::setLineWidth(qreal width) {
+    if (lineWidth_ == width) {
+        return;
+    }
+    lineWidth_ = width;
+    markDirty();
+    Q_EMIT lineWidthChanged();
+}
+
+void PolylineView::buildMesh(StrokeMesh& mesh) {
+    mesh.beginLine(static_cast<float>(lineWidth_), meshColor(color_));
+    for (qsizetype i = 0; i + 1 < points_.size(); i += 2) {
+        mesh.addPoint(static_cast<float>(points_[i]), static_cast<float>(points_[i + 1]));
+    }
+    mesh.endLine();
+}
+
+} // namespace pneumora

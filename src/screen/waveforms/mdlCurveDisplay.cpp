@@ -1,0 +1,423 @@
+#include "mdlCurveDisplay.h"
+
+#include "CurveSampleSource.h"
+#include "LanguageID.h"
+#include "ModelOutput.h"
+#include "mdlCurveManager.h"
+#include "mdlSimulatorConnector.h"
+#include "mdlTrendCursorControl.h"
+
+#include <QColor>
+#include <QVariantMap>
+#include <algorithm>
+#include <cmath>
+
+namespace pneumora {
+
+namespace {
+
+constexpr float AxisWidth = 1.5F;
+constexpr float CurveWidth = 2.5F;
+constexpr float LineWidth = 1.5F;
+constexpr float DeltaCurveLabelY = 8.0F;
+constexpr float DeltaCurveLabelX = 2.0F;
+constexpr float PkrlBelowPressureHigh = 10.0F;
+constexpr MeshColor White{255, 255, 255, 255};
+
+bool drawsPaltrixSpans(VentModeID mode) {
+    return mode != VentModeID::CMV && mode != VentModeID::PCMV && mode != VentModeID::XJVCMV &&
+           mode != VentModeID::APRV && mode != VentModeID::Cannora;
+}
+
+QVariantMap label(const QString& kind, const QString& text, float x, float itemY) {
+    return {{QStringLiteral("kind"), kind},
+            {QStringLiteral("text"), text},
+            {QStringLiteral("x"), x},
+            {QStringLiteral("y"), itemY}};
+}
+
+} // namespace
+
+mdlCurveDisplay::mdlCurveDisplay(QQuickItem* parent)
+    : PlotItem(parent) {
+    setClip(true);
+}
+
+mdlCurveDisplay::~mdlCurveDisplay() {
+    detach();
+}
+
+void mdlCurveDisplay::setManager(mdlCurveManager* manager) {
+    if (manager_ == manager) {
+        return;
+    }
+    detach();
+    manager_ = manager;
+    if (isComponentComplete()) {
+        attach();
+    }
+    Q_EMIT managerChanged();
+}
+
+void mdlCurveDisplay::setCurve(int curve) {
+    if (curve_ == curve) {
+        return;
+    }
+    curve_ = curve;
+    _lastActiveScale = -1;
+    if (isComponentComplete()) {
+        CalcValues();
+        CreateLabels();
+    }
+    markDirty();
+    Q_EMIT curveChanged();
+}
+
+void mdlCurveDisplay::componentComplete() {
+    PlotItem::componentComplete();
+    attach();
+}
+
+// A display counts as a curve for the freeze button while it exists, and hears of new samples and of
+// the cursor while attached.
+void mdlCurveDisplay::attach() {
+    if (manager_ == nullptr || attached_ != nullptr) {
+        return;
+    }
+    attached_ = manager_;
+    connect(attached_, &mdlCurveManager::samplesChanged, this, &mdlCurveDisplay::onSamples);
+    attached_->AddCurveReference();
+    counted_ = true;
+    if (mdlTrendCursorControl* cursor = attached_->TrendCursorControl) {
+        cursor->onUpdateTrendCursor.subscribe(this, &mdlCurveDisplay::TrendCursorControl_onUpdateTrendCursor);
+        cursor->onUpdateTrendCursorMode.subscribe(this, &mdlCurveDisplay::IncrementTrendCursorPosition);
+    }
+    if (mdlSimulatorConnector* connector = attached_->connector()) {
+        // An edit of the upper pressure limit moves its line at once.
+        connect(connector, &mdlSimulatorConnector::viewChanged, this, [this] { markDirty(); });
+    }
+    CalcValues();
+    CreateLabels();
+    markDirty();
+}
+
+void mdlCurveDisplay::detach() {
+    if (attached_ == nullptr) {
+        return;
+    }
+    disconnect(attached_, nullptr, this, nullptr);
+    if (mdlSimulatorConnector* connector = attached_->connector()) {
+        disconnect(connector, nullptr, this, nullptr);
+    }
+    if (mdlTrendCursorControl* cursor = attached_->TrendCursorControl) {
+        cursor->onUpdateTrendCursor.unsubscribe(this,
+                                                &mdlCurveDisplay::TrendCursorControl_onUpdateTrendCursor);
+        cursor->onUpdateTrendCursorMode.unsubscribe(this, &mdlCurveDisplay::IncrementTrendCursorPosition);
+    }
+    if (counted_) {
+        attached_->RemoveCurveReference();
+        counted_ = false;
+    }
+    attached_ = nullptr;
+}
+
+mdlCurveBuffer* mdlCurveDisplay::buffer() const {
+    if (attached_ == nullptr || !showsCurve()) {
+        return nullptr;
+    }
+    return attached_->GetCurveBuffer(static_cast<VentCurveID>(curve_));
+}
+
+QColor mdlCurveDisplay::color() const {
+    const mdlCurveBuffer* curveBuffer = buffer();
+    if (curveBuffer == nullptr) {
+        return Qt::white;
+    }
+    const MeshColor c = curveBuffer->CurveColor;
+    return QColor(c.r, c.g, c.b, c.a);
+}
+
+void mdlCurveDisplay::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    PlotItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size() && isComponentComplete()) {
+        CalcValues();
+        CreateLabels();
+    }
+}
+
+void mdlCurveDisplay::onSamples() {
+    const mdlCurveBuffer* curveBuffer = buffer();
+    if (curveBuffer == nullptr) {
+        return;
+    }
+    if (curveBuffer->ActiveScale != _lastActiveScale) {
+        CalcValues();
+        CreateLabels();
+    }
+    updateExtraText();
+    if (curveBuffer->revision != lastRevision_) {
+        lastRevision_ = curveBuffer->revision;
+        markDirty();
+    }
+}
+
+void mdlCurveDisplay::CalcValues() {
+    const mdlCurveBuffer* curveBuffer = buffer();
+    if (curveBuffer == nullptr) {
+        return;
+    }
+    _lastActiveScale = curveBuffer->ActiveScale;
+    const ScaleDefinition& scale = curveBuffer->activeScale();
+    axes_ = CurveAxes::compute(static_cast<float>(width()), static_cast<float>(height()),
+                               attached_->curveMargins(), curveBuffer->myCurveScaleType, scale.MinScale,
+                               scale.MaxScale, curveBuffer->TimeDivisions);
+}
+
+QString mdlCurveDisplay::translated(const QString& text, int languageId, bool unit) const {
+    if (!text.isEmpty()) {
+        return text;
+    }
+    if (unit && languageId == 100000) {
+        return {};
+    }
+    mdlSimulatorConnector* connector = attached_ != nullptr ? attached_->connector() : nullptr;
+    return connector != nullptr ? connector->GetTranslatedText(languageId) : QString();
+}
+
+void mdlCurveDisplay::CreateLabels() {
+    const mdlCurveBuffer* curveBuffer = buffer();
+    labels_.clear();
+    if (curveBuffer == nullptr) {
+        name_.clear();
+        unit_.clear();
+        Q_EMIT labelsChanged();
+        return;
+    }
+    name_ = translated(curveBuffer->DisplayName, curveBuffer->DisplayNameLanguageID, false);
+    unit_ = translated(curveBuffer->DisplayUnit, curveBuffer->DisplayUnitLanguageID, true);
+    const bool frozen = cursorShown();
+    const auto itemY = [this](float y) { return static_cast<float>(height()) - y; };
+    if (!curveBuffer->HideXAxis || frozen) {
+        labels_.append(label(QStringLiteral("timeUnit"), QStringLiteral("s"), axes_.bottomRight.x,
+                             itemY(axes_.xAxisPosY - DeltaCurveLabelX)));
+        const int every = std::max(1, curveBuffer->TimeLabelsEvery);
+        for (int b = every; b < axes_.xAxisLines; b += every) {
+            const double seconds = 2.0 * curveBuffer->TimeScale * b / (axes_.xAxisLines - 1);
+            const int halves = static_cast<int>(std::nearbyint(seconds)); // half to even
+            labels_.append(label(QStringLiteral("time"), QString::number(halves / 2),
+                                 axes_.topLeft.x + static_cast<float>(b) * axes_.xAxisDelta,
+                                 itemY(axes_.xAxisPosY - DeltaCurveLabelX)));
+        }
+        const ScaleDefinition& scale = curveBuffer->activeScale();
+        for (float value : scale.ScaleLabels) {
+            labels_.append(label(QStringLiteral("scale"), QString::number(value, 'g'),
+                                 axes_.topLeft.x - DeltaCurveLabelY,
+                                 itemY(axes_.valueY(value, scale.MaxScale))));
+        }
+    }
+    Q_EMIT labelsChanged();
+}
+
+void mdlCurveDisplay::updateExtraText() {
+    const mdlCurveBuffer* curveBuffer = buffer();
+    mdlSimulatorConnector* connector = attached_ != nullptr ? attached_->connector() : nullptr;
+    QString text;
+    if (curveBuffer != nullptr && connector != nullptr && (!hideExtraLabel || cursorShown())) {
+        if (curve_ == static_cast<int>(VentCurveID::PCO2)) {
+            const bool kilopascal = connector->GetSettings().co2InKilopascal;
+            text = connector->GetTranslatedText(static_cast<int>(LanguageID::ID_PetCO2)) +
+                   QStringLiteral(": ") +
+                   QString::number(connector->GetModelOutput(mdl_outNum_full_set::MDL_O_ETCO2), 'f',
+                                   kilopascal ? 1 : 0);
+        } else if (curve_ == static_cast<int>(VentCurveID::FCO2)) {
+            text = connector->GetTranslatedText(static_cast<int>(LanguageID::ID_FetCO2)) +
+                   QStringLiteral(": ") +
+                   QString::number(connector->GetModelOutput(mdl_outNum_full_set::FetCO2), 'f', 0);
+        }
+    }
+    if (text != extraText_) {
+        extraText_ = text;
+        Q_EMIT extraTextChanged();
+    }
+}
+
+void mdlCurveDisplay::addAxes(StrokeMesh& mesh) const {
+    const mdlCurveBuffer& curveBuffer = *buffer();
+    if (!curveBuffer.HideXAxis) {
+        mesh.addSegment({axes_.topLeft.x, axes_.xAxisPosY}, {axes_.bottomRight.x, axes_.xAxisPosY}, AxisWidth,
+                        White);
+        for (int i = 0; i < axes_.xAxisLines; ++i) {
+            const float x = axes_.topLeft.x + static_cast<float>(i) * axes_.xAxisDelta;
+            mesh.addSegment({x, axes_.xAxisPosY}, {x, axes_.xAxisPosY - axes_.axisLineLength}, AxisWidth,
+                            White);
+        }
+    }
+    mesh.addSegment({axes_.topLeft.x, axes_.topLeft.y}, {axes_.topLeft.x, axes_.bottomRight.y}, AxisWidth,
+                    White);
+    const ScaleDefinition& scale = curveBuffer.activeScale();
+    for (float marker : scale.ScaleMarkerPositions) {
+        const float y = axes_.valueY(marker, scale.MaxScale);
+        mesh.addSegment({axes_.topLeft.x, y}, {axes_.topLeft.x - axes_.axisLineLength, y}, AxisWidth, White);
+    }
+}
+
+// The setting's value places each line; the upper pressure limit follows its edit on the knob.
+void mdlCurveDisplay::addAdditionalLines(StrokeMesh& mesh) const {
+    const mdlCurveBuffer& curveBuffer = *buffer();
+    mdlSimulatorConnector* connector = attached_->connector();
+    if (connector == nullptr) {
+        return;
+    }
+    const auto current = [connector](mdlVentilatorParameterType type) {
+        if (type == mdlVentilatorParameterType::Pressure_high &&
+            connector->CircleButtonEditVentilatorParameterType == type) {
+            return connector->GetVentilatorParameterTemporaryValue(type);
+        }
+        return connector->GetVentilatorParameterValue(type);
+    };
+    for (const auto& line : curveBuffer.AdditionalLines) {
+        float value = 0.0F;
+        if (line->id == QLatin1String("Pkrllimit")) {
+            if (connector->ActiveVentMode == VentModeID::CMV) {
+                continue;
+            }
+            value = current(mdlVentilatorParameterType::Pressure_high) - PkrlBelowPressureHigh;
+        } else if (line->VentilatorParameterType != mdlVentilatorParameterType::Invalid) {
+            value = current(line->VentilatorParameterType);
+        } else {
+            continue;
+        }
+        const float y = axes_.y(value);
+        mesh.addSegment({axes_.topLeft.x, y}, {axes_.bottomRight.x, y}, LineWidth, line->lineColor);
+    }
+}
+
+void mdlCurveDisplay::addTriggerMarks(StrokeMesh& mesh, const mdlCurveBuffer& curveBuffer) const {
+    if (curve_ != static_cast<int>(VentCurveID::Paw) && !curveBuffer.ShowSpontTriggers &&
+        !forceShowSpontTriggers) {
+        return;
+    }
+    const CurveSampleSource& source = attached_->source();
+    const bool spans = source.setting(mdlVentilatorParameterType::Exp_Trigger_type) == 1.0F &&
+                       drawsPaltrixSpans(source.activeMode());
+    const int current = curveBuffer.currentSamplePosition;
+    const float y = axes_.xAxisPosY;
+    for (int slot = 0; slot < curveBuffer.BufferSize; ++slot) {
+        if (slot >= current && slot <= current + mdlCurveManager::EraseGap - 1) {
+            continue;
+        }
+        const auto i = static_cast<std::size_t>(slot);
+        const float x = axes_.x(curveBuffer.bufferPositions[i]);
+        if (spans && curveBuffer.spontInspiration[i]) {
+            mesh.addQuad({x - 1.0F, y - 6.0F}, {x + 1.0F, y - 6.0F}, {x + 1.0F, y - 8.0F},
+                         {x - 1.0F, y - 8.0F}, mdlCurveManager::PaltrixTriggerTriColor);
+        }
+        if (curveBuffer.spontLoactions[i]) {
+            const int type = curveBuffer.spontTriggerTypes[i];
+            const MeshColor color = type == 1   ? mdlCurveManager::PressureTriggerTriColor
+                                    : type == 2 ? mdlCurveManager::PaltrixTriggerTriColor
+                                                : mdlCurveManager::FlowTriggerTriColor;
+            mesh.addTriangle({x, y - 6.0F}, {x + 7.0F, y - 16.0F}, {x - 7.0F, y - 16.0F}, color);
+        }
+    }
+}
+
+void mdlCurveDisplay::buildMesh(StrokeMesh& mesh) {
+    const mdlCurveBuffer* curveBuffer = buffer();
+    if (curveBuffer == nullptr || width() <= 0.0 || height() <= 0.0) {
+        return;
+    }
+    addAxes(mesh);
+    if (cursorShown()) {
+        const float bottom = curveBuffer->myCurveScaleType == CurveScaleType::PositiveOnly
+                                 ? axes_.xAxisPosY
+                                 : axes_.bottomRight.y;
+        const float x = trendCursorPosition;
+        mesh.addSegment({x, axes_.topLeft.y}, {x, bottom}, LineWidth, White);
+    }
+    addAdditionalLines(mesh);
+    StrokeStyle style;
+    style.width = CurveWidth;
+    style.color = curveBuffer->CurveColor;
+    style.band = true;
+    addSweep(mesh, axes_, curveBuffer->bufferValues, curveBuffer->currentSamplePosition,
+             mdlCurveManager::EraseGap, style);
+    addTriggerMarks(mesh, *curveBuffer);
+}
+
+float mdlCurveDisplay::furthestRight(const mdlCurveBuffer& curveBuffer) const {
+    return axes_.x(curveBuffer.bufferPositions.empty() ? 0.0F : curveBuffer.bufferPositions.back());
+}
+
+// The value and time of the first slot at or right of the cursor whose left neighbour lies left of it.
+void mdlCurveDisplay::updateReadout(const mdlCurveBuffer& curveBuffer) {
+    QString value = QStringLiteral("---");
+    QString time = QStringLiteral("---");
+    const int available = std::min(curveBuffer.availableSamples, curveBuffer.BufferSize);
+    for (int slot = 1; slot < available; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (axes_.x(curveBuffer.bufferPositions[i]) >= trendCursorPosition &&
+            axes_.x(curveBuffer.bufferPositions[i - 1]) < trendCursorPosition) {
+            const float sample = curveBuffer.bufferValues[i];
+            value = isInvalidSample(sample) ? QStringLiteral("---") : QString::number(sample, 'f', 1);
+            time = QString::number(curveBuffer.bufferPositions[i] * curveBuffer.TimeScale, 'f', 2);
+            break;
+        }
+    }
+    if (value != cursorText_ || time != cursorTimeText_) {
+        cursorText_ = value;
+        cursorTimeText_ = time;
+        Q_EMIT cursorChanged();
+    }
+}
+
+void mdlCurveDisplay::TrendCursorControl_onUpdateTrendCursor(float fraction) {
+    if (!cursorShown()) {
+        return;
+    }
+    trendCursorPosition = axes_.topLeft.x + 1.0F + std::clamp(fraction, 0.0F, 1.0F) * (axes_.xScale - 1.0F);
+    if (const mdlCurveBuffer* curveBuffer = buffer()) {
+        updateReadout(*curveBuffer);
+    }
+    markDirty();
+    Q_EMIT cursorChanged();
+}
+
+void mdlCurveDisplay::IncrementTrendCursorPosition(float increment) {
+    const mdlCurveBuffer* curveBuffer = buffer();
+    if (curveBuffer == nullptr) {
+        return;
+    }
+    if (increment == mdlTrendCursorControl::CursorOff) {
+        trendCursorPosition = NoCursor;
+        cursorText_ = cursorTimeText_ = QStringLiteral("---");
+    } else if (!cursorShown()) {
+        const float right = furthestRight(*curveBuffer);
+        trendCursorPosition = right;
+        const float fraction =
+            axes_.xScale != 0.0F ? std::clamp((right - axes_.topLeft.x) / axes_.xScale, 0.0F, 1.0F) : 0.0F;
+        if (mdlTrendCursorControl* cursor = attached_->TrendCursorControl) {
+            cursor->EditSlider(fraction);
+        }
+    } else {
+        const float step = halfSize ? increment : 2.0F * increment;
+        trendCursorPosition =
+            std::clamp(trendCursorPosition + step, axes_.topLeft.x + 1.0F, furthestRight(*curveBuffer));
+    }
+    if (cursorShown()) {
+        updateReadout(*curveBuffer);
+    }
+    CreateLabels();
+    markDirty();
+    Q_EMIT cursorChanged();
+}
+
+void mdlCurveDisplay::placeCursorAt(double x) {
+    mdlTrendCursorControl* cursor = attached_ != nullptr ? attached_->TrendCursorControl : nullptr;
+    if (cursor == nullptr || !cursor->freezeActive() || axes_.xScale <= 1.0F) {
+        return;
+    }
+    cursor->placeAt((static_cast<float>(x) - axes_.topLeft.x - 1.0F) / (axes_.xScale - 1.0F));
+}
+
+} // namespace pneumora
