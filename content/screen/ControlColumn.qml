@@ -1,11 +1,83 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Screen.Controls
 
-// The main-screen controls of the active mode.
+// The main-screen controls of the active mode: a circle button per setting that the mode lets the
+// trainee change, stacked in the right column, and the hot-button editor whose slider view opens over
+// the toolbar while a button is edited.
 Item {
     id: root
     objectName: "ControlColumn"
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+
+    readonly property real buttonHeight: (height - 2 * Style.screenGap) / 4
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Style.screenRadius
+        color: Style.surface
+    }
+
+    CircleButtonModeSelector {
+        circleButtons: [rate.logic, vt.logic, pcontrol.logic, psupport.logic, phighTwinlo.logic, phighAprv.logic,
+            plowAprv.logic, thigh.logic, percentMinVol.logic, peep.logic, oxygen.logic, flow.logic]
+        modeSelections: [
+            ModeCircleButtonSelection { ventModeID: "CMV"; ventilatorParameterType: ["Rate", "VT", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "PCMV"; ventilatorParameterType: ["Rate", "Pcontrol", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "SIMV"; ventilatorParameterType: ["Rate", "VT", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "PSIMV"; ventilatorParameterType: ["Rate", "Pcontrol", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "SPONT"; ventilatorParameterType: ["Psupport", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "XJVCMV"; ventilatorParameterType: ["Rate", "VT", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "XJVSIMV"; ventilatorParameterType: ["Rate", "VT", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "KRL"; ventilatorParameterType: ["Percent_MinVol", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "AKRL"; ventilatorParameterType: ["Percent_MinVol", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "TWINLO"; ventilatorParameterType: ["Rate", "Phigh_Twinlo", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "APRV"; ventilatorParameterType: ["Phigh_APRV", "Plow_APRV", "T_high", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "NIV"; ventilatorParameterType: ["Psupport", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "NIV_ST"; ventilatorParameterType: ["Rate", "Psupport", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "NCPAP_PS"; ventilatorParameterType: ["Rate", "Psupport", "PEEP", "Oxygen"] },
+            ModeCircleButtonSelection { ventModeID: "Cannora"; ventilatorParameterType: ["Flow", "Oxygen"] }
+        ]
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.topMargin: Style.screenGap
+        anchors.bottomMargin: Style.screenGap
+
+        MainCircleButton { id: rate; objectName: "RateButton"; parameter: "Rate"; labelId: 468; unitId: 484 }
+        MainCircleButton { id: vt; objectName: "VTButton"; parameter: "VT"; labelId: 473; unitId: 493 }
+        MainCircleButton { id: pcontrol; objectName: "PcontrolButton"; parameter: "Pcontrol"; labelId: 459; unitId: 502 }
+        MainCircleButton { id: psupport; objectName: "PsupportButton"; parameter: "Psupport"; labelId: 467; unitId: 502 }
+        MainCircleButton { id: phighTwinlo; objectName: "PhighTwinloButton"; parameter: "Phigh_Twinlo"; labelId: 462; unitId: 502 }
+        MainCircleButton { id: phighAprv; objectName: "PhighAPRVButton"; parameter: "Phigh_APRV"; labelId: 462; unitId: 502 }
+        MainCircleButton { id: plowAprv; objectName: "PlowAPRVButton"; parameter: "Plow_APRV"; labelId: 464; unitId: 502 }
+        MainCircleButton { id: thigh; objectName: "ThighButton"; parameter: "T_high"; labelId: 469; unitText: "s" }
+        MainCircleButton { id: percentMinVol; objectName: "PercentMinVolButton"; parameter: "Percent_MinVol"; labelId: 466; unitText: "%" }
+        MainCircleButton { id: peep; objectName: "PEEPButton"; parameter: "PEEP"; labelId: 460; unitId: 502 }
+        MainCircleButton { id: oxygen; objectName: "OxygenButton"; parameter: "Oxygen"; labelId: 457; unitText: "%" }
+        MainCircleButton { id: flow; objectName: "FlowButton"; parameter: "Flow"; labelId: 122; unitId: 512 }
+    }
+
+    component MainCircleButton: CircleButton {
+        width: root.width
+        height: root.buttonHeight
+        dialSize: Math.min(170, height - 44)
+        // Main-screen buttons stay on screen: they read their values again on every mode change, also
+        // the one that follows the definition data.
+        logic.readOnModeChange: true
+    }
+
+    // The slider view lies over the toolbar, above the windows, so that buttons in windows edit there too.
+    HotButtonPanel {
+        parent: root.parent
+        z: 100
+        x: Style.screenMargin
+        width: root.x - Style.screenGap - Style.screenMargin
+        height: 86
+        y: parent ? parent.height - Style.screenMargin - height : 0
+    }
 }

@@ -1,11 +1,107 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Screen.Controls
 
-// The monitored values of the active mode, with their alarm limits.
+// The monitored values of the active mode, with their alarm limits: one set of tiles per group of
+// modes and a fallback set. Each tile shows the value's name, unit and number, its upper and lower
+// alarm limits with their marks, and takes the alarm's colour while one of its alarms is active.
 Item {
     id: root
     objectName: "MonitorColumn"
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+
+    readonly property real tileHeight: (height - 5 * Style.screenGap / 2) / 6
+
+    ModeMonitoringLabelsManager {
+        modeObjectsList: [
+            ModeObjects { modes: ["PCMV", "PSIMV", "TWINLO", "APRV"]; objects: [pressureSet] },
+            ModeObjects { modes: ["CMV", "SIMV", "XJVCMV", "XJVSIMV"]; objects: [volumeSet] },
+            ModeObjects { modes: ["SPONT", "NIV", "NIV_ST", "NCPAP_PS", "KRL", "AKRL"]; objects: [spontaneousSet] }
+        ]
+        fallbackModeObjects: [fallbackSet]
+    }
+
+    component Ppeak: MonitorTile {
+        output: "MDL_O_PMAX"; labelId: 406; unitId: 502
+        upperLimit: "Pressure_high"; lowerLimit: "Pressure_low"; alarms: ["PAW_HIGH", "PAW_LOW", "P_LIMITED"]
+    }
+    component ExpMinVol: MonitorTile {
+        output: "MDL_O_V_EXP_MIN"; decimals: 1; labelId: 392; unitId: 512
+        upperLimit: "ExpMinVol_high"; lowerLimit: "ExpMinVol_low"; alarms: ["MINVOL_HIGH", "MINVOL_LOW"]
+    }
+    component Vte: MonitorTile {
+        output: "MDL_O_VT"; labelId: 414; unitId: 493
+        upperLimit: "Vt_high"; lowerLimit: "Vt_low"; alarms: ["VT_HIGH", "VT_LOW"]
+    }
+    component FTotal: MonitorTile {
+        output: "MDL_O_RR_TOTAL"; labelId: 395; unitId: 484
+        upperLimit: "fTotal_high"; lowerLimit: "fTotal_low"; alarms: ["RATE_HIGH", "RATE_LOW"]
+    }
+    component PetCO2: MonitorTile {
+        output: "MDL_O_ETCO2"; labelId: 437; unitId: 497
+        upperLimit: "PetCO2_high"; lowerLimit: "PetCO2_low"; alarms: ["PETCO2_HIGH", "PETCO2_LOW"]
+    }
+    component SpO2: MonitorTile {
+        output: "MDL_O_SPO2"; labelId: 612; unitId: 500
+        upperLimit: "SpO2_high"; lowerLimit: "SpO2_low"; alarms: ["SPO2_HIGH", "SPO2_LOW", "SPO2_LOW_HIGHPRIO"]
+    }
+    component Pulse: MonitorTile {
+        output: "MDL_O_PULSE_OUT"; labelId: 520; unitId: 484
+        upperLimit: "Pulse_high"; lowerLimit: "Pulse_low"; alarms: ["PULSE_HIGH", "PULSE_LOW"]
+    }
+
+    Column {
+        id: pressureSet
+        objectName: "PressureMonitorSet"
+        anchors.fill: parent
+        spacing: Style.screenGap / 2
+        Ppeak {}
+        ExpMinVol {}
+        Vte {}
+        FTotal {}
+        PetCO2 {}
+        SpO2 {}
+    }
+    Column {
+        id: volumeSet
+        objectName: "VolumeMonitorSet"
+        anchors.fill: parent
+        spacing: Style.screenGap / 2
+        SceneObject.active: false
+        Ppeak {}
+        MonitorTile { output: "MDL_O_P_PLAT"; labelId: 407; unitId: 502 }
+        ExpMinVol {}
+        Vte {}
+        FTotal {}
+        SpO2 {}
+    }
+    Column {
+        id: spontaneousSet
+        objectName: "SpontaneousMonitorSet"
+        anchors.fill: parent
+        spacing: Style.screenGap / 2
+        SceneObject.active: false
+        Ppeak {}
+        ExpMinVol {}
+        Vte {}
+        FTotal {}
+        MonitorTile { output: "MDL_O_F_SPONT"; labelId: 394; unitId: 484 }
+        SpO2 {}
+    }
+    Column {
+        id: fallbackSet
+        objectName: "FallbackMonitorSet"
+        anchors.fill: parent
+        spacing: Style.screenGap / 2
+        SceneObject.active: false
+        Ppeak {}
+        ExpMinVol {}
+        FTotal {}
+        PetCO2 {}
+        SpO2 {}
+        Pulse {}
+    }
 }

@@ -74,4 +74,13 @@ QtObject {
     readonly property int panelMenuKindWidth: 180
     readonly property int layoutChoiceWidth: 420
     readonly property int layoutChoiceHeight: 300
+    // Screen controls: circle buttons, the slider view and the monitored values. The button's text,
+    // ghosted text and marker colours are fixed by the device.
+    readonly property color circleButtonText: "#000000"
+    readonly property color circleButtonGhosted: Qt.rgba(193 / 255, 195 / 255, 194 / 255, 1)
+    readonly property color circleButtonMarker: Qt.rgba(1, 0.6, 0, 1)
+    readonly property color circleButtonFace: "#E3EAF1"
+    readonly property color circleButtonFaceActive: "#FFFFFF"
+    readonly property color circleButtonFaceLimits: "#DCE4EC"
+    readonly property color circleButtonUnit: "#3A4A5C"
 }

@@ -396,11 +396,16 @@ void mdlSimulatorConnector::selectMode(const QString& mode) {
     ChangeVentilatorMode(*selected, VentModeID::VOID);
 }
 
-// Translated by this connector: asking for the run's connector here, while a scene binding is being
-// evaluated before its scene has loaded, would make a second connector without the facade's events.
+// Bindings read the name while the scene is still being built, when Instance() cannot find this
+// connector yet and would make a second one for the run; so the name is translated here.
 QString mdlSimulatorConnector::activeModeName() const {
-    return VentModeUtiliy::GetVentModeIDString(ActiveVentMode, QStringLiteral("Z9"),
-                                               const_cast<mdlSimulatorConnector*>(this));
+    const int id = VentModeUtiliy::ModeNameTextId(ActiveVentMode, QStringLiteral("Z9"));
+    if (id < 0) {
+        return VentModeUtiliy::GetVentModeIDString(ActiveVentMode);
+    }
+    const ISimulator* simulator = Simulator();
+    return simulator != nullptr ? simulator->GetTranslatedText(id)
+                                : mdlDefaultTranslation::GetTranslatedText(id);
 }
 
 QString mdlSimulatorConnector::statusName() const {

@@ -1,0 +1,246 @@
+import QtQuick
+import QtQuick.Shapes
+import Pneumora.Style
+import Pneumora.Screen.Controls
+import Pneumora.Platform.Ui
+import Pneumora.Framework.Services
+
+// A circle button of the ventilator screen: a light face with the value and unit, a ring around it
+// that fills while the button is edited, a needle at the value's place in the range, orange markers at
+// the limits and soft thresholds, and the setting's name below. Its behaviour is the component
+// `logic`; the face, ring, needle and markers are the scene objects the component draws through.
+ButtonWidget {
+    id: root
+
+    // The setting shown, by its name ("PEEP"), and where edits go ("VentilatorParameter", "Custom").
+    property alias parameter: logic.ventilatorParameterType
+    property alias eventMode: logic.circleButtonEventMode
+    property alias uiVariant: logic.uiVariant
+    property string labelText
+    property string unitText
+    // Or, in the screen's language, by text id.
+    property int labelId: -1
+    property int unitId: -1
+    // The dial's diameter; the name sits below it.
+    property real dialSize: Math.min(width, height - caption.height - Style.screenGap / 2)
+    readonly property alias logic: logic
+
+    // The sprites the component swaps on the main button while it is active.
+    property var pressedSprite
+    property var selectedSprite
+
+    implicitWidth: 240
+    implicitHeight: 200
+
+    onClicked: logic.OnMainButtonClick()
+
+    CircleButtonComponent {
+        id: logic
+        value: valueText
+        unit: unitLabel
+        min: minText
+        max: maxText
+        backgroundImage: face
+        borderFillImage: ring
+        triView: needle
+        triViewImage: needleTick
+        triViewColor: Style.accent
+        triViewActivatedColor: Style.accent
+        triUpdateToCurrent: true
+        minLimit: minLimitMarker
+        maxLimit: maxLimitMarker
+        minReconfirm: minReconfirmMarker
+        maxReconfirm: maxReconfirmMarker
+        minLimitImage: minLimitMarker.image
+        maxLimitImage: maxLimitMarker.image
+        minReconfirmImage: minReconfirmMarker.image
+        maxReconfirmImage: maxReconfirmMarker.image
+    }
+
+    TranslatedLabel {
+        enabled: root.labelId >= 0
+        languageID: root.labelId
+        targetText: caption
+    }
+    TranslatedLabel {
+        enabled: root.unitId >= 0
+        languageID: root.unitId
+        targetText: unitLabel
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.click()
+        onPressedChanged: root.setPressed(pressed)
+    }
+
+    Item {
+        id: dial
+        width: root.dialSize
+        height: root.dialSize
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        readonly property real ringWidth: Math.max(6, width * 0.05)
+        readonly property real ringRadius: width / 2 - ringWidth / 2
+
+        // The track: two thirds of the circle, open at the bottom.
+        Shape {
+            anchors.fill: parent
+            layer.enabled: true
+            layer.samples: 4
+            ShapePath {
+                strokeColor: Style.raised
+                strokeWidth: dial.ringWidth
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: dial.width / 2
+                    centerY: dial.height / 2
+                    radiusX: dial.ringRadius
+                    radiusY: dial.ringRadius
+                    startAngle: 90 + 0.17 * 360
+                    sweepAngle: 0.66 * 360
+                }
+            }
+        }
+
+        // The fill ring, shown while the button is edited; the component sets its fill.
+        Shape {
+            id: ring
+            objectName: "Image"
+            property real fillAmount: 0
+            anchors.fill: parent
+            visible: false
+            layer.enabled: true
+            layer.samples: 4
+            ShapePath {
+                strokeColor: Style.accent
+                strokeWidth: dial.ringWidth
+                fillColor: "transparent"
+                capStyle: ShapePath.RoundCap
+                PathAngleArc {
+                    centerX: dial.width / 2
+                    centerY: dial.height / 2
+                    radiusX: dial.ringRadius
+                    radiusY: dial.ringRadius
+                    startAngle: 90 + 0.17 * 360
+                    sweepAngle: Math.max(0.5, (ring.fillAmount - 0.17) * 360)
+                }
+            }
+        }
+
+        // The needle: a tick on the ring, turned by its TriView.
+        Item {
+            id: needle
+            property vector3d scale3d: Qt.vector3d(1, 1, 1)
+            anchors.fill: parent
+            TriView {}
+            Rectangle {
+                id: needleTick
+                width: dial.ringWidth * 1.4
+                height: dial.ringWidth * 3
+                radius: width / 2
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -dial.ringWidth * 0.5
+                color: Style.accent
+                antialiasing: true
+                transform: Scale {
+                    origin.x: needleTick.width / 2
+                    origin.y: needleTick.height / 2
+                    xScale: needle.scale3d.x
+                    yScale: needle.scale3d.y
+                }
+            }
+        }
+
+        CircleButtonMarker { id: minLimitMarker; ringWidth: dial.ringWidth }
+        CircleButtonMarker { id: maxLimitMarker; ringWidth: dial.ringWidth }
+        CircleButtonMarker { id: minReconfirmMarker; ringWidth: dial.ringWidth }
+        CircleButtonMarker { id: maxReconfirmMarker; ringWidth: dial.ringWidth }
+
+        // The face; its sprite is the editor's background of this variant and state.
+        Rectangle {
+            id: face
+            property var sprite
+            width: dial.width - 4 * dial.ringWidth
+            height: width
+            radius: width / 2
+            anchors.centerIn: parent
+            color: sprite !== undefined && sprite !== null && sprite !== "" ? sprite : Style.circleButtonFace
+            border.width: logic.isActive ? Math.max(3, dial.ringWidth / 2) : 0
+            border.color: Style.accent
+            antialiasing: true
+
+            Text {
+                id: valueText
+                objectName: "Value"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -parent.height * 0.08
+                width: parent.width * 0.86
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                font.family: Style.fontFamily
+                font.pixelSize: parent.height * 0.36
+                font.weight: Font.DemiBold
+                color: Style.circleButtonText
+            }
+            Text {
+                id: unitLabel
+                objectName: "Unit"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.top: valueText.bottom
+                anchors.topMargin: -parent.height * 0.03
+                width: parent.width * 0.8
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+                text: root.unitText
+                textFormat: Text.StyledText
+                font.family: Style.fontFamily
+                font.pixelSize: Math.max(12, parent.height * 0.13)
+                color: Style.circleButtonUnit
+            }
+        }
+
+        // The range's ends, shown while the button is edited.
+        Text {
+            id: minText
+            objectName: "Min"
+            visible: false
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontSmall
+            color: Style.muted
+        }
+        Text {
+            id: maxText
+            objectName: "Max"
+            visible: false
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontSmall
+            color: Style.muted
+        }
+    }
+
+    Text {
+        id: caption
+        objectName: "Label"
+        anchors.top: dial.bottom
+        anchors.topMargin: Style.screenGap / 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: root.labelText
+        textFormat: Text.StyledText
+        font.family: Style.fontFamily
+        font.pixelSize: Style.screenFontBody
+        font.weight: Font.Medium
+        color: logic.ghosted ? Style.circleButtonGhosted : Style.text
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "EventManager.h"
+#include "VentilatorEventType.h"
+
+namespace platform {
+class Injector;
+}
+
+namespace pneumora {
+
+// Tells a control that the ventilator's definition data has arrived, so that values it read before
+// (the scene is built while the data still loads) are read again. The settings model takes the data in
+// the same dispatch, so the control reads at its next frame.
+class DefinitionDataWatch {
+public:
+    void Inject(platform::Injector& injector);
+    void Start();
+    void Stop();
+    // True once after the data arrived.
+    bool TakeArrival();
+
+private:
+    void OnVentilatorDataLoaded();
+
+    EventManager<VentilatorEventType>* _ventilatorEvents = nullptr;
+    bool _subscribed = false;
+    bool _arrived = false;
+};
+
+} // namespace pneumora

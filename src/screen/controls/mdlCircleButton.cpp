@@ -1,0 +1,575 @@
+#include "mdlCircleButton.h"
+
+#include "ButtonWidget.h"
+#include "EnumNames.h"
+#include "Injector.h"
+#include "Input.h"
+#include "PopupEventMessage.h"
+#include "RunScenes.h"
+#include "SceneManager.h"
+#include "SceneTree.h"
+#include "TriView.h"
+#include "mdlButtonManager.h"
+#include "mdlSimulatorConnector.h"
+
+#include <QVariant>
+#include <cmath>
+
+namespace pneumora {
+
+namespace {
+
+// The triggers warning shows once per run until the Controls window opens again; the flag belongs to
+// the run that set it, so a new run starts with it clear.
+bool triggerWarningShown = false;
+QPointer<platform::SceneManager> triggerWarningRun;
+
+// The fill ring covers two thirds of the circle, starting a sixth of the way round.
+constexpr float ringStart = 0.17F;
+constexpr float ringSpan = 0.66F;
+
+void setText(QQuickItem* item, const QString& text) {
+    if (item != nullptr) {
+        item->setProperty("text", text);
+    }
+}
+
+void setColor(QQuickItem* item, const QColor& color) {
+    if (item != nullptr) {
+        item->setProperty("color", color);
+    }
+}
+
+void setShown(QQuickItem* item, bool shown) {
+    if (item != nullptr) {
+        item->setVisible(shown);
+    }
+}
+
+void setScale(QQuickItem* item, const QVector3D& scale) {
+    if (item != nullptr) {
+        item->setProperty("scale3d", scale);
+    }
+}
+
+void turnNeedle(QQuickItem* needle, float percent) {
+    if (needle == nullptr) {
+        return;
+    }
+    if (auto* view = platform::SceneTree::find<TriView>(needle, platform::Inactive::Include)) {
+        view->MoveTriWithPercent(percent);
+    }
+}
+
+QQuickItem* childNamed(QQuickItem* root, const char* name) {
+    return root != nullptr ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+} // namespace
+
+mdlCircleButton::mdlCircleButton(QObject* parent)
+    : platform::Component(parent) {}
+
+mdlCircleButton::~mdlCircleButton() = default;
+
+bool mdlCircleButton::TriggerTypeWarningShown() {
+    return triggerWarningShown && triggerWarningRun == RunScenes::Current();
+}
+
+void mdlCircleButton::SetTriggerTypeWarningShown(bool shown) {
+    triggerWarningShown = shown;
+    triggerWarningRun = RunScenes::Current();
+}
+
+QString mdlCircleButton::parameterName() const {
+    return QString::fromLatin1(enumName(VentilatorParameterType));
+}
+
+void mdlCircleButton::setParameterName(const QString& name) {
+    const auto type = enumFromName<Type>(name.toStdString());
+    const Type value = type.value_or(Type::Invalid);
+    if (value != VentilatorParameterType) {
+        VentilatorParameterType = value;
+        Q_EMIT definitionChanged();
+    }
+}
+
+QString mdlCircleButton::eventModeName() const {
+    return QString::fromLatin1(enumName(CircleButtonEventMode));
+}
+
+void mdlCircleButton::setEventModeName(const QString& name) {
+    const auto mode = enumFromName<pneumora::CircleButtonEventMode>(name.toStdString());
+    if (mode && *mode != CircleButtonEventMode) {
+        CircleButtonEventMode = *mode;
+        Q_EMIT definitionChanged();
+    }
+}
+
+mdlSimulatorConnector* mdlCircleButton::Connector() const {
+    return _connector;
+}
+
+void mdlCircleButton::inject(platform::Injector& injector) {
+    if (injector.canProvide<EventManager<UIEventType>>()) {
+        _UIEventManager = &injector.get<EventManager<UIEventType>>();
+    }
+    if (injector.canProvide<platform::Input>()) {
+        _input = &injector.get<platform::Input>();
+    }
+    _definitionData.Inject(injector);
+}
+
+// The scene's objects that were not given are found by their names, once.
+void mdlCircleButton::SetUp() {
+    if (_setUp) {
+        return;
+    }
+    _setUp = true;
+    QQuickItem* root = item();
+    if (Value == nullptr) {
+        Value = childNamed(root, "Value");
+    }
+    if (Value == nullptr) {
+        Value = childNamed(root, "Max_Val");
+    }
+    if (Value == nullptr) {
+        Value = childNamed(root, "Min_Val");
+    }
+    for (auto [field, name] : {std::pair{&Unit, "Unit"}, {&Label, "Label"}, {&Min, "Min"}, {&Max, "Max"}}) {
+        if (*field == nullptr) {
+            *field = childNamed(root, name);
+        }
+    }
+    for (const char* name : {"Image", "Alt bar", "Alt bar (1)"}) {
+        if (BorderFillImage == nullptr) {
+            BorderFillImage = childNamed(root, name);
+        }
+    }
+    if (TriViewObject == nullptr && root != nullptr) {
+        if (auto* needle = platform::SceneTree::find<TriView>(root, platform::Inactive::Include)) {
+            TriViewObject = needle->item();
+        }
+    }
+    if (ButtonManager == nullptr) {
+        ButtonManager = mdlButtonManager::Find();
+    }
+    if (auto* button = qobject_cast<platform::ButtonWidget*>(root)) {
+        _pressedSpriteAtStart = button->property("pressedSprite");
+    }
+}
+
+void mdlCircleButton::onEnabled() {
+    SetUp();
+    _connector = mdlSimulatorConnector::Instance();
+    GetInitialValues();
+    UpdateUI();
+    if (_connector != nullptr) {
+        _connector->Init();
+        _connector->OnVentilatorParameterChangeEvent->subscribe(
+            this, &mdlCircleButton::OnVentilatorParameterChange);
+        _subscribed = true;
+        if (ReadOnModeChange) {
+            _connector->OnVentilatorModeChangeEvent->subscribe(this,
+                                                               &mdlCircleButton::OnVentilatorModeChange);
+            _modeSubscribed = true;
+        }
+    }
+    if (ReadOnModeChange) {
+        _definitionData.Start();
+    }
+}
+
+void mdlCircleButton::onDisabled() {
+    if (_subscribed && _connector != nullptr && _connector->OnVentilatorParameterChangeEvent) {
+        _connector->OnVentilatorParameterChangeEvent->unsubscribe(
+            this, &mdlCircleButton::OnVentilatorParameterChange);
+    }
+    if (_modeSubscribed && _connector != nullptr && _connector->OnVentilatorModeChangeEvent) {
+        _connector->OnVentilatorModeChangeEvent->unsubscribe(this, &mdlCircleButton::OnVentilatorModeChange);
+    }
+    _subscribed = false;
+    _modeSubscribed = false;
+    _definitionData.Stop();
+    if (IsActive) {
+        ApplyValue(LastValue);
+        DeactivateButton();
+    }
+}
+
+// The wheel is read once a frame, after the updates; the editor lets one step through per cooldown,
+// so several buttons on screen do not multiply it.
+void mdlCircleButton::onLateUpdate(double /*seconds*/) {
+    if (_definitionData.TakeArrival() && !IsActive) {
+        OnVentilatorModeChange(_connector != nullptr ? _connector->ActiveVentMode : VentModeID::VOID);
+    }
+    if (_input == nullptr || ButtonManager == nullptr) {
+        return;
+    }
+    const double wheel = _input->wheel();
+    if (wheel > 0.0) {
+        ButtonManager->IncreaseValue();
+    } else if (wheel < 0.0) {
+        ButtonManager->DecreaseValue();
+    }
+}
+
+void mdlCircleButton::OnMainButtonClick() {
+    if (IsActive) {
+        DeactivateButton();
+    } else {
+        ActivateButton();
+    }
+}
+
+void mdlCircleButton::ShowTriggersWarning() {
+    if (VentilatorParameterType != Type::Flow_trigger && VentilatorParameterType != Type::P_trigger) {
+        return;
+    }
+    if (TriggerTypeWarningShown()) {
+        return;
+    }
+    if (_UIEventManager != nullptr) {
+        auto message = PopupEventMessage::GetPooled(PopupType::INSP_EXP_TRIGGERS_WARNING);
+        _UIEventManager->Publish(UIEventType::OPEN_POPUP_PANEL, message);
+    }
+    SetTriggerTypeWarningShown(true);
+}
+
+void mdlCircleButton::ActivateButton() {
+    if (ButtonManager != nullptr && ButtonManager->CurrentCircleButton != nullptr) {
+        return;
+    }
+    ShowTriggersWarning();
+    if (CircleButtonEventMode == pneumora::CircleButtonEventMode::Custom) {
+        RaiseSetDefaultValues();
+    } else if (mdlSimulatorConnector* connector = Connector()) {
+        if (UseMinLimit) {
+            MinLimitValue = connector->GetVentilatorParameterMinLimitValue(VentilatorParameterType);
+        }
+        if (UseMaxLimit) {
+            MaxLimitValue = connector->GetVentilatorParameterMaxLimitValue(VentilatorParameterType);
+        }
+    }
+    IsActive = true;
+    LastValue = CurrentValue;
+    SetMainButtonSprites();
+    _reconfirmMin = UseMinReconfirmValue && CurrentValue > MinReconfirmValue;
+    _reconfirmMax = UseMaxReconfirmValue && CurrentValue < MaxReconfirmValue;
+    ReadResolutionAndDecimals(CurrentValue);
+    OnHotButtonViewWillAppear.raise();
+    if (ButtonManager != nullptr) {
+        ButtonManager->ShowHotButtonView(this);
+    }
+    Q_EMIT stateChanged();
+    UpdateUI();
+    RaiseValuesChanged(CurrentValue);
+}
+
+void mdlCircleButton::DeactivateButton() {
+    IsActive = false;
+    SetMainButtonSprites();
+    if (ButtonManager != nullptr && ButtonManager->CurrentCircleButton == this) {
+        ButtonManager->HideHotButtonView();
+    }
+    ApplyValue(CurrentValue);
+    Q_EMIT stateChanged();
+    UpdateUI();
+}
+
+void mdlCircleButton::RestoreValue() {
+    ApplyValue(LastValue);
+    DeactivateButton();
+}
+
+void mdlCircleButton::SendValue(float value) {
+    if (CircleButtonEventMode != pneumora::CircleButtonEventMode::VentilatorParameter) {
+        return;
+    }
+    if (mdlSimulatorConnector* connector = Connector()) {
+        connector->SetVentilatorParameterValue(VentilatorParameterType, value);
+    }
+}
+
+void mdlCircleButton::ApplyValue(float value) {
+    CurrentValue = value;
+    SendValue(value);
+    Q_EMIT valueApplied(value);
+    OnApplyValues.raise(value);
+    OnApplyValuesEvent.raise(this, value);
+    Q_EMIT stateChanged();
+    UpdateUI();
+}
+
+void mdlCircleButton::ApplyValueWithoutNotify(float value) {
+    CurrentValue = value;
+    SendValue(value);
+    Q_EMIT stateChanged();
+    UpdateUI();
+}
+
+void mdlCircleButton::UpdateValue(float value) {
+    CurrentValue = value;
+    ReadResolutionAndDecimals(value);
+    RaiseValuesChanged(value);
+    if (SendMessageCurrentValue) {
+        if (mdlSimulatorConnector* connector = Connector()) {
+            connector->SetVentilatorParameterValue(VentilatorParameterType, value);
+        }
+    }
+    Q_EMIT stateChanged();
+    UpdateUI();
+}
+
+float mdlCircleButton::GetResolution(float value) const {
+    mdlSimulatorConnector* connector = Connector();
+    if (connector == nullptr) {
+        return Resolution;
+    }
+    if (HasTargetMode) {
+        return connector->GetVentilatorParameterResolutionValue(VentilatorParameterType, TargetVentModeID,
+                                                                value);
+    }
+    return connector->GetVentilatorParameterResolutionValue(VentilatorParameterType, value);
+}
+
+// Decimals arrive as a number and are rounded half to even to a whole count.
+void mdlCircleButton::ReadResolutionAndDecimals(float value) {
+    mdlSimulatorConnector* connector = Connector();
+    if (connector == nullptr) {
+        return;
+    }
+    Resolution = GetResolution(value);
+    const float decimals =
+        HasTargetMode
+            ? connector->GetVentilatorParameterDecimalValue(VentilatorParameterType, TargetVentModeID, value)
+            : connector->GetVentilatorParameterDecimalValue(VentilatorParameterType, value);
+    Decimals = static_cast<int>(std::nearbyint(decimals));
+}
+
+void mdlCircleButton::RaiseValuesChanged(float value) {
+    Q_EMIT valuesChanged(value);
+    OnValuesChanged.raise(value);
+}
+
+void mdlCircleButton::RaiseSetDefaultValues() {
+    Q_EMIT setDefaultValuesRequested();
+    OnSetDefaultValues.raise();
+}
+
+void mdlCircleButton::GetInitialValues() {
+    if (CircleButtonEventMode == pneumora::CircleButtonEventMode::Custom) {
+        RaiseSetDefaultValues();
+        OnSetDefaultValuesParameter.raise(this);
+    } else if (mdlSimulatorConnector* connector = Connector()) {
+        const Type type = VentilatorParameterType;
+        MinValue = connector->GetVentilatorParameterMinValue(type);
+        MaxValue = connector->GetVentilatorParameterMaxValue(type);
+        CurrentValue = connector->GetVentilatorParameterValue(type);
+        Decimals = static_cast<int>(std::nearbyint(connector->GetVentilatorParameterDecimalValue(type)));
+        Resolution = connector->GetVentilatorParameterResolutionValue(type);
+        MinLimitValue = connector->GetVentilatorParameterMinLimitValue(type);
+        MaxLimitValue = connector->GetVentilatorParameterMaxLimitValue(type);
+    }
+    Q_EMIT stateChanged();
+    RaiseValuesChanged(CurrentValue);
+}
+
+void mdlCircleButton::setRange(float minimum, float maximum, float current, int decimals, float resolution) {
+    MinValue = minimum;
+    MaxValue = maximum;
+    CurrentValue = current;
+    Decimals = decimals;
+    Resolution = resolution;
+    Q_EMIT stateChanged();
+}
+
+void mdlCircleButton::RefreshValue() {
+    if (mdlSimulatorConnector* connector = Connector()) {
+        const Type type = VentilatorParameterType;
+        CurrentValue = connector->GetVentilatorParameterValue(type);
+        Resolution = connector->GetVentilatorParameterResolutionValue(type);
+        Decimals = static_cast<int>(std::nearbyint(connector->GetVentilatorParameterDecimalValue(type)));
+    }
+    Q_EMIT stateChanged();
+    UpdateUI();
+}
+
+void mdlCircleButton::OnVentilatorParameterChange(Type type) {
+    if (CircleButtonEventMode != pneumora::CircleButtonEventMode::Custom && type == VentilatorParameterType) {
+        RefreshValue();
+    }
+}
+
+void mdlCircleButton::OnVentilatorModeChange(VentModeID /*mode*/) {
+    GetInitialValues();
+    UpdateUI();
+}
+
+void mdlCircleButton::EnableButton() {
+    _ghosted = false;
+    for (QQuickItem* text : {Value, ValueRichText, Unit, Label, LabelIcon}) {
+        setColor(text, TextColor);
+    }
+    for (QQuickItem* image :
+         {TriViewImage, MinLimitImage, MaxLimitImage, MinReconfirmImage, MaxReconfirmImage}) {
+        if (image != nullptr) {
+            image->setEnabled(true);
+            image->setOpacity(1.0);
+        }
+    }
+    if (auto* button = qobject_cast<platform::ButtonWidget*>(item())) {
+        button->setInteractable(true);
+    }
+    Q_EMIT stateChanged();
+}
+
+void mdlCircleButton::DisableButton() {
+    _ghosted = true;
+    for (QQuickItem* text : {Value, ValueRichText, Unit, Label, LabelIcon}) {
+        setColor(text, GhostedTextColor);
+    }
+    for (QQuickItem* image :
+         {TriViewImage, MinLimitImage, MaxLimitImage, MinReconfirmImage, MaxReconfirmImage}) {
+        if (image != nullptr) {
+            image->setEnabled(false);
+            image->setOpacity(0.0);
+        }
+    }
+    if (auto* button = qobject_cast<platform::ButtonWidget*>(item())) {
+        button->setInteractable(false);
+    }
+    Q_EMIT stateChanged();
+}
+
+float mdlCircleButton::FractionOf(float value) const {
+    const float range = MaxValue - MinValue;
+    // An empty range has no fraction; such a button is drawn at its start.
+    if (range == 0.0F || !std::isfinite(range)) {
+        return 0.0F;
+    }
+    return (value - MinValue) / range;
+}
+
+float mdlCircleButton::fraction() const {
+    return FractionOf(CurrentValue);
+}
+
+QVariant mdlCircleButton::BackgroundSprite() const {
+    if (ButtonManager == nullptr) {
+        return {};
+    }
+    const mdlButtonManager& editor = *ButtonManager;
+    if (IsLimitsVariant) {
+        return IsActive ? editor.CircleButtonLimitsActivated : editor.CircleButtonLimitsNormal;
+    }
+    if (IsTabVariant) {
+        return IsActive ? editor.CircleButtonTabActivated : editor.CircleButtonTabNormal;
+    }
+    if (IsStandbyVariant) {
+        return IsActive ? editor.CircleButtonStandbyActivated : editor.CircleButtonStandbyNormal;
+    }
+    return IsActive ? editor.CircleButtonActivated : editor.CircleButtonNormal;
+}
+
+void mdlCircleButton::SetMainButtonSprites() {
+    QQuickItem* button = item();
+    if (button == nullptr) {
+        return;
+    }
+    if (DisablePressedSpriteWhenActive) {
+        button->setProperty("pressedSprite", IsActive ? QVariant() : MainButtonPressedSprite);
+    }
+    if (MainButtonSelectedSpriteSwap) {
+        button->setProperty("selectedSprite",
+                            IsActive ? MainButtonActivatedSprite : MainButtonSelectedSprite);
+    }
+}
+
+void mdlCircleButton::UpdateUI() {
+    mdlSimulatorConnector* connector = Connector();
+    if (connector == nullptr) {
+        return;
+    }
+    const Type type = VentilatorParameterType;
+    const QString value = connector->FormatVentilatorParameter(CurrentValue, type, Decimals);
+    const QString minimum = connector->FormatVentilatorParameter(MinValue, type, Decimals);
+    const QString maximum = connector->FormatVentilatorParameter(MaxValue, type, Decimals);
+    setText(Value, value);
+    setText(ValueRichText, value);
+    setText(Min, minimum);
+    setText(MinRichText, minimum);
+    setText(Max, maximum);
+    setText(MaxRichText, maximum);
+    if (BackgroundImage != nullptr) {
+        BackgroundImage->setProperty("sprite", BackgroundSprite());
+    }
+    const float fraction = FractionOf(CurrentValue);
+    if (IsActive) {
+        ShowActiveLook(fraction);
+    } else {
+        ShowInactiveLook(fraction);
+    }
+}
+
+void mdlCircleButton::ShowActiveLook(float fraction) {
+    if (BorderFillImage != nullptr) {
+        BorderFillImage->setVisible(true);
+        BorderFillImage->setProperty("fillAmount", fraction * ringSpan + ringStart);
+    }
+    if (TriUpdateToCurrent) {
+        float needle = fraction;
+        if (UseMinLimit) {
+            needle = std::max(needle, FractionOf(MinLimitValue));
+        }
+        if (UseMaxLimit) {
+            needle = std::min(needle, FractionOf(MaxLimitValue));
+        }
+        turnNeedle(TriViewObject, needle * 100.0F);
+        setScale(TriViewObject, TriViewActivatedScale);
+        setColor(TriViewImage, TriViewActivatedColor);
+    }
+    if (UseMinReconfirmValue) {
+        PlaceMarker(MinReconfirm, MinReconfirmImage, _reconfirmMin, MinReconfirmValue);
+    }
+    if (UseMaxReconfirmValue) {
+        PlaceMarker(MaxReconfirm, MaxReconfirmImage, _reconfirmMax, MaxReconfirmValue);
+    }
+    if (UseMinLimit) {
+        PlaceMarker(MinLimit, MinLimitImage, MinLimitValue > MinValue, MinLimitValue);
+    }
+    if (UseMaxLimit) {
+        PlaceMarker(MaxLimit, MaxLimitImage, MaxLimitValue < MaxValue, MaxLimitValue);
+    }
+    for (QQuickItem* text : {Min, MinRichText, Max, MaxRichText}) {
+        setShown(text, true);
+    }
+}
+
+void mdlCircleButton::PlaceMarker(QQuickItem* marker, QQuickItem* image, bool shown, float value) {
+    turnNeedle(marker, FractionOf(value) * 100.0F);
+    setScale(marker, shown ? MarkerActivatedScale : QVector3D());
+    setColor(image, MarkerActivatedColor);
+}
+
+void mdlCircleButton::ShowInactiveLook(float fraction) {
+    if (BorderFillImage != nullptr) {
+        BorderFillImage->setVisible(false);
+        BorderFillImage->setProperty("fillAmount", 0.0F);
+    }
+    turnNeedle(TriViewObject, fraction * 100.0F);
+    setScale(TriViewObject, QVector3D(1.0F, 1.0F, 1.0F));
+    setColor(TriViewImage, TriViewColor);
+    for (QQuickItem* marker : {MinLimit, MaxLimit, MinReconfirm, MaxReconfirm}) {
+        setScale(marker, QVector3D());
+    }
+    for (QQuickItem* text : {Min, MinRichText, Max, MaxRichText}) {
+        setShown(text, false);
+    }
+}
+
+float mdlCircleButton::Scale(float oldMin, float oldMax, float newMin, float newMax, float oldValue) {
+    return (newMax - newMin) * (oldValue - oldMin) / (oldMax - oldMin) + newMin;
+}
+
+} // namespace pneumora
