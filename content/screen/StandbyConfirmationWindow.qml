@@ -3,6 +3,7 @@ import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Screen.Device
+import Pneumora.Screen.Waveforms
 
 // Standby: the request (the device's standby key, the side menu's stop, the named "EntryStandby")
 // undoes an open edit, releases frozen curves and opens this window; confirming stops ventilation.
@@ -14,7 +15,7 @@ Item {
     // The screen host, with the scene's facade, connector and language.
     property var screen
 
-    StandbyManager {}
+    StandbyManager { curveManager: WaveformsScreen.curveManager }
     NavigationEvent {
         name: "ShowActivateStandby"
         show: [window.view]

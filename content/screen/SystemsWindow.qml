@@ -3,6 +3,7 @@ import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Screen.Device
+import Pneumora.Screen.Waveforms
 
 // The Systems window: the SpO2 and CO2 sensors on or off (the pulse comes with the SpO2 sensor) and the
 // device's information. The sensor state lives outside the window, so it holds while the window is
@@ -19,6 +20,7 @@ Item {
     SensorStatus {
         id: sensors
         objectName: "SensorStatus"
+        panelManager: WaveformsScreen.panelManager
     }
     NavigationEvent {
         name: "ShowSystems"

@@ -2,7 +2,6 @@
 
 #include "NavigationChannel.h"
 #include "SceneObject.h"
-#include "VentCurveID.h"
 
 #include <QMetaObject>
 
@@ -50,7 +49,7 @@ void mdlSensorStatus::SetSpO2(bool active) {
         SetInteractable(selectable, active);
     }
     if (!active) {
-        FallBackSlots(Sensor::SpO2);
+        FallBackSlots(mdlPanelManager::Sensor::SpO2);
     }
     for (QObject* button : std::as_const(m_spO2Buttons)) {
         ChangeButtonStatus(button, active);
@@ -72,7 +71,7 @@ void mdlSensorStatus::SetCO2(bool active) {
         SetInteractable(selectable, active);
     }
     if (!active) {
-        FallBackSlots(Sensor::CO2);
+        FallBackSlots(mdlPanelManager::Sensor::CO2);
     }
     for (QObject* button : std::as_const(m_co2Buttons)) {
         ChangeButtonStatus(button, active);
@@ -100,24 +99,9 @@ void mdlSensorStatus::SendChangeCO2Message() {
 }
 
 // Only slots of the sensor that went off change; the other sensor's curves and loops stay.
-void mdlSensorStatus::FallBackSlots(Sensor sensor) {
-    for (QObject* slot : std::as_const(PanelContainers)) {
-        if (slot == nullptr) {
-            continue;
-        }
-        const SlotView view{.panelType = slot->property("panelType").toInt(),
-                            .curve = slot->property("ventCurveID").toInt(),
-                            .loopType = slot->property("loopType").toInt(),
-                            .panelIndex = slot->property("panelIndex").toInt()};
-        const SlotFallback fallback = slotFallbackWhenSensorOff(view, sensor);
-        if (fallback.kind == SlotFallback::Kind::Curve) {
-            QMetaObject::invokeMethod(slot, "CreateCurvePanel", Qt::DirectConnection,
-                                      Q_ARG(int, fallback.curve),
-                                      Q_ARG(int, static_cast<int>(VentCurveID::_COUNT)));
-        } else if (fallback.kind == SlotFallback::Kind::NoLoop) {
-            slot->setProperty("loopType", -1);
-            QMetaObject::invokeMethod(slot, "CreateLoopsPanel", Qt::DirectConnection);
-        }
+void mdlSensorStatus::FallBackSlots(mdlPanelManager::Sensor sensor) {
+    if (PanelManager != nullptr) {
+        PanelManager->RebuildSlotsForSensor(sensor, false);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Component.h"
-#include "SensorSlotRule.h"
+#include "mdlPanelManager.h"
 
 #include <QPointer>
 #include <QQmlListProperty>
@@ -15,8 +15,7 @@ namespace pneumora {
 // defaults, and the named events "AlarmSpO2_ON/OFF", "AlarmPulse_ON/OFF" and "AlarmCO2_ON/OFF" tell the
 // scene, which switches the device's alarm checks. The simulation itself is not told.
 //
-// Panel slots are the waveform area's: their `panelType`, `ventCurveID`, `loopType` and `panelIndex`
-// are read, and `CreateCurvePanel(first, second)` or `CreateLoopsPanel()` rebuild them.
+// The waveform area's panel manager rebuilds the slots; a sensor that comes on leaves them as they are.
 class mdlSensorStatus : public platform::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(SensorStatus)
@@ -36,7 +35,7 @@ class mdlSensorStatus : public platform::Component {
     Q_PROPERTY(QObject* spO2AlarmAlertButton MEMBER spO2AlarmAlertButton)
     Q_PROPERTY(QObject* pulseAlarmAlertButton MEMBER pulseAlarmAlertButton)
     Q_PROPERTY(QObject* co2AlarmAlertButton MEMBER CO2AlarmAlertButton)
-    Q_PROPERTY(QQmlListProperty<QObject> panelContainers READ panelContainers)
+    Q_PROPERTY(pneumora::mdlPanelManager* panelManager MEMBER PanelManager)
 
 public:
     enum class OnOff { On = 0, Off = 1 };
@@ -64,7 +63,6 @@ public:
     QQmlListProperty<QObject> co2Selectables() { return {this, &m_co2Selectables}; }
     QQmlListProperty<QQuickItem> spO2DisplayItems() { return {this, &m_spO2DisplayItems}; }
     QQmlListProperty<QQuickItem> co2DisplayItems() { return {this, &m_co2DisplayItems}; }
-    QQmlListProperty<QObject> panelContainers() { return {this, &PanelContainers}; }
 
     bool hasSpO2Sensor = true;
     bool hasCO2Sensor = true;
@@ -74,6 +72,7 @@ public:
     QPointer<QObject> spO2AlarmAlertButton;
     QPointer<QObject> pulseAlarmAlertButton;
     QPointer<QObject> CO2AlarmAlertButton;
+    QPointer<mdlPanelManager> PanelManager;
 
 Q_SIGNALS:
     void sensorsChanged();
@@ -82,7 +81,7 @@ protected:
     void onStarted() override;
 
 private:
-    void FallBackSlots(Sensor sensor);
+    void FallBackSlots(mdlPanelManager::Sensor sensor);
     void SetSensorState(OnOff& state, bool active);
     static void ToggleAlarmControl(QObject* control, bool active);
     static void SetInteractable(QObject* selectable, bool active);
@@ -96,7 +95,6 @@ private:
     QList<QObject*> m_co2Selectables;
     QList<QQuickItem*> m_spO2DisplayItems;
     QList<QQuickItem*> m_co2DisplayItems;
-    QList<QObject*> PanelContainers;
 };
 
 } // namespace pneumora

@@ -1,6 +1,8 @@
 #include "mdlStandbyManager.h"
 
 #include "Injector.h"
+#include "mdlButtonManager.h"
+#include "mdlCircleButton.h"
 #include "mdlSimulatorConnector.h"
 
 #include <QMetaObject>
@@ -61,7 +63,8 @@ void mdlStandbyManager::RequestStandby() {
     if (connector != nullptr && connector->SimulatorStatus == mdlSimulatorStatus::Standby) {
         return;
     }
-    callIfPresent(buttonManager, "CancelHotButtonSettings");
+    QObject* editor = buttonManager != nullptr ? buttonManager.data() : mdlButtonManager::Find();
+    callIfPresent(editor, "CancelHotButtonSettings");
     callIfPresent(curveManager, "DisableTrend");
     if (m_navigation != nullptr) {
         m_navigation->send(QStringLiteral("ShowActivateStandby"));

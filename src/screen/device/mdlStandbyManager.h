@@ -14,8 +14,8 @@ namespace pneumora {
 // is shown ("ShowActivateStandby"). Entering standby happens from that view. In standby the request does
 // nothing.
 //
-// The value editor and the curve manager are the screen's own; they are reached by their operations'
-// names (`CancelHotButtonSettings`, `DisableTrend`), so either may be absent.
+// The value editor (the screen's own when none is given) and the curve manager are reached by their
+// operations' names (`CancelHotButtonSettings`, `DisableTrend`), so either may be absent.
 class mdlStandbyManager : public platform::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(StandbyManager)

@@ -182,6 +182,30 @@ TEST_F(DeviceJourney, TheStandbyKeyAsksBeforeItStopsVentilation) {
     EXPECT_FALSE(shown("StandbyConfirmationWindow"));
 }
 
+// The standby key during an edit puts the edited value back before it asks for standby.
+TEST_F(DeviceJourney, TheStandbyKeyUndoesAnOpenEdit) {
+    startVentilation();
+    driver.stepSeconds(2.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("PEEPButton")));
+    driver.pressKey(Qt::Key_D);
+    driver.stepFrames(2);
+    EXPECT_EQ(driver.text(QStringLiteral("HotButtonCurrent")), QStringLiteral("6"));
+    driver.pressKey(Qt::Key_S);
+    settle();
+    EXPECT_TRUE(shown("StandbyConfirmationWindow"));
+    EXPECT_FALSE(shown("HotButtonView"));
+    EXPECT_FLOAT_EQ(pneumora::mdlSimulatorConnector::Instance()->GetVentilatorParameterValue(
+                        pneumora::mdlVentilatorParameterType::PEEP),
+                    5.0F);
+    driver.saveScreenshot(QStringLiteral("device-standby-after-edit"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyConfirmButton")));
+    settle();
+    EXPECT_FALSE(facade->running());
+    EXPECT_FLOAT_EQ(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(
+                        pneumora::mdlVentilatorParameterType::PEEP),
+                    5.0F);
+}
+
 // With the CO2 sensor off its limit alarms stay quiet while SpO2 and the rest are still checked; once it
 // is on again, a PetCO2 limit below the patient's value alarms.
 TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
