@@ -7,6 +7,8 @@
 #include "SceneManager.h"
 #include "SimulatorManager.h"
 #include "VentilatorModel.h"
+#include "mdlPanelContainer.h"
+#include "mdlPanelManager.h"
 #include "mdlPulmoview.h"
 #include "mdlSimulatorConnector.h"
 
@@ -212,10 +214,37 @@ TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
     recordAlarms();
     auto* connector = pneumora::mdlSimulatorConnector::Instance();
     auto& navigation = driver.application().runScope().get<platform::NavigationChannel>();
+    // The shown layout's first two waveform slots show the CO2 curve and the pulse wave.
+    auto& scenes = driver.application().runScope().get<platform::SceneManager>();
+    auto* panels = scenes.find<pneumora::mdlPanelManager>();
+    ASSERT_NE(panels, nullptr);
+    std::vector<pneumora::mdlPanelContainer*> waveformSlots;
+    for (pneumora::mdlPanelContainer* slot : panels->containers()) {
+        if (slot->isActiveAndEnabled() &&
+            slot->PanelType == static_cast<int>(pneumora::mdlPanelType::Waveforms)) {
+            waveformSlots.push_back(slot);
+        }
+    }
+    ASSERT_GE(waveformSlots.size(), 2U);
+    constexpr int single = static_cast<int>(pneumora::VentCurveID::_COUNT);
+    // As the slot menu chooses: the slot's curve, then its panel.
+    const auto choose = [single](pneumora::mdlPanelContainer* slot, pneumora::VentCurveID curve) {
+        slot->VentCurveID = static_cast<int>(curve);
+        slot->CreateCurvePanel(static_cast<int>(curve), single);
+    };
+    choose(waveformSlots[0], pneumora::VentCurveID::PCO2);
+    choose(waveformSlots[1], pneumora::VentCurveID::Plethys);
+    driver.stepFrames(2);
+
     navigation.send(QStringLiteral("ShowSystems"));
     settle();
     ASSERT_TRUE(shown("SystemsWindow"));
     ASSERT_TRUE(driver.tap(QStringLiteral("SensorCO2Off")));
+    driver.stepFrames(2);
+    const int fallback = waveformSlots[0]->PanelIndex == 0 ? static_cast<int>(pneumora::VentCurveID::Paw)
+                                                           : static_cast<int>(pneumora::VentCurveID::Flow);
+    EXPECT_EQ(waveformSlots[0]->shownCurve(0), fallback);
+    EXPECT_EQ(waveformSlots[1]->shownCurve(0), static_cast<int>(pneumora::VentCurveID::Plethys));
     driver.saveScreenshot(QStringLiteral("device-systems-co2-off"));
     ASSERT_TRUE(driver.tap(QStringLiteral("SystemsCloseButton")));
     settle();
