@@ -96,11 +96,13 @@ Item {
         userManager: rights
     }
 
-    // Until the ventilator screen exists, a named start and standby as the screen will send them.
-    NavigationEvent { name: "StartVentilation"; onReceived: facade.OnStartVentilator() }
-    NavigationEvent { name: "ActivateStandby"; onReceived: facade.OnEnableStandby() }
-    // The side menu's stop asks for standby; with no standby window yet, the ventilator goes there at once.
-    NavigationEvent { name: "EntryStandby"; onReceived: facade.OnEnableStandby() }
+    // A sensor switched off on the screen stops the device's checks of its values.
+    NavigationEvent { name: "AlarmSpO2_ON"; onReceived: alarms.SwitchSpO2Alarm(true) }
+    NavigationEvent { name: "AlarmSpO2_OFF"; onReceived: alarms.SwitchSpO2Alarm(false) }
+    NavigationEvent { name: "AlarmPulse_ON"; onReceived: alarms.SwitchPulseAlarm(true) }
+    NavigationEvent { name: "AlarmPulse_OFF"; onReceived: alarms.SwitchPulseAlarm(false) }
+    NavigationEvent { name: "AlarmCO2_ON"; onReceived: alarms.SwitchCO2Alarm(true) }
+    NavigationEvent { name: "AlarmCO2_OFF"; onReceived: alarms.SwitchCO2Alarm(false) }
 
     // The ventilator's screen; the side menu and the notices lie above it.
     VentilatorScreen {
@@ -110,14 +112,6 @@ Item {
         language: screenLanguage
     }
 
-    VentilationStatusLine {
-        objectName: "VentilationStatus"
-        // In the middle of the device's screen, where the ventilator screen will be.
-        anchors.centerIn: parent
-        anchors.horizontalCenterOffset: Style.px(200)
-        simulator: facade
-        connector: connector
-    }
     SideMenuDocument {
         id: sideMenu
         objectName: "SideMenu"

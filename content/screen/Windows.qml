@@ -10,9 +10,16 @@ Item {
     property var screen
 
 <<<<<<< HEAD
+<<<<<<< HEAD
     AlarmsWindows { screen: root.screen }
 =======
     GraphWindow { screen: root.screen }
     GraphicsWindow { screen: root.screen }
 >>>>>>> waveforms
+=======
+    StandbyView { screen: root.screen }
+    StandbyConfirmationWindow { screen: root.screen }
+    SystemsWindow { screen: root.screen }
+    MonitoringWindow { screen: root.screen }
+>>>>>>> device
 }

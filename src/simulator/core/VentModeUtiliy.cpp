@@ -63,6 +63,11 @@ int VentModeUtiliy::ModeNameTextId(VentModeID mode, const QString& deviceModel) 
 }
 
 QString VentModeUtiliy::GetVentModeIDString(VentModeID mode, const QString& deviceModel) {
+    return GetVentModeIDString(mode, deviceModel, mdlSimulatorConnector::Instance());
+}
+
+QString VentModeUtiliy::GetVentModeIDString(VentModeID mode, const QString& deviceModel,
+                                            mdlSimulatorConnector* connector) {
     if (deviceModel == QLatin1String("W8") && mode == VentModeID::PCMV) {
         return QStringLiteral("PCV");
     }
@@ -73,7 +78,6 @@ QString VentModeUtiliy::GetVentModeIDString(VentModeID mode, const QString& devi
     if (id < 0) {
         return QStringLiteral("Unknown");
     }
-    mdlSimulatorConnector* connector = mdlSimulatorConnector::Instance();
     return connector != nullptr ? connector->GetTranslatedText(id)
                                 : mdlDefaultTranslation::GetTranslatedText(id);
 }
