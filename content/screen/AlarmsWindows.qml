@@ -55,6 +55,14 @@ Item {
     NavigationEvent { name: "ShowAlarms"; onReceived: root.openAlarms(0) }
     NavigationEvent { name: "ShowAlarmsBuffer"; onReceived: root.openAlarms(3) }
     NavigationEvent { name: "ShowEvents"; onReceived: eventsWindow.view.show() }
+    // A standby request closes the Alarms panel, as it closes the other panels.
+    NavigationEvent {
+        name: "ShowActivateStandby"
+        onReceived: {
+            warning.SceneObject.active = false
+            alarmsWindow.view.hide(true)
+        }
+    }
 
     ScreenWindow {
         id: alarmsWindow
