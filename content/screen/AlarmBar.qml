@@ -1,11 +1,109 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Platform.Ui
+import Pneumora.Screen.Alarms
 
 // The alarm bar: hidden with no alarm, it shows the alarm of highest priority and opens the alarm buffer.
+// It also carries the screen's alarm list, tones and event log, which must hear every alarm and record
+// whether a window is open or not, and before any label asks for alarm colours.
 Item {
     id: root
     objectName: "AlarmBar"
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+    readonly property alias alarms: alarmList
+    readonly property alias tones: alarmTones
+    readonly property alias eventLog: log
+    // The bar's button, for the store's overlay panels: it opens the Alarms panel on the buffer.
+    readonly property alias button: barButton
+
+    AlarmManager {
+        id: alarmList
+        objectName: "AlarmManager"
+        connector: root.screen ? root.screen.connector : null
+        alarmColorLp: Style.alarmLow
+        alarmColorMp: Style.alarmMedium
+        alarmColorHp: Style.alarmHigh
+        alarmTextColorLp: Style.alarmTextOnColor
+        alarmTextColorMp: Style.alarmTextOnColor
+        alarmTextColorHp: Style.alarmTextOnColor
+        changeLabelColors: true
+        activeAlarmSpacing: Style.screenGap / 2
+        inactiveAlarmSpacing: Style.screenGap / 2
+    }
+    AlarmSoundManager {
+        id: alarmTones
+        objectName: "AlarmSoundManager"
+        simulatorManager: root.screen ? root.screen.simulator : null
+        lowSound: Qt.resolvedUrl("../sounds/alarm-low.wav")
+        mediumSound: Qt.resolvedUrl("../sounds/alarm-medium.wav")
+        highSound: Qt.resolvedUrl("../sounds/alarm-high.wav")
+        // From the start of one tone to the start of the next.
+        lowPeriod: 16
+        mediumPeriod: 8
+        highPeriod: 5
+    }
+    EventLog {
+        id: log
+        objectName: "EventLog"
+        connector: root.screen ? root.screen.connector : null
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "AlarmTopBar"
+        anchors.fill: parent
+        SceneObject.active: alarmList.barShown
+        radius: Style.screenRadius
+        color: alarmList.barColor
+
+        Text {
+            objectName: "AlarmBarText"
+            anchors.left: parent.left
+            anchors.leftMargin: 2 * Style.screenGap
+            anchors.right: silence.left
+            anchors.rightMargin: Style.screenGap
+            anchors.verticalCenter: parent.verticalCenter
+            text: alarmList.barText
+            color: alarmList.barTextColor
+            elide: Text.ElideRight
+            font.family: Style.fontFamily
+            font.pixelSize: Style.alarmBarFont
+            font.weight: Font.DemiBold
+        }
+        Text {
+            id: silence
+            objectName: "AlarmSilenceText"
+            anchors.right: parent.right
+            anchors.rightMargin: 2 * Style.screenGap
+            anchors.verticalCenter: parent.verticalCenter
+            visible: alarmTones.muted
+            text: {
+                root.screen && root.screen.language ? root.screen.language.languageCode : ""
+                const label = root.screen && root.screen.language ? root.screen.language.text(1063) : ""
+                return label + " " + alarmTones.countdownText
+            }
+            color: alarmList.barTextColor
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontBody
+        }
+        ButtonWidget {
+            id: barButton
+            objectName: "AlarmBarButton"
+            anchors.fill: parent
+            // Opens the Alarms window on the buffer. The store routes a panel only after this message.
+            onClicked: {
+                Navigation.send("SelectModeEnterProxy")
+                Navigation.send("ShowAlarmsBuffer")
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: barButton.click()
+                onPressedChanged: barButton.setPressed(pressed)
+            }
+        }
+    }
 }

@@ -1,11 +1,92 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Screen.Alarms
 
-// The clock and the ventilation time.
+// The clock and the ventilation time, with the "i" icon that tells that ended alarms are stored.
 Item {
     id: root
     objectName: "ClockBox"
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+
+    ScreenClock {
+        id: clock
+        connector: root.screen ? root.screen.connector : null
+        alarms: alarmBar ? alarmBar.alarms : null
+    }
+    // The alarm bar carries the screen's alarm list.
+    readonly property var alarmBar: {
+        const parentItem = root.parent
+        if (!parentItem) {
+            return null
+        }
+        for (let i = 0; i < parentItem.children.length; ++i) {
+            if (parentItem.children[i].objectName === "AlarmBar") {
+                return parentItem.children[i]
+            }
+        }
+        return null
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Style.screenRadius
+        color: Style.surface
+    }
+    Column {
+        anchors.left: parent.left
+        anchors.leftMargin: 2 * Style.screenGap
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 2
+
+        Text {
+            objectName: "ClockTime"
+            text: clock.timeText
+            color: Style.text
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontTitle
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "VentilationTime"
+            text: {
+                const language = root.screen ? root.screen.language : null
+                if (!language) {
+                    return ""
+                }
+                language.languageCode
+                return clock.ventilating ? language.text(823) + " " + clock.ventilationText : language.text(181)
+            }
+            color: Style.muted
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontSmall
+        }
+    }
+    Rectangle {
+        objectName: "AlarmInfoIcon"
+        SceneObject.active: clock.inactiveAlarmsStored
+        // Beside the clock, above the longer ventilation time.
+        anchors.right: parent.right
+        anchors.rightMargin: 2 * Style.screenGap
+        anchors.top: parent.top
+        anchors.topMargin: Style.screenGap / 2
+        width: 36
+        height: 36
+        radius: width / 2
+        color: "transparent"
+        border.width: 3
+        border.color: Style.accent
+
+        Text {
+            anchors.centerIn: parent
+            text: "i"
+            color: Style.accent
+            font.family: Style.fontFamily
+            font.pixelSize: 24
+            font.weight: Font.Bold
+            font.italic: true
+        }
+    }
 }

@@ -9,10 +9,12 @@ Item {
     // The screen host, with the scene's facade, connector and language.
     property var screen
 
+    GraphWindow { screen: root.screen }
+    GraphicsWindow { screen: root.screen }
     StandbyView { screen: root.screen }
+    // Above the standby view, below the standby confirmation.
+    AlarmsWindows { screen: root.screen }
     StandbyConfirmationWindow { screen: root.screen }
     SystemsWindow { screen: root.screen }
     MonitoringWindow { screen: root.screen }
-    GraphWindow { screen: root.screen }
-    GraphicsWindow { screen: root.screen }
 }

@@ -53,6 +53,36 @@ QtObject {
     readonly property int screenTouchTarget: 80
     readonly property color curveBackground: "#000000"
 
+    // Screen controls: circle buttons, the slider view and the monitored values. The button's text,
+    // ghosted text and marker colours are fixed by the device.
+    readonly property color circleButtonText: "#000000"
+    readonly property color circleButtonGhosted: Qt.rgba(193 / 255, 195 / 255, 194 / 255, 1)
+    readonly property color circleButtonMarker: Qt.rgba(1, 0.6, 0, 1)
+    readonly property color circleButtonFace: "#E3EAF1"
+    readonly property color circleButtonFaceActive: "#FFFFFF"
+    readonly property color circleButtonFaceLimits: "#DCE4EC"
+    readonly property color circleButtonUnit: "#3A4A5C"
+
+    // Alarms: the bar, the buffer, the limit controls and the event log.
+    readonly property color alarmTextOnColor: "#0A1018"
+    readonly property int alarmBarFont: 34
+    readonly property int alarmEntryHeight: 72
+    readonly property int alarmLimitBarWidth: 28
+    readonly property int alarmLimitBarHeight: 160
+    readonly property int alarmLimitTileWidth: 490
+    readonly property int alarmLimitTileHeight: 380
+    readonly property int eventRowHeight: 48
+    readonly property color alarmLimitGray: "#3A4658"
+
+    // Waveforms: the texts of curves and loops, the slot menu and the layout chooser.
+    readonly property int waveformLabel: 18
+    readonly property int waveformName: 22
+    readonly property int waveformHighlight: 4
+    readonly property int panelMenuEntryWidth: 280
+    readonly property int panelMenuKindWidth: 180
+    readonly property int layoutChoiceWidth: 420
+    readonly property int layoutChoiceHeight: 300
+
     // The device's graphics and windows: the adaptive mode's target graph (blue field, green target,
     // yellow current point, red protection box), the vent-status bars and the sensor states.
     readonly property color krlField: "#1E4E8C"
@@ -66,21 +96,4 @@ QtObject {
     // The width of the screen's side columns (monitored values, main-screen controls), as the screen
     // lays them out.
     readonly property int screenColumnWidth: 300
-    // Waveforms: the texts of curves and loops, the slot menu and the layout chooser.
-    readonly property int waveformLabel: 18
-    readonly property int waveformName: 22
-    readonly property int waveformHighlight: 4
-    readonly property int panelMenuEntryWidth: 280
-    readonly property int panelMenuKindWidth: 180
-    readonly property int layoutChoiceWidth: 420
-    readonly property int layoutChoiceHeight: 300
-    // Screen controls: circle buttons, the slider view and the monitored values. The button's text,
-    // ghosted text and marker colours are fixed by the device.
-    readonly property color circleButtonText: "#000000"
-    readonly property color circleButtonGhosted: Qt.rgba(193 / 255, 195 / 255, 194 / 255, 1)
-    readonly property color circleButtonMarker: Qt.rgba(1, 0.6, 0, 1)
-    readonly property color circleButtonFace: "#E3EAF1"
-    readonly property color circleButtonFaceActive: "#FFFFFF"
-    readonly property color circleButtonFaceLimits: "#DCE4EC"
-    readonly property color circleButtonUnit: "#3A4A5C"
 }

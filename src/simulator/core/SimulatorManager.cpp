@@ -487,8 +487,11 @@ void mdlSimulatorManager::SetAlertLimits(const mdlSimulatorAlertLimits& limits) 
     }
     model->currentEntry(limits.MaxVentilatorParameterType)->FloatValue = high;
     raiseParameterChanged(limits.MaxVentilatorParameterType);
-    model->currentEntry(limits.MinVentilatorParameterType)->FloatValue = low;
-    raiseParameterChanged(limits.MinVentilatorParameterType);
+    // An upper-only pair (apnea time, oxygen message) has no lower setting to write.
+    if (limits.MinVentilatorParameterType != Type::Invalid) {
+        model->currentEntry(limits.MinVentilatorParameterType)->FloatValue = low;
+        raiseParameterChanged(limits.MinVentilatorParameterType);
+    }
     if (limits.MaxVentilatorParameterType == Type::Pressure_high) {
         const VentModeID mode = selectedMode();
         if (mode == VentModeID::KRL || mode == VentModeID::AKRL) {

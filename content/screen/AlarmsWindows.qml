@@ -1,0 +1,382 @@
+import QtQuick
+import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Platform.Ui
+import Pneumora.Framework.Presenters
+import Pneumora.Screen.Alarms
+
+// The Alarms window (three pages of alarm limits and the alarm buffer), the alarm help panel beside it,
+// and the Events window with the event log. The alarm list, tones and log themselves live on the alarm
+// bar, which stays active; these windows only show them.
+Item {
+    id: root
+    anchors.fill: parent
+
+    // The screen host, with the scene's facade, connector and language.
+    property var screen
+    readonly property var alarmBar: findByName(screen, "AlarmBar")
+    readonly property var alarms: alarmBar ? alarmBar.alarms : null
+    readonly property var eventLog: alarmBar ? alarmBar.eventLog : null
+    property int alarmsTab: 0
+    // The screen language's text of an id; follows a language switch.
+    function text(id) {
+        const language = screen ? screen.language : null
+        if (!language) {
+            return ""
+        }
+        language.languageCode
+        return language.text(id)
+    }
+    function findByName(item, name) {
+        if (!item) {
+            return null
+        }
+        if (item.objectName === name) {
+            return item
+        }
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = findByName(item.children[i], name)
+            if (found) {
+                return found
+            }
+        }
+        return null
+    }
+    function openAlarms(tab) {
+        alarmsTab = tab
+        alarmsWindow.view.show()
+    }
+
+    // Builds the Alarms panels' presenters when the store's overlay panels are composed.
+    AlarmsPanelComposer {
+        connector: root.screen ? root.screen.connector : null
+    }
+
+    NavigationEvent { name: "ShowAlarms"; onReceived: root.openAlarms(0) }
+    NavigationEvent { name: "ShowAlarmsBuffer"; onReceived: root.openAlarms(3) }
+    NavigationEvent { name: "ShowEvents"; onReceived: eventsWindow.view.show() }
+    // A standby request closes the Alarms panel, as it closes the other panels.
+    NavigationEvent {
+        name: "ShowActivateStandby"
+        onReceived: {
+            warning.SceneObject.active = false
+            alarmsWindow.view.hide(true)
+        }
+    }
+
+    ScreenWindow {
+        id: alarmsWindow
+        objectName: "AlarmsWindow"
+        name: "Alarms"
+        title: root.text(56)
+
+        // The panel as the store's overlay panels show it: on the view's own object, beside the frame's
+        // navigation view.
+        data: [
+            AlarmsView {
+                id: alarmsView
+                objectName: "AlarmsView"
+                resolveId: ""
+                overlayButton: null
+                closeButton: root.findByName(alarmsWindow, "AlarmsCloseButton")
+                pressureAlarm: pressureLimits.control
+                onOpened: {
+                    if (bound) {
+                        root.alarmsTab = openedTab
+                    }
+                }
+            }
+        ]
+
+        AlarmsTabSelectorView {
+            id: tabSelector
+            resolveId: ""
+            tabItems: [
+                TabItem { tabType: "Limits1"; tabView: limits1 },
+                TabItem { tabType: "Limits2"; tabView: limits2 },
+                TabItem { tabType: "Limits3"; tabView: limits3 },
+                TabItem { tabType: "Buffer"; tabView: bufferPage }
+            ]
+        }
+
+        Row {
+            id: tabs
+            spacing: Style.screenGap
+            Repeater {
+                id: tabButtons
+                model: [25, 26, 27, 23]
+                onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
+                ScreenButton {
+                    objectName: "AlarmsTab" + index
+                    width: 220
+                    text: root.text(modelData)
+                    checked: root.alarmsTab === index
+                    onClicked: root.alarmsTab = index
+                }
+            }
+        }
+
+        Item {
+            id: page
+            anchors.top: tabs.bottom
+            anchors.topMargin: Style.screenGap
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+
+            LimitsPage {
+                id: limits1
+                objectName: "AlarmsLimits1"
+                SceneObject.active: root.alarmsTab === 0
+                AlarmLimitControl {
+                    id: pressureLimits
+                    connector: root.screen ? root.screen.connector : null
+                    name: "Pressure"; title: root.text(448); unit: root.text(502); offText: root.text(332)
+                    minParameter: "Pressure_low"; maxParameter: "Pressure_high"; modelOutput: "MDL_O_PMAX"
+                }
+                AlarmLimitControl {
+                    connector: root.screen ? root.screen.connector : null
+                    name: "ExpMinVol"; title: root.text(392); unit: root.text(512); offText: root.text(332)
+                    minParameter: "ExpMinVol_low"; maxParameter: "ExpMinVol_high"; modelOutput: "MDL_O_V_EXP_MIN"
+                    currentValueDecimals: 1
+                }
+                AlarmLimitControl {
+                    connector: root.screen ? root.screen.connector : null
+                    name: "fTotal"; title: root.text(395); unit: root.text(484); offText: root.text(332)
+                    minParameter: "fTotal_low"; maxParameter: "fTotal_high"; modelOutput: "MDL_O_RR_TOTAL"
+                }
+            }
+            LimitsPage {
+                id: limits2
+                objectName: "AlarmsLimits2"
+                SceneObject.active: root.alarmsTab === 1
+                AlarmLimitControl {
+                    connector: root.screen ? root.screen.connector : null
+                    name: "Vt"; title: root.text(413); unit: root.text(493); offText: root.text(332)
+                    minParameter: "Vt_low"; maxParameter: "Vt_high"; modelOutput: "MDL_O_VT"
+                }
+                AlarmLimitControl {
+                    connector: root.screen ? root.screen.connector : null
+                    name: "PetCO2"; title: root.text(437); unit: root.text(497); offText: root.text(332)
+                    minParameter: "PetCO2_low"; maxParameter: "PetCO2_high"; modelOutput: "MDL_O_ETCO2"
+                }
+                AlarmLimitControl {
+                    connector: root.screen ? root.screen.connector : null
+                    name: "ApneaTime"; title: root.text(453); unit: root.text(509); offText: root.text(332)
+                    minParameter: "Invalid"; maxParameter: "Apnea_time"; modelOutput: "MDL_O_FULLSET_NUM"
+                }
+            }
+            LimitsPage {
+                id: limits3
+                objectName: "AlarmsLimits3"
+                SceneObject.active: root.alarmsTab === 2
+                AlarmLimitControl {
+                    connector: root.screen ? root.screen.connector : null
+                    name: "SpO2"; title: root.text(612); unit: root.text(500); offText: root.text(332)
+                    minParameter: "SpO2_low"; maxParameter: "SpO2_high"; modelOutput: "MDL_O_SPO2"
+                }
+                AlarmLimitControl {
+                    connector: root.screen ? root.screen.connector : null
+                    name: "Pulse"; title: root.text(520); unit: root.text(483); offText: root.text(332)
+                    minParameter: "Pulse_low"; maxParameter: "Pulse_high"; modelOutput: "MDL_O_PULSE_OUT"
+                }
+                AlarmLimitControl {
+                    connector: root.screen ? root.screen.connector : null
+                    name: "Oxygen"; title: root.text(402); unit: root.text(500); offText: root.text(332)
+                    minParameter: "Invalid"; maxParameter: "OxygenMsg"; modelOutput: "MDL_O_OXYGEN"
+                }
+            }
+
+            // The alarm buffer: the active alarms, or the ended ones once none is active; newest first.
+            Item {
+                id: bufferPage
+                objectName: "AlarmsBuffer"
+                anchors.fill: parent
+                SceneObject.active: root.alarmsTab === 3
+
+                Column {
+                    id: entries
+                    objectName: "AlarmBufferContainer"
+                    width: parent.width - resetButton.width - Style.screenGap
+                    spacing: root.alarms ? root.alarms.bufferSpacing : 0
+
+                    Repeater {
+                        model: root.alarms ? root.alarms.buffer : null
+                        delegate: ButtonWidget {
+                            id: entry
+                            objectName: "AlarmBufferEntry" + index
+                            width: entries.width
+                            height: Style.alarmEntryHeight
+                            onClicked: warning.open(model.alarmText, model.helpText)
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: entry.click()
+                                onPressedChanged: entry.setPressed(pressed)
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: Style.screenRadius
+                                color: root.alarms.severityColor(model.severity)
+                                opacity: model.active ? 1 : 0.55
+                            }
+                            Text {
+                                objectName: entry.objectName + "Time"
+                                anchors.left: parent.left
+                                anchors.leftMargin: 2 * Style.screenGap
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: model.timeText
+                                color: root.alarms.severityTextColor(model.severity)
+                                font.family: Style.fontFamily
+                                font.pixelSize: Style.screenFontBody
+                            }
+                            Text {
+                                objectName: entry.objectName + "Text"
+                                x: 140
+                                width: parent.width - x - Style.screenGap
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: model.alarmText
+                                elide: Text.ElideRight
+                                color: root.alarms.severityTextColor(model.severity)
+                                font.family: Style.fontFamily
+                                font.pixelSize: Style.screenFontBody
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                }
+                ScreenButton {
+                    id: resetButton
+                    objectName: "AlarmBufferReset"
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    width: 220
+                    text: root.text(76)
+                    interactable: root.alarms ? root.alarms.resetInteractable : false
+                    onClicked: root.alarms.ResetInactiveAlarms()
+                }
+            }
+        }
+    }
+
+    // The help of one alarm, opened from any buffer entry; above the Alarms window.
+    Item {
+        id: warning
+        objectName: "AlarmWarningPanel"
+        SceneObject.active: false
+        anchors.centerIn: parent
+        width: 900
+        height: 420
+
+        property string alarmText
+        property string helpText
+        function open(text, help) {
+            alarmText = text
+            helpText = help
+            SceneObject.active = true
+        }
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Style.screenRadius
+            color: Style.raised
+            border.width: 2
+            border.color: Style.accent
+        }
+        Text {
+            objectName: "AlarmWarningText"
+            x: 2 * Style.screenGap
+            y: 2 * Style.screenGap
+            width: parent.width - 4 * Style.screenGap - Style.screenTouchTarget
+            text: warning.alarmText
+            wrapMode: Text.WordWrap
+            color: Style.text
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontTitle
+            font.weight: Font.DemiBold
+        }
+        Text {
+            objectName: "AlarmWarningHelpText"
+            x: 2 * Style.screenGap
+            y: 120
+            width: parent.width - 4 * Style.screenGap
+            text: warning.helpText
+            wrapMode: Text.WordWrap
+            color: Style.text
+            font.family: Style.fontFamily
+            font.pixelSize: Style.screenFontBody
+            lineHeight: 1.2
+        }
+        ScreenButton {
+            objectName: "AlarmWarningClose"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: Style.screenGap
+            width: 220
+            text: root.text(102)
+            onClicked: warning.SceneObject.active = false
+        }
+    }
+
+    ScreenWindow {
+        id: eventsWindow
+        objectName: "EventsWindow"
+        name: "Events"
+        title: root.text(65)
+
+        ListView {
+            id: eventList
+            objectName: "EventLogList"
+            anchors.fill: parent
+            clip: true
+            spacing: 4
+            model: root.eventLog ? root.eventLog.entries : null
+            delegate: Rectangle {
+                objectName: "EventLogEntry" + index
+                width: eventList.width
+                height: Style.eventRowHeight
+                radius: 6
+                color: Style.raised
+                border.width: model.severity > 0 ? 2 : 0
+                border.color: model.severity > 0 ? root.alarms.severityColor(model.severity - 1) : "transparent"
+
+                Text {
+                    objectName: "EventLogEntryTime" + index
+                    x: Style.screenGap
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.timeText
+                    color: Style.muted
+                    font.family: Style.fontFamily
+                    font.pixelSize: Style.screenFontSmall
+                }
+                Text {
+                    x: 150
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.logType
+                    color: Style.muted
+                    font.family: Style.fontFamily
+                    font.pixelSize: Style.screenFontSmall
+                }
+                Text {
+                    objectName: "EventLogEntryText" + index
+                    x: 260
+                    width: parent.width - x - Style.screenGap
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.logText
+                    elide: Text.ElideRight
+                    color: Style.text
+                    font.family: Style.fontFamily
+                    font.pixelSize: Style.screenFontBody
+                }
+            }
+        }
+    }
+
+    component LimitsPage: Row {
+        anchors.fill: parent
+        spacing: Style.screenGap
+    }
+}
