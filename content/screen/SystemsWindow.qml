@@ -21,6 +21,10 @@ Item {
         id: sensors
         objectName: "SensorStatus"
         panelManager: WaveformsScreen.panelManager
+        // The alarm-limit controls of the Alarms window.
+        spO2AlarmControlName: "SpO2AlertButton"
+        pulseAlarmControlName: "PulseAlertButton"
+        co2AlarmControlName: "PetCO2AlertButton"
     }
     NavigationEvent {
         name: "ShowSystems"

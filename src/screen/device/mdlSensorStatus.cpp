@@ -1,6 +1,8 @@
 #include "mdlSensorStatus.h"
 
 #include "NavigationChannel.h"
+#include "RunScenes.h"
+#include "SceneManager.h"
 #include "SceneObject.h"
 
 #include <QMetaObject>
@@ -11,6 +13,7 @@ mdlSensorStatus::mdlSensorStatus(QObject* parent)
     : platform::Component(parent) {}
 
 void mdlSensorStatus::onStarted() {
+    FindAlarmControls();
     if (spO2ToggleContainer != nullptr) {
         platform::SceneObject::setActive(spO2ToggleContainer, hasSpO2Sensor);
     }
@@ -19,6 +22,28 @@ void mdlSensorStatus::onStarted() {
     }
     SetSpO2(hasSpO2Sensor && spO2SensorState == OnOff::On);
     SetCO2(hasCO2Sensor && CO2Sensor == OnOff::On);
+}
+
+void mdlSensorStatus::FindAlarmControls() {
+    platform::SceneManager* scenes = RunScenes::Current();
+    if (scenes == nullptr) {
+        return;
+    }
+    const auto find = [scenes](QPointer<QObject>& control, const QString& name) {
+        if (control != nullptr || name.isEmpty()) {
+            return;
+        }
+        for (platform::Component* component :
+             scenes->findAll<platform::Component>(platform::Inactive::Include)) {
+            if (component->objectName() == name) {
+                control = component;
+                return;
+            }
+        }
+    };
+    find(spO2AlarmAlertButton, m_spO2AlarmControlName);
+    find(pulseAlarmAlertButton, m_pulseAlarmControlName);
+    find(CO2AlarmAlertButton, m_co2AlarmControlName);
 }
 
 void mdlSensorStatus::setSpO2Sensor(OnOff state) {

@@ -35,6 +35,11 @@ class mdlSensorStatus : public platform::Component {
     Q_PROPERTY(QObject* spO2AlarmAlertButton MEMBER spO2AlarmAlertButton)
     Q_PROPERTY(QObject* pulseAlarmAlertButton MEMBER pulseAlarmAlertButton)
     Q_PROPERTY(QObject* co2AlarmAlertButton MEMBER CO2AlarmAlertButton)
+    // The alarm-limit controls by their objectName, for controls that live in another window; found
+    // once at start where no control is given.
+    Q_PROPERTY(QString spO2AlarmControlName MEMBER m_spO2AlarmControlName)
+    Q_PROPERTY(QString pulseAlarmControlName MEMBER m_pulseAlarmControlName)
+    Q_PROPERTY(QString co2AlarmControlName MEMBER m_co2AlarmControlName)
     Q_PROPERTY(pneumora::mdlPanelManager* panelManager MEMBER PanelManager)
 
 public:
@@ -82,6 +87,7 @@ protected:
 
 private:
     void FallBackSlots(mdlPanelManager::Sensor sensor);
+    void FindAlarmControls();
     void SetSensorState(OnOff& state, bool active);
     static void ToggleAlarmControl(QObject* control, bool active);
     static void SetInteractable(QObject* selectable, bool active);
@@ -89,6 +95,9 @@ private:
 
     OnOff spO2SensorState = OnOff::On;
     OnOff CO2Sensor = OnOff::On;
+    QString m_spO2AlarmControlName;
+    QString m_pulseAlarmControlName;
+    QString m_co2AlarmControlName;
     QList<QObject*> m_spO2Buttons;
     QList<QObject*> m_co2Buttons;
     QList<QObject*> m_spO2Selectables;

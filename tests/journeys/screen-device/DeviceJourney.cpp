@@ -245,6 +245,19 @@ TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
                                                            : static_cast<int>(pneumora::VentCurveID::Flow);
     EXPECT_EQ(waveformSlots[0]->shownCurve(0), fallback);
     EXPECT_EQ(waveformSlots[1]->shownCurve(0), static_cast<int>(pneumora::VentCurveID::Plethys));
+    // The Alarms window's PetCO2 limits grey out; those of SpO2 stay.
+    const auto ghosted = [&scenes](const QString& name) {
+        for (platform::Component* component :
+             scenes.findAll<platform::Component>(platform::Inactive::Include)) {
+            if (component->objectName() == name) {
+                return component->property("ghosted").toBool();
+            }
+        }
+        ADD_FAILURE() << "no " << name.toStdString();
+        return false;
+    };
+    EXPECT_TRUE(ghosted(QStringLiteral("PetCO2AlertButton")));
+    EXPECT_FALSE(ghosted(QStringLiteral("SpO2AlertButton")));
     driver.saveScreenshot(QStringLiteral("device-systems-co2-off"));
     ASSERT_TRUE(driver.tap(QStringLiteral("SystemsCloseButton")));
     settle();
