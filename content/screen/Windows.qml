@@ -11,6 +11,7 @@ Item {
 
     GraphWindow { screen: root.screen }
     GraphicsWindow { screen: root.screen }
+    GraphicsTemplates { screen: root.screen }
     StandbyView { screen: root.screen }
     // Above the standby view, below the standby confirmation.
     AlarmsWindows { screen: root.screen }

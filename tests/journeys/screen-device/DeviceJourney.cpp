@@ -283,9 +283,11 @@ TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
 // The lung picture grows and shrinks with each breath and names the patient, resistance and compliance;
 // the other graphics of the square slots fill with the running ventilation.
 TEST_F(DeviceJourney, TheLungPictureBreathesWithThePatient) {
-    QQuickItem* lung = placeGraphic(QStringLiteral("LungGraphic"), {0, 520});
+    // The shown layout's square slot holds the lung picture; the target graph goes beside it.
+    QQuickItem* lung = findItem(driver.window().contentItem(), QStringLiteral("LungGraphic"));
     ASSERT_NE(lung, nullptr);
-    placeGraphic(QStringLiteral("KrlGraphGraphic"), {630, 520});
+    EXPECT_TRUE(lung->isVisible());
+    placeGraphic(QStringLiteral("KrlGraphGraphic"), {0, 520});
     startVentilation();
     driver.stepSeconds(6.0);
 
