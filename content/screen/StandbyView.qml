@@ -128,6 +128,7 @@ Rectangle {
 
             Text {
                 width: 240
+                anchors.verticalCenter: parent.verticalCenter
                 text: texts.text("ID_ParamIBW", texts.revision)
                 color: Style.muted
                 font.family: Style.fontFamily
