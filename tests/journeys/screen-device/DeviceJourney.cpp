@@ -311,6 +311,9 @@ TEST_F(DeviceJourney, TheLungPictureBreathesWithThePatient) {
     EXPECT_EQ(driver.text(QStringLiteral("LungGraphicTitle")), QStringLiteral("Male, 174 cm"));
     EXPECT_NE(driver.text(QStringLiteral("LungCompliance")), QStringLiteral("---"));
     EXPECT_NE(driver.text(QStringLiteral("LungResistance")), QStringLiteral("---"));
+    // The adaptive mode's controller reaches the graph: its axes and minute volume are written.
+    EXPECT_EQ(driver.text(QStringLiteral("KrlRateAxisMax")), QStringLiteral("60"));
+    EXPECT_FALSE(driver.text(QStringLiteral("KrlVolumeAxisMax")).isEmpty());
     EXPECT_TRUE(shown("KrlTargetPoint"));
     EXPECT_TRUE(shown("KrlCurrentPoint"));
     driver.saveScreenshot(QStringLiteral("device-lung-and-target-graph"));
