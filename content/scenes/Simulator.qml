@@ -104,11 +104,13 @@ Item {
         userManager: rights
     }
 
-    // Until the ventilator screen exists, a named start and standby as the screen will send them.
-    NavigationEvent { name: "StartVentilation"; onReceived: facade.OnStartVentilator() }
-    NavigationEvent { name: "ActivateStandby"; onReceived: facade.OnEnableStandby() }
-    // The side menu's stop asks for standby; with no standby window yet, the ventilator goes there at once.
-    NavigationEvent { name: "EntryStandby"; onReceived: facade.OnEnableStandby() }
+    // A sensor switched off on the screen stops the device's checks of its values.
+    NavigationEvent { name: "AlarmSpO2_ON"; onReceived: alarms.SwitchSpO2Alarm(true) }
+    NavigationEvent { name: "AlarmSpO2_OFF"; onReceived: alarms.SwitchSpO2Alarm(false) }
+    NavigationEvent { name: "AlarmPulse_ON"; onReceived: alarms.SwitchPulseAlarm(true) }
+    NavigationEvent { name: "AlarmPulse_OFF"; onReceived: alarms.SwitchPulseAlarm(false) }
+    NavigationEvent { name: "AlarmCO2_ON"; onReceived: alarms.SwitchCO2Alarm(true) }
+    NavigationEvent { name: "AlarmCO2_OFF"; onReceived: alarms.SwitchCO2Alarm(false) }
 
     // The ventilator's screen, flat when the camera has come to the device: beside the side menu, so that
     // the menu covers none of it; the notices lie above it.
@@ -120,17 +122,6 @@ Item {
         language: screenLanguage
     }
 
-    VentilationStatusLine {
-        objectName: "VentilationStatus"
-        // Over the top row of the ventilator screen, where the alarm bar stands when an alarm is on, until
-        // the screen's standby window takes over start and standby.
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: Style.px(200)
-        anchors.top: parent.top
-        anchors.topMargin: parent.height * 0.012
-        simulator: facade
-        connector: connector
-    }
     // The patient panel opens over the room once it is loaded; its first close shows the side menu.
     // It and the blood-gas panel share their place beside the device, so opening one closes the other.
     PatientPanelDocument {}

@@ -53,6 +53,10 @@ Item {
         language: root.screen ? root.screen.language : null
     }
 
+    // The graphics for the curve area's slots, and the standby view over the curve area, below every window.
+    GraphicsTemplates { screen: root.screen }
+    StandbyView { screen: root.screen }
+
     ModesWindow {
         id: modesWindow
         screen: root.screen
@@ -76,4 +80,8 @@ Item {
     ToolsWindow { screen: root.screen }
     ToolsLargeWindow { screen: root.screen }
     AlarmsWindows { screen: root.screen }
+    SystemsWindow { screen: root.screen }
+    MonitoringWindow { screen: root.screen }
+    // Above every other window: the question whether to go to standby.
+    StandbyConfirmationWindow { screen: root.screen }
 }

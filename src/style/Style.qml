@@ -91,4 +91,17 @@ QtObject {
     readonly property int layoutChoiceHeight: 300
 
     readonly property color paltrixTrigger: Qt.rgba(30 / 255, 100 / 255, 164 / 255, 1)
+    // The device's graphics and windows: the adaptive mode's target graph (blue field, green target,
+    // yellow current point, red protection box), the vent-status bars and the sensor states.
+    readonly property color krlField: "#1E4E8C"
+    readonly property color krlCurve: "#9CC3F0"
+    readonly property color krlTarget: "#3CCB7F"
+    readonly property color krlCurrent: "#F2C94C"
+    readonly property color krlBox: "#E5484D"
+    readonly property color inRange: "#3CCB7F"
+    readonly property color sliderBar: "#22324A"
+    readonly property color sliderMarker: "#EAF0F6"
+    // The width of the screen's side columns (monitored values, main-screen controls), as the screen
+    // lays them out.
+    readonly property int screenColumnWidth: 300
 }

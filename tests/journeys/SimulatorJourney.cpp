@@ -53,7 +53,7 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
 }
 
 bool simulatorShown(support::AppDriver& driver) {
-    QQuickItem* status = findItem(driver.window().contentItem(), QStringLiteral("VentilationStatus"));
+    QQuickItem* status = findItem(driver.window().contentItem(), QStringLiteral("VentilatorScreen"));
     QQuickItem* loading = findItem(driver.window().contentItem(), QStringLiteral("LoadingPanel"));
     return status != nullptr && status->isVisible() && loading != nullptr && !loading->isVisible();
 }
@@ -100,7 +100,17 @@ protected:
         ASSERT_NE(facade->ventilatorModel(), nullptr);
     }
 
-    bool tapVentilationButton() { return driver.tap(QStringLiteral("ButtonVentilation")); }
+    // Starts from the standby view, or asks for standby with the device's key and confirms it.
+    bool tapVentilationButton() {
+        if (!facade->running()) {
+            return driver.tap(QStringLiteral("StandbyStartButton"));
+        }
+        driver.pressKey(Qt::Key_S);
+        driver.stepSeconds(0.5);
+        const bool confirmed = driver.tap(QStringLiteral("StandbyConfirmButton"));
+        driver.stepSeconds(0.5);
+        return confirmed;
+    }
 
     float setting(mdlVentilatorParameterType type) const {
         return facade->ventilatorModel()->GetVentilatorParameterCurrentValue(type);
@@ -122,8 +132,8 @@ TEST_F(SimulatorJourney, OpensInStandbyWithTheFirstScenariosPatient) {
     ASSERT_NE(connector, nullptr);
     EXPECT_EQ(connector->parameterText(QStringLiteral("IBW")), QStringLiteral("70"));
     EXPECT_EQ(facade->GetTimeScale(), 1);
-    EXPECT_EQ(driver.text(QStringLiteral("StatusMode")), QStringLiteral("KRL"));
-    EXPECT_EQ(driver.text(QStringLiteral("StatusState")), QStringLiteral("Standby"));
+    EXPECT_EQ(driver.text(QStringLiteral("StandbyModeName")), QStringLiteral("KRL"));
+    EXPECT_EQ(driver.text(QStringLiteral("StandbyTitle")), QStringLiteral("Standby"));
 
     const float standbyBefore = facade->standbySeconds();
     driver.stepSeconds(1.0);
@@ -150,7 +160,8 @@ TEST_F(SimulatorJourney, StartedThePatientBreathesAndFollowsPeep) {
 
     ASSERT_TRUE(tapVentilationButton());
     EXPECT_TRUE(facade->running());
-    EXPECT_EQ(driver.text(QStringLiteral("StatusState")), QStringLiteral("Ventilating"));
+    driver.stepFrames(1);
+    EXPECT_FALSE(driver.item(QStringLiteral("StandbyView"))->isVisible());
 
     // The first breath after a start is flat; then the pressure swings between PEEP and the peak.
     driver.stepSeconds(6.0);
@@ -165,7 +176,7 @@ TEST_F(SimulatorJourney, StartedThePatientBreathesAndFollowsPeep) {
         EXPECT_TRUE(std::isfinite(value));
         EXPECT_GT(value, 0.0F) << pneumora::enumName(output);
     }
-    EXPECT_NE(driver.text(QStringLiteral("StatusExpiredVolume")), QStringLiteral("VTE --- ml"));
+    EXPECT_NE(connector->outputText(QStringLiteral("VTE"), 0), QStringLiteral("---"));
 
     connector->setParameter(QStringLiteral("PEEP"), 10.0);
     EXPECT_EQ(connector->parameterText(QStringLiteral("PEEP")), QStringLiteral("10"));
@@ -236,14 +247,16 @@ TEST_F(SimulatorJourney, SpeedPauseAndStandbyDriveTheVentilationClock) {
     EXPECT_NEAR(facade->ventilationSeconds(), 1.0F, 0.1F);
 }
 
-// The screen's named start and standby reach the facade in the same way.
-TEST_F(SimulatorJourney, NamedStartAndStandbyReachTheFacade) {
-    auto& navigation = driver.application().runScope().get<platform::NavigationChannel>();
-    navigation.send(QStringLiteral("StartVentilation"));
-    EXPECT_TRUE(facade->running());
+// The side menu's stop sends the named standby request, which asks before the ventilator goes to standby.
+TEST_F(SimulatorJourney, TheNamedStandbyRequestAsksBeforeStandby) {
+    ASSERT_TRUE(tapVentilationButton());
     driver.stepSeconds(8.0);
     EXPECT_GT(watchPressure(driver, *facade, 5.0).highest, 10.0F);
-    navigation.send(QStringLiteral("ActivateStandby"));
+    auto& navigation = driver.application().runScope().get<platform::NavigationChannel>();
+    navigation.send(QStringLiteral("EntryStandby"));
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(facade->running());
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyConfirmButton")));
     EXPECT_FALSE(facade->running());
     EXPECT_TRUE(facade->ventilatorModel()->IsOnStandby());
 }

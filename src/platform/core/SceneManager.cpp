@@ -26,14 +26,6 @@ QString describe(const QList<QQmlError>& errors) {
     return lines.join(QStringLiteral("; "));
 }
 
-QObject* rootOf(QObject* object) {
-    QObject* root = object;
-    while (QObject* parent = SceneTree::parentOf(root)) {
-        root = parent;
-    }
-    return root;
-}
-
 } // namespace
 
 SceneManager::SceneManager(QQmlEngine& engine, FrameLoop& loop, Injector& runScope, QObject* parent)
@@ -224,10 +216,13 @@ Scene* SceneManager::sceneOf(const QObject* object) const {
     if (object == nullptr) {
         return nullptr;
     }
-    QObject* root = rootOf(const_cast<QObject*>(object));
-    for (Scene* scene : scenes_) {
-        if (scene->root() == root) {
-            return scene;
+    // A scene's root may itself lie under the host item, so the nearest ancestor that is a scene's root
+    // decides, not the outermost one.
+    for (const QObject* ancestor = object; ancestor != nullptr; ancestor = SceneTree::parentOf(ancestor)) {
+        for (Scene* scene : scenes_) {
+            if (scene->root() == ancestor) {
+                return scene;
+            }
         }
     }
     return nullptr;

@@ -24,6 +24,7 @@ class WaveformsScreen : public QObject {
     Q_PROPERTY(mdlUILayoutManager* layoutManager READ layoutManager WRITE setLayoutManager NOTIFY changed)
     Q_PROPERTY(mdlNavigationManager* navigationManager READ navigationManager WRITE setNavigationManager
                    NOTIFY changed)
+    Q_PROPERTY(QVariantList graphicsTemplates MEMBER graphicsTemplates_ NOTIFY graphicsTemplatesChanged)
 
 public:
     explicit WaveformsScreen(QObject* parent = nullptr)

@@ -40,7 +40,12 @@ public:
     void setPatientParameters(IPatientParameters* parameters) { patientParameters_ = parameters; }
     void setBreathEngine(IBreathEngine* engine) { breathEngine_ = engine; }
     void setDataBus(IDataBusReader* bus) { dataBus_ = bus; }
-    void setClosedLoopController(IClosedLoopController* controller) { AkrlController = controller; }
+    // The status follows the controller too: the breath engine joins it after the facade's
+    // initialisation, and a status taken only then would stay empty.
+    void setClosedLoopController(IClosedLoopController* controller) {
+        AkrlController = controller;
+        akrlStatus_ = controller;
+    }
     void setManeuverController(IManeuverController* controller) { maneuver_ = controller; }
     void setUserRights(IUserRights* rights) { UserManager = rights; }
     void setTranslations(ITranslations* translations) { MdlLanguageManager = translations; }

@@ -12,6 +12,7 @@
 #include "VentilatorSettingKinds.h"
 
 #include <QString>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,27 @@ public:
     virtual int ventilatorStatus() const = 0; // channel VentilatorStatus as mdlState
 };
 
+// What the adaptive mode's target graph reads of the closed-loop controller: the axis maxima, the target
+// and the patient's current point (rate in 1/min, volume in ml), the protection box and the curve of the
+// target minute volume. No target is -1000000 in both values, no current point -10000 in both.
+class ITargetGraphStatus {
+public:
+    virtual ~ITargetGraphStatus() = default;
+    virtual float rateAxisMax() const = 0;
+    virtual float volumeAxisMax() const = 0;
+    virtual QString rateAxisMaxText() const = 0;
+    virtual QString volumeAxisMaxText() const = 0;
+    virtual float targetRate() const = 0;
+    virtual float targetVolume() const = 0;
+    virtual float actualRate() const = 0;
+    virtual float actualVolume() const = 0;
+    virtual void protectionLimits(float& minRate, float& maxRate, float& minVolume,
+                                  float& maxVolume) const = 0;
+    virtual QString targetMinuteVolumeText() const = 0;
+    // The curve's (rate, volume) points in order, into a list the caller keeps.
+    virtual void targetMinuteVolumeCurve(std::vector<std::array<float, 2>>& points) const = 0;
+};
+
 // The closed-loop controller front end as the mode controller and the carry-over rules use it.
 class IClosedLoopController {
 public:
@@ -82,6 +104,8 @@ public:
     virtual float outputInspiratoryPressure() const = 0;
     virtual float outputTargetVolume() const = 0;
     virtual int state() const = 0; // AKRL_State; 0 idle
+    // The target graph's view of the controller, where it has one.
+    virtual const ITargetGraphStatus* targetGraphStatus() const { return nullptr; }
 };
 
 // The adaptive pressure controller of the volume-targeted pressure modes.

@@ -85,6 +85,47 @@ int mdlClosedLoopSeam::state() const {
     return static_cast<int>(m_controller.GetAKRLState());
 }
 
+float mdlClosedLoopSeam::rateAxisMax() const {
+    return m_controller.getRateAxisMax();
+}
+float mdlClosedLoopSeam::volumeAxisMax() const {
+    return m_controller.getVolumeAxisMax();
+}
+QString mdlClosedLoopSeam::rateAxisMaxText() const {
+    return m_controller.getRateAxisMaxString();
+}
+QString mdlClosedLoopSeam::volumeAxisMaxText() const {
+    return m_controller.getVolumeAxisMaxString();
+}
+float mdlClosedLoopSeam::targetRate() const {
+    return m_controller.getTargetRate();
+}
+float mdlClosedLoopSeam::targetVolume() const {
+    return m_controller.getTargetVolume();
+}
+float mdlClosedLoopSeam::actualRate() const {
+    return m_controller.getActualRate();
+}
+float mdlClosedLoopSeam::actualVolume() const {
+    return m_controller.getActualVolume();
+}
+void mdlClosedLoopSeam::protectionLimits(float& minRate, float& maxRate, float& minVolume,
+                                         float& maxVolume) const {
+    m_controller.getProtectionLimits(minRate, maxRate, minVolume, maxVolume);
+}
+QString mdlClosedLoopSeam::targetMinuteVolumeText() const {
+    return m_controller.getTargetMinuteVolumeString();
+}
+void mdlClosedLoopSeam::targetMinuteVolumeCurve(std::vector<std::array<float, 2>>& points) const {
+    points.clear();
+    AKRLMinVolPlot plot = m_controller.getTargetMinuteVolumePlot();
+    while (plot.hasNext()) {
+        std::array<float, 2> point{};
+        plot.next(point[0], point[1]);
+        points.push_back(point);
+    }
+}
+
 void mdlAdaptivePressureSeam::start() {
     m_controller.start();
 }

@@ -45,7 +45,7 @@ private:
     mdlBackBoneVentilator& m_controller;
 };
 
-class mdlClosedLoopSeam : public IClosedLoopController {
+class mdlClosedLoopSeam : public IClosedLoopController, public ITargetGraphStatus {
 public:
     explicit mdlClosedLoopSeam(mdlAKRLController& controller)
         : m_controller(controller) {}
@@ -57,6 +57,19 @@ public:
     float outputInspiratoryPressure() const override;
     float outputTargetVolume() const override;
     int state() const override;
+    const ITargetGraphStatus* targetGraphStatus() const override { return this; }
+
+    float rateAxisMax() const override;
+    float volumeAxisMax() const override;
+    QString rateAxisMaxText() const override;
+    QString volumeAxisMaxText() const override;
+    float targetRate() const override;
+    float targetVolume() const override;
+    float actualRate() const override;
+    float actualVolume() const override;
+    void protectionLimits(float& minRate, float& maxRate, float& minVolume, float& maxVolume) const override;
+    QString targetMinuteVolumeText() const override;
+    void targetMinuteVolumeCurve(std::vector<std::array<float, 2>>& points) const override;
 
 private:
     mdlAKRLController& m_controller;

@@ -44,7 +44,6 @@ protected:
         ASSERT_NE(tones, nullptr);
         // The screen works on the scene's connector, and so does everyone who asks for the connector.
         EXPECT_EQ(alarms->connector(), connector);
-        showStatusLine(false);
     }
 
     // The visible item of that name below `root` (a screen keeps a set of tiles per mode), or none.
@@ -71,10 +70,10 @@ protected:
         return nullptr;
     }
     bool loaded() {
-        QQuickItem* status = findItem(driver.window().contentItem(), QStringLiteral("VentilationStatus"));
+        QQuickItem* standby = findItem(driver.window().contentItem(), QStringLiteral("StandbyView"));
         QQuickItem* loading = findItem(driver.window().contentItem(), QStringLiteral("LoadingPanel"));
         auto* simulator = pneumora::mdlSimulatorManager::Instance();
-        return status != nullptr && status->isVisible() && loading != nullptr && !loading->isVisible() &&
+        return standby != nullptr && standby->isVisible() && loading != nullptr && !loading->isVisible() &&
                simulator != nullptr && simulator->modelReady();
     }
     bool stepUntil(const std::function<bool()>& condition, double seconds) {
@@ -116,23 +115,13 @@ protected:
         ASSERT_NEAR(connector->GetVentilatorParameterTemporaryValue(type), value, 0.01F);
         ASSERT_TRUE(driver.tap(limit));
     }
-    // The simulator scene's provisional status line lies over the middle of the screen, where the windows
-    // open; it carries the start control, so it is shown only for that tap.
-    void showStatusLine(bool shown) {
-        QQuickItem* status = findItem(driver.window().contentItem(), QStringLiteral("VentilationStatus"));
-        ASSERT_NE(status, nullptr);
-        status->setVisible(shown);
-        driver.stepFrames(1);
-    }
     // Limits that the first scenario's patient falls below: a low minute-volume alarm once ventilating.
     void setMinuteVolumeAlarm() {
         setLimit(QStringLiteral("ExpMinVol"), true, Type::ExpMinVol_high, 30.0F);
         setLimit(QStringLiteral("ExpMinVol"), false, Type::ExpMinVol_low, 20.0F);
     }
     void startVentilation(bool fourTimes) {
-        showStatusLine(true);
-        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation")));
-        showStatusLine(false);
+        ASSERT_TRUE(driver.tap(QStringLiteral("StandbyStartButton")));
         if (fourTimes) {
             ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale4x")));
         }
@@ -262,6 +251,7 @@ TEST_F(AlarmsJourney, TheBarOpensTheBufferAndAnEntryItsHelp) {
     // A lower minute-volume limit above what the patient gets.
     setMinuteVolumeAlarm();
     ASSERT_TRUE(driver.tap(QStringLiteral("AlarmsCloseButton")));
+    driver.stepSeconds(0.5); // the window fades out
     startVentilation(true);
     ASSERT_TRUE(stepUntil([&] { return shown(QStringLiteral("AlarmTopBar")); }, 40.0));
     EXPECT_EQ(driver.text(QStringLiteral("AlarmBarText")), connector->GetTranslatedText(910));
@@ -278,6 +268,8 @@ TEST_F(AlarmsJourney, TheBarOpensTheBufferAndAnEntryItsHelp) {
     // its alarm colour and the buffer keeps the alarm as ended.
     ASSERT_TRUE(driver.tap(QStringLiteral("AlarmWarningClose")));
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonStop")));
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyConfirmButton")));
     driver.stepFrames(3);
     EXPECT_FALSE(facade->running());
     EXPECT_FALSE(shown(QStringLiteral("AlarmTopBar")));
@@ -301,6 +293,7 @@ TEST_F(AlarmsJourney, TheToneWaitsForTheStartUpSilenceAndTheSilenceKey) {
     openAlarms(0);
     setMinuteVolumeAlarm();
     ASSERT_TRUE(driver.tap(QStringLiteral("AlarmsCloseButton")));
+    driver.stepSeconds(0.5); // the window fades out
     startVentilation(true);
     const double started = driver.application().runScope().get<platform::FrameLoop>().time();
     auto now = [&] { return driver.application().runScope().get<platform::FrameLoop>().time() - started; };
@@ -334,6 +327,7 @@ TEST_F(AlarmsJourney, ShowsTheAlarmWindowsInGerman) {
         driver.saveScreenshot(QStringLiteral("alarms-tab%1-de").arg(tab));
     }
     ASSERT_TRUE(driver.tap(QStringLiteral("AlarmsCloseButton")));
+    driver.stepSeconds(0.5); // the window fades out
     driver.application().runScope().get<platform::NavigationChannel>().send(QStringLiteral("ShowEvents"));
     driver.stepFrames(30);
     driver.saveScreenshot(QStringLiteral("events-de"));

@@ -78,8 +78,7 @@ protected:
         ASSERT_TRUE(stepUntil(
             driver,
             [&] {
-                QQuickItem* status =
-                    findItem(driver.window().contentItem(), QStringLiteral("VentilationStatus"));
+                QQuickItem* status = findItem(driver.window().contentItem(), QStringLiteral("StandbyView"));
                 QQuickItem* loading = findItem(driver.window().contentItem(), QStringLiteral("LoadingPanel"));
                 return status != nullptr && status->isVisible() && loading != nullptr &&
                        !loading->isVisible();
@@ -112,7 +111,7 @@ protected:
         return facade->ventilatorModel()->GetVentilatorParameterCurrentValue(type);
     }
     void Start() {
-        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation")));
+        ASSERT_TRUE(driver.tap(QStringLiteral("StandbyStartButton")));
         driver.stepSeconds(1.0);
     }
     // The monitored-value tile of an output in the set the mode shows.

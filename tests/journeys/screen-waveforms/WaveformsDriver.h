@@ -133,7 +133,7 @@ protected:
         return qobject_cast<mdlCurveDisplay*>(findItem(driver.window().contentItem(), name));
     }
 
-    void start() { ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation"))); }
+    void start() { ASSERT_TRUE(driver.tap(QStringLiteral("StandbyStartButton"))); }
 
     platform::NavigationChannel& navigation() {
         return driver.application().runScope().get<platform::NavigationChannel>();

@@ -213,6 +213,26 @@ TEST_F(SceneManagerTest, TakesInComponentsThatQmlMakesLater) {
     EXPECT_EQ(scenes->findAll<Recorder>().size(), 2U);
 }
 
+// Shown under the window's host item, a scene still takes in what QML makes later: the nearest scene root
+// above a component decides its scene, not the outermost item.
+TEST_F(SceneManagerTest, TakesInComponentsThatQmlMakesLaterUnderTheHost) {
+    QQuickItem host;
+    scenes->setHost(&host);
+    Scene* rows = loadQml("Rows", R"(import QtQuick
+        import Pneumora.Test
+        Item { function addRow() { rowModel.append({ caption: "added" }) }
+               ListModel { id: rowModel }
+               Repeater { model: rowModel; Item { Recorder { label: caption } } } })");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(qobject_cast<QQuickItem*>(rows->root())->parentItem(), &host);
+    loop->step(0.016);
+    takeJournal();
+    QMetaObject::invokeMethod(rows->root(), "addRow");
+    loop->step(0.016);
+    EXPECT_EQ(takeJournal(), (Journal{"added:injected", "added:created", "added:enabled", "added:started"}));
+    scenes->setHost(nullptr);
+}
+
 TEST_F(SceneManagerTest, SceneScopeIsFreshForEachLoad) {
     const char* const scene = R"(import QtQuick
         import Pneumora.Test

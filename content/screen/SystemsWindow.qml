@@ -1,0 +1,111 @@
+import QtQuick
+import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Platform.Ui
+import Pneumora.Screen.Device
+import Pneumora.Screen.Waveforms
+
+// The Systems window: the SpO2 and CO2 sensors on or off (the pulse comes with the SpO2 sensor) and the
+// device's information. The sensor state lives outside the window, so it holds while the window is
+// closed and is applied once at start.
+Item {
+    id: root
+    anchors.fill: parent
+
+    // The screen host, with the scene's facade, connector and language.
+    property var screen
+    // The sensor state, for the curve area's slots and choices and the alarm-limit controls.
+    readonly property alias sensors: sensors
+
+    SensorStatus {
+        id: sensors
+        objectName: "SensorStatus"
+        panelManager: WaveformsScreen.panelManager
+        // The alarm-limit controls of the Alarms window.
+        spO2AlarmControlName: "SpO2AlertButton"
+        pulseAlarmControlName: "PulseAlertButton"
+        co2AlarmControlName: "PetCO2AlertButton"
+    }
+    NavigationEvent {
+        name: "ShowSystems"
+        show: [window.view]
+    }
+    DeviceTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
+
+    ScreenWindow {
+        id: window
+        objectName: "SystemsWindow"
+        name: "Systems"
+        title: texts.text("ID_BtnSystem", texts.revision)
+
+        Column {
+            x: 2 * Style.screenGap
+            y: 2 * Style.screenGap
+            spacing: 2 * Style.screenGap
+
+            Text {
+                text: texts.text("ID_SensorTitle", texts.revision)
+                color: Style.muted
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontSmall
+                font.weight: Font.DemiBold
+            }
+            SensorRow {
+                buttonName: "SensorSpO2"
+                label: texts.text("ID_SpO2Sensor", texts.revision)
+                onText: texts.text("ID_On", texts.revision)
+                offText: texts.text("ID_Off", texts.revision)
+                on: sensors.spO2Sensor === SensorStatus.On
+                onSwitched: on => sensors.SetSpO2(on)
+            }
+            SensorRow {
+                buttonName: "SensorPulse"
+                label: texts.text("ID_Pulse", texts.revision)
+                onText: texts.text("ID_On", texts.revision)
+                offText: texts.text("ID_Off", texts.revision)
+                on: sensors.spO2Sensor === SensorStatus.On
+                switchable: false
+            }
+            SensorRow {
+                buttonName: "SensorCO2"
+                label: texts.text("ID_CO2Sensor", texts.revision)
+                onText: texts.text("ID_On", texts.revision)
+                offText: texts.text("ID_Off", texts.revision)
+                on: sensors.co2Sensor === SensorStatus.On
+                onSwitched: on => sensors.SetCO2(on)
+            }
+
+            Item { width: 1; height: Style.screenGap }
+            Text {
+                text: texts.text("ID_SysTBtnInfo", texts.revision)
+                color: Style.muted
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontSmall
+                font.weight: Font.DemiBold
+            }
+            Grid {
+                columns: 2
+                columnSpacing: 2 * Style.screenGap
+                rowSpacing: Style.screenGap
+
+                Repeater {
+                    model: [
+                        texts.text("ID_SysInfoInstrumentModel", texts.revision), "Z9",
+                        texts.text("ID_SysInfoApp", texts.revision), "Pneumora"
+                    ]
+                    delegate: Text {
+                        required property string modelData
+                        required property int index
+                        text: modelData
+                        color: index % 2 ? Style.text : Style.muted
+                        font.family: Style.fontFamily
+                        font.pixelSize: Style.screenFontBody
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Pneumora.Style
+import Pneumora.Screen.Device
+
+// Monitored values in a grid of tiles: name and unit small, the value large. `values` lists
+// { name, output, unit, decimals }.
+Grid {
+    id: root
+
+    property var values: []
+    property int tileWidth: 200
+    property int tileHeight: 96
+    property int valueSize: Style.screenFontTitle
+
+    spacing: Style.screenGap / 2
+
+    MonitoredValues {
+        id: monitored
+        outputs: root.values.map(v => v.output)
+        decimals: root.values.map(v => v.decimals)
+    }
+
+    Repeater {
+        model: root.values
+        delegate: Rectangle {
+            required property var modelData
+            required property int index
+            objectName: "Monitored" + modelData.output
+            width: root.tileWidth
+            height: root.tileHeight
+            radius: Style.screenRadius / 2
+            color: Style.raised
+
+            Text {
+                x: 10
+                y: 6
+                width: parent.width / 2
+                text: modelData.name
+                color: Style.muted
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontSmall
+                elide: Text.ElideRight
+            }
+            Text {
+                x: 10
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 6
+                text: modelData.unit
+                color: Style.muted
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontSmall - 4
+            }
+            Text {
+                objectName: "MonitoredValue" + modelData.output
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                text: monitored.texts[index] !== undefined ? monitored.texts[index] : "---"
+                color: Style.text
+                font.family: Style.fontFamily
+                font.pixelSize: root.valueSize
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+}

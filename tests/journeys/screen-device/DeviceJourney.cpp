@@ -1,0 +1,359 @@
+#include "AlarmID.h"
+#include "AppDriver.h"
+#include "DIManager.h"
+#include "Injector.h"
+#include "LocalizationModel.h"
+#include "NavigationChannel.h"
+#include "SceneManager.h"
+#include "SimulatorManager.h"
+#include "VentilatorModel.h"
+#include "mdlPanelContainer.h"
+#include "mdlPanelManager.h"
+#include "mdlPulmoview.h"
+#include "mdlSimulatorConnector.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The device's own parts of the ventilator screen as a trainee uses them: the standby view and its Start,
+// the standby key with its confirmation, the sensors of the Systems window, and the graphics that the
+// curve area's square slots show, the lung picture breathing with the patient.
+
+namespace {
+
+using pneumora::mdlSimulatorManager;
+
+bool stepUntil(support::AppDriver& driver, const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0.0; waited < seconds; waited += 0.1) {
+        if (condition()) {
+            return true;
+        }
+        driver.stepSeconds(0.1);
+    }
+    return condition();
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class DeviceJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        ASSERT_TRUE(stepUntil(
+            driver, [&] { return shown("StandbyView") && !shown("LoadingPanel"); }, 15.0));
+        facade = mdlSimulatorManager::Instance();
+        ASSERT_NE(facade, nullptr);
+    }
+
+    bool shown(const char* name) const {
+        QQuickItem* found = findItem(driver.window().contentItem(), QString::fromLatin1(name));
+        return found != nullptr && found->isVisible() && found->opacity() > 0.0;
+    }
+    // Lets a window's fade run out.
+    void settle() { driver.stepSeconds(0.5); }
+
+    void startVentilation() {
+        ASSERT_TRUE(driver.tap(QStringLiteral("StandbyStartButton")));
+        ASSERT_TRUE(facade->running());
+    }
+
+    void chooseLanguage(const char* code) {
+        auto& model = driver.application().runScope().get<pneumora::DIManager>().LocalizationAppModel();
+        model.CurrentLocaleIndex().SetValue(model.GetLocaleInfoIndex(QLatin1String(code)),
+                                            pneumora::LocaleChangeContext::Normal);
+        driver.stepSeconds(1.0);
+    }
+
+    // A graphic of the device in the curve area's place, as a square slot shows it.
+    QQuickItem* placeGraphic(const QString& type, QPointF position) {
+        auto& engine = driver.application().runScope().get<QQmlEngine>();
+        QQmlComponent component(&engine);
+        component.setData(
+            ("import Pneumora.Screen.Device\n" + type + " { width: 610; height: 320 }").toUtf8(),
+            QUrl::fromLocalFile(QStringLiteral("/graphic/Graphic.qml")));
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        QQuickItem* area = findItem(driver.window().contentItem(), QStringLiteral("CurveArea"));
+        if (area == nullptr) {
+            ADD_FAILURE() << "no curve area";
+            return nullptr;
+        }
+        auto& scenes = driver.application().runScope().get<platform::SceneManager>();
+        auto* graphic = qobject_cast<QQuickItem*>(scenes.instantiate(component, area));
+        if (graphic == nullptr) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        graphic->setProperty("screen",
+                             QVariant::fromValue<QObject*>(findItem(driver.window().contentItem(),
+                                                                    QStringLiteral("VentilatorScreen"))));
+        graphic->setPosition(position);
+        driver.stepFrames(2);
+        return graphic;
+    }
+
+    QStringList startedAlarms() const { return started; }
+    void recordAlarms() {
+        facade->OnAlarmStatusChangeEvent()->subscribe(
+            [this](pneumora::AlarmID alarm, pneumora::mdlAlarmEventType type) {
+                if (type == pneumora::mdlAlarmEventType::Start) {
+                    started.append(QString::fromUtf8(pneumora::enumName(alarm).data()));
+                }
+            },
+            facade);
+    }
+
+    support::AppDriver driver;
+    mdlSimulatorManager* facade = nullptr;
+    QStringList started;
+};
+
+// In standby the view over the curves shows the mode and the patient, whose height and gender can be
+// set before ventilation; the ideal body weight follows. Start ventilates and the view goes.
+TEST_F(DeviceJourney, TheStandbyViewSetsThePatientAndStartsVentilation) {
+    EXPECT_EQ(driver.text(QStringLiteral("StandbyModeName")), QStringLiteral("KRL"));
+    EXPECT_EQ(driver.text(QStringLiteral("StandbyHeight")), QStringLiteral("174 cm"));
+    EXPECT_EQ(driver.text(QStringLiteral("StandbyIdealBodyWeight")), QStringLiteral("70 kg"));
+    driver.saveScreenshot(QStringLiteral("device-standby"));
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyHeightUp")));
+    driver.stepFrames(2);
+    EXPECT_EQ(driver.text(QStringLiteral("StandbyHeight")), QStringLiteral("175 cm"));
+    EXPECT_FLOAT_EQ(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(
+                        pneumora::mdlVentilatorParameterType::Height_cm),
+                    175.0F);
+    const QString maleWeight = driver.text(QStringLiteral("StandbyIdealBodyWeight"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyFemaleButton")));
+    driver.stepFrames(2);
+    EXPECT_NE(driver.text(QStringLiteral("StandbyIdealBodyWeight")), maleWeight);
+
+    startVentilation();
+    driver.stepFrames(2);
+    EXPECT_FALSE(shown("StandbyView"));
+    driver.stepSeconds(8.0);
+    EXPECT_GT(facade->GetModelOutput(pneumora::mdl_outNum_full_set::MDL_O_PMAX), 5.0F);
+}
+
+// The standby key asks before it stops ventilation: Cancel keeps ventilating, the confirmation stops it
+// and the standby view returns; in standby the key does nothing.
+TEST_F(DeviceJourney, TheStandbyKeyAsksBeforeItStopsVentilation) {
+    startVentilation();
+    driver.stepSeconds(3.0);
+    driver.pressKey(Qt::Key_S);
+    settle();
+    ASSERT_TRUE(shown("StandbyConfirmationWindow"));
+    driver.saveScreenshot(QStringLiteral("device-standby-confirmation"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyCancelButton")));
+    settle();
+    EXPECT_FALSE(shown("StandbyConfirmationWindow"));
+    EXPECT_TRUE(facade->running());
+
+    driver.pressKey(Qt::Key_S);
+    settle();
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyConfirmButton")));
+    settle();
+    EXPECT_FALSE(facade->running());
+    EXPECT_EQ(pneumora::mdlSimulatorConnector::Instance()->statusName(), QStringLiteral("Standby"));
+    EXPECT_TRUE(shown("StandbyView"));
+    EXPECT_FALSE(shown("StandbyConfirmationWindow"));
+
+    driver.pressKey(Qt::Key_S);
+    settle();
+    EXPECT_FALSE(shown("StandbyConfirmationWindow"));
+    // The side menu's stop is the same request.
+    auto& navigation = driver.application().runScope().get<platform::NavigationChannel>();
+    navigation.send(QStringLiteral("EntryStandby"));
+    settle();
+    EXPECT_FALSE(shown("StandbyConfirmationWindow"));
+}
+
+// The standby key during an edit puts the edited value back before it asks for standby.
+TEST_F(DeviceJourney, TheStandbyKeyUndoesAnOpenEdit) {
+    startVentilation();
+    driver.stepSeconds(2.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("PEEPButton")));
+    driver.pressKey(Qt::Key_D);
+    driver.stepFrames(2);
+    EXPECT_EQ(driver.text(QStringLiteral("HotButtonCurrent")), QStringLiteral("6"));
+    driver.pressKey(Qt::Key_S);
+    settle();
+    EXPECT_TRUE(shown("StandbyConfirmationWindow"));
+    EXPECT_FALSE(shown("HotButtonView"));
+    EXPECT_FLOAT_EQ(pneumora::mdlSimulatorConnector::Instance()->GetVentilatorParameterValue(
+                        pneumora::mdlVentilatorParameterType::PEEP),
+                    5.0F);
+    driver.saveScreenshot(QStringLiteral("device-standby-after-edit"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyConfirmButton")));
+    settle();
+    EXPECT_FALSE(facade->running());
+    EXPECT_FLOAT_EQ(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(
+                        pneumora::mdlVentilatorParameterType::PEEP),
+                    5.0F);
+}
+
+// With the CO2 sensor off its limit alarms stay quiet while SpO2 and the rest are still checked; once it
+// is on again, a PetCO2 limit below the patient's value alarms.
+TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
+    recordAlarms();
+    auto* connector = pneumora::mdlSimulatorConnector::Instance();
+    auto& navigation = driver.application().runScope().get<platform::NavigationChannel>();
+    // The shown layout's first two waveform slots show the CO2 curve and the pulse wave.
+    auto& scenes = driver.application().runScope().get<platform::SceneManager>();
+    auto* panels = scenes.find<pneumora::mdlPanelManager>();
+    ASSERT_NE(panels, nullptr);
+    std::vector<pneumora::mdlPanelContainer*> waveformSlots;
+    for (pneumora::mdlPanelContainer* slot : panels->containers()) {
+        if (slot->isActiveAndEnabled() &&
+            slot->PanelType == static_cast<int>(pneumora::mdlPanelType::Waveforms)) {
+            waveformSlots.push_back(slot);
+        }
+    }
+    ASSERT_GE(waveformSlots.size(), 2U);
+    constexpr int single = static_cast<int>(pneumora::VentCurveID::_COUNT);
+    // As the slot menu chooses: the slot's curve, then its panel.
+    const auto choose = [single](pneumora::mdlPanelContainer* slot, pneumora::VentCurveID curve) {
+        slot->VentCurveID = static_cast<int>(curve);
+        slot->CreateCurvePanel(static_cast<int>(curve), single);
+    };
+    choose(waveformSlots[0], pneumora::VentCurveID::PCO2);
+    choose(waveformSlots[1], pneumora::VentCurveID::Plethys);
+    driver.stepFrames(2);
+
+    navigation.send(QStringLiteral("ShowSystems"));
+    settle();
+    ASSERT_TRUE(shown("SystemsWindow"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("SensorCO2Off")));
+    driver.stepFrames(2);
+    const int fallback = waveformSlots[0]->PanelIndex == 0 ? static_cast<int>(pneumora::VentCurveID::Paw)
+                                                           : static_cast<int>(pneumora::VentCurveID::Flow);
+    EXPECT_EQ(waveformSlots[0]->shownCurve(0), fallback);
+    EXPECT_EQ(waveformSlots[1]->shownCurve(0), static_cast<int>(pneumora::VentCurveID::Plethys));
+    // The Alarms window's PetCO2 limits grey out; those of SpO2 stay.
+    const auto ghosted = [&scenes](const QString& name) {
+        for (platform::Component* component :
+             scenes.findAll<platform::Component>(platform::Inactive::Include)) {
+            if (component->objectName() == name) {
+                return component->property("ghosted").toBool();
+            }
+        }
+        ADD_FAILURE() << "no " << name.toStdString();
+        return false;
+    };
+    EXPECT_TRUE(ghosted(QStringLiteral("PetCO2AlertButton")));
+    EXPECT_FALSE(ghosted(QStringLiteral("SpO2AlertButton")));
+    driver.saveScreenshot(QStringLiteral("device-systems-co2-off"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("SystemsCloseButton")));
+    settle();
+
+    startVentilation();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale4x")));
+    connector->setParameter(QStringLiteral("PetCO2_high"), 15.0);
+    connector->setParameter(QStringLiteral("Vt_high"), 100.0);
+    driver.stepSeconds(40.0); // 160 s of ventilation, past the two minutes of silence
+    EXPECT_FALSE(startedAlarms().contains(QStringLiteral("PETCO2_HIGH")))
+        << startedAlarms().join(' ').toStdString();
+    EXPECT_TRUE(startedAlarms().contains(QStringLiteral("VT_HIGH")))
+        << startedAlarms().join(' ').toStdString();
+
+    navigation.send(QStringLiteral("ShowSystems"));
+    settle();
+    ASSERT_TRUE(driver.tap(QStringLiteral("SensorCO2On")));
+    driver.stepSeconds(5.0);
+    EXPECT_TRUE(startedAlarms().contains(QStringLiteral("PETCO2_HIGH")))
+        << startedAlarms().join(' ').toStdString();
+}
+
+// The lung picture grows and shrinks with each breath and names the patient, resistance and compliance;
+// the other graphics of the square slots fill with the running ventilation.
+TEST_F(DeviceJourney, TheLungPictureBreathesWithThePatient) {
+    // The shown layout's square slot holds the lung picture; the target graph goes beside it.
+    QQuickItem* lung = findItem(driver.window().contentItem(), QStringLiteral("LungGraphic"));
+    ASSERT_NE(lung, nullptr);
+    EXPECT_TRUE(lung->isVisible());
+    placeGraphic(QStringLiteral("KrlGraphGraphic"), {0, 520});
+    startVentilation();
+    driver.stepSeconds(6.0);
+
+    auto* pictures = lung->findChild<pneumora::mdlPulmoview*>();
+    ASSERT_NE(pictures, nullptr);
+    int smallest = 9;
+    int largest = 0;
+    bool shotAtFull = false;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        driver.stepFrames(1);
+        smallest = std::min(smallest, pictures->lungSize());
+        largest = std::max(largest, pictures->lungSize());
+        if (!shotAtFull && pictures->lungSize() >= 3) {
+            driver.saveScreenshot(QStringLiteral("device-lung-inspiration"));
+            shotAtFull = true;
+        }
+    }
+    EXPECT_EQ(smallest, 0);
+    EXPECT_GE(largest, 3); // about 6 ml/kg of ideal body weight
+    EXPECT_EQ(pictures->lungCondition(), 1);
+    EXPECT_EQ(driver.text(QStringLiteral("LungGraphicTitle")), QStringLiteral("Male, 174 cm"));
+    EXPECT_NE(driver.text(QStringLiteral("LungCompliance")), QStringLiteral("---"));
+    EXPECT_NE(driver.text(QStringLiteral("LungResistance")), QStringLiteral("---"));
+    // The adaptive mode's controller reaches the graph: its axes and minute volume are written.
+    EXPECT_EQ(driver.text(QStringLiteral("KrlRateAxisMax")), QStringLiteral("60"));
+    EXPECT_FALSE(driver.text(QStringLiteral("KrlVolumeAxisMax")).isEmpty());
+    EXPECT_TRUE(shown("KrlTargetPoint"));
+    EXPECT_TRUE(shown("KrlCurrentPoint"));
+    driver.saveScreenshot(QStringLiteral("device-lung-and-target-graph"));
+
+    chooseLanguage("de");
+    EXPECT_EQ(driver.text(QStringLiteral("LungGraphicTitle")), QStringLiteral("Männlich, 174 cm"));
+    driver.saveScreenshot(QStringLiteral("device-lung-german"));
+}
+
+// The vent status and the monitoring graphic, the Monitoring and the Systems windows, in English and
+// German: every value filled once the patient breathes.
+TEST_F(DeviceJourney, MonitoringGraphicsAndWindowsFillInBothLanguages) {
+    placeGraphic(QStringLiteral("VentStatusGraphic"), {0, 520});
+    placeGraphic(QStringLiteral("MonitoringGraphic"), {630, 520});
+    startVentilation();
+    driver.stepSeconds(12.0);
+    EXPECT_NE(driver.text(QStringLiteral("MonitoredValueMDL_O_PMAX")), QStringLiteral("---"));
+    EXPECT_TRUE(shown("VentStatusOxygenationMarker"));
+    driver.saveScreenshot(QStringLiteral("device-vent-status-and-monitoring"));
+
+    auto& navigation = driver.application().runScope().get<platform::NavigationChannel>();
+    navigation.send(QStringLiteral("ShowMonitoring"));
+    settle();
+    ASSERT_TRUE(shown("MonitoringWindow"));
+    driver.saveScreenshot(QStringLiteral("device-monitoring-window"));
+    chooseLanguage("de");
+    driver.saveScreenshot(QStringLiteral("device-monitoring-window-german"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("MonitoringCloseButton")));
+    navigation.send(QStringLiteral("ShowSystems"));
+    settle();
+    EXPECT_EQ(driver.text(QStringLiteral("SensorCO2On")), QStringLiteral("Ein"));
+    driver.saveScreenshot(QStringLiteral("device-systems-window-german"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("SystemsCloseButton")));
+    driver.pressKey(Qt::Key_S);
+    settle();
+    driver.saveScreenshot(QStringLiteral("device-standby-confirmation-german"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyConfirmButton")));
+    settle();
+    EXPECT_EQ(driver.text(QStringLiteral("StandbyTitle")), QStringLiteral("Standby"));
+    driver.saveScreenshot(QStringLiteral("device-standby-german"));
+}
+
+} // namespace
