@@ -8,6 +8,7 @@
 #include "ScenarioManager.h"
 #include "SceneMessages.h"
 #include "SimulatorManager.h"
+#include "SimulatorSteps.h"
 #include "VentCurveID.h"
 #include "VentilatorModel.h"
 #include "mdlSimulatorConnector.h"
@@ -52,10 +53,11 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// The simulator is shown once its loading screen has gone, in the room or at the device's screen.
 bool simulatorShown(support::AppDriver& driver) {
-    QQuickItem* status = findItem(driver.window().contentItem(), QStringLiteral("VentilatorScreen"));
-    QQuickItem* loading = findItem(driver.window().contentItem(), QStringLiteral("LoadingPanel"));
-    return status != nullptr && status->isVisible() && loading != nullptr && !loading->isVisible();
+    return support::shownItem(driver, "LoadingPanel") == nullptr &&
+           (support::shownItem(driver, "RoomView") != nullptr ||
+            support::shownItem(driver, "VentilatorScreen") != nullptr);
 }
 
 // What the airway pressure curve did over some simulated seconds.
@@ -85,16 +87,8 @@ protected:
         ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
         ASSERT_TRUE(stepUntil(
             driver, [&] { return simulatorShown(driver); }, 15.0));
-        // The patient panel opens over the loaded room; its Start leaves it for the device.
-        ASSERT_TRUE(stepUntil(
-            driver,
-            [&] {
-                QQuickItem* start = findItem(driver.window().contentItem(), QStringLiteral("ButtonStart"));
-                return start != nullptr && start->isVisible();
-            },
-            5.0));
-        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonStart")));
-        driver.stepSeconds(0.5);
+        // The patient panel opens over the loaded room; its Start leaves it for the device's screen.
+        ASSERT_TRUE(support::enterVentilatorScreen(driver));
         facade = mdlSimulatorManager::Instance();
         ASSERT_NE(facade, nullptr);
         ASSERT_NE(facade->ventilatorModel(), nullptr);
@@ -280,6 +274,7 @@ TEST_F(SimulatorJourney, ReloadedThreeTimesItStillBreathes) {
     facade = mdlSimulatorManager::Instance();
     ASSERT_NE(facade, nullptr);
     EXPECT_TRUE(facade->ventilatorModel()->IsOnStandby());
+    ASSERT_TRUE(support::enterVentilatorScreen(driver));
     ASSERT_TRUE(tapVentilationButton());
     driver.stepSeconds(8.0);
     const PressureWindow window = watchPressure(driver, *facade, 5.0);

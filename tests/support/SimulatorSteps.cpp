@@ -73,4 +73,15 @@ bool enterVentilatorScreen(AppDriver& driver) {
     return true;
 }
 
+bool startVentilation(AppDriver& driver) {
+    if (shownItem(driver, "VentilatorScreen") == nullptr && !enterVentilatorScreen(driver)) {
+        return false;
+    }
+    if (!driver.tap(QStringLiteral("StandbyStartButton"))) {
+        return false;
+    }
+    driver.stepFrames(2);
+    return true;
+}
+
 } // namespace support

@@ -17,4 +17,7 @@ QQuickItem* shownItem(AppDriver& driver, const char* objectName);
 // does not come within its time.
 bool enterVentilatorScreen(AppDriver& driver);
 
+// Starts ventilation with the standby view's Start, entering the screen first when it is not shown.
+bool startVentilation(AppDriver& driver);
+
 } // namespace support

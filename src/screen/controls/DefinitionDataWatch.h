@@ -14,6 +14,13 @@ namespace pneumora {
 // the same dispatch, so the control reads at its next frame.
 class DefinitionDataWatch {
 public:
+    DefinitionDataWatch() = default;
+    // A control destroyed while still listening must not leave its registration behind: another
+    // watch made later at the same address would then be refused as registered twice.
+    ~DefinitionDataWatch() { Stop(); }
+    DefinitionDataWatch(const DefinitionDataWatch&) = delete;
+    DefinitionDataWatch& operator=(const DefinitionDataWatch&) = delete;
+
     void Inject(platform::Injector& injector);
     void Start();
     void Stop();

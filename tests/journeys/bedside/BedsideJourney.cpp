@@ -9,6 +9,7 @@
 #include "PatientParameterAccess.h"
 #include "ScenarioManager.h"
 #include "SimulatorManager.h"
+#include "SimulatorSteps.h"
 #include "UIElement.h"
 #include "VentilatorModel.h"
 
@@ -106,8 +107,10 @@ protected:
         ASSERT_TRUE(tap(button));
         driver.stepSeconds(0.6);
     }
+    // From the device's screen, where the panel's first close flies the camera.
     void startVentilation() {
-        ASSERT_TRUE(tap("ButtonVentilation"));
+        stepUntil([&] { return support::shownItem(driver, "VentilatorScreen") != nullptr; }, 5.0);
+        ASSERT_TRUE(support::startVentilation(driver));
         ASSERT_TRUE(stepUntil([&] { return facade->ventilatorModel()->IsRunning(); }, 2.0));
     }
     float output(mdl_outNum_full_set which) const { return facade->GetModelOutput(which); }

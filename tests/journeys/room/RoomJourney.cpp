@@ -7,6 +7,7 @@
 #include "NodeAccess.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
+#include "SimulatorSteps.h"
 #include "mdlCameraManager.h"
 #include "mdlSimulatorConnector.h"
 
@@ -141,11 +142,18 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenThatTakesTapsThereAndOnTheDevi
     EXPECT_FALSE(camera->isFlying());
     EXPECT_EQ(camera->cullingMask(), 2);
 
-    // There the screen is flat, pixel for pixel the window, and takes taps directly.
+    // There the screen is flat, as wide as the window beside the side menu allows, and takes taps directly.
     EXPECT_FALSE(driver.item(QStringLiteral("RoomView"))->isVisible());
-    EXPECT_TRUE(driver.item(QStringLiteral("VentilatorScreen"))->isVisible());
-    EXPECT_EQ(canvas()->parentItem(), driver.item(QStringLiteral("VentilatorScreen")));
-    EXPECT_EQ(canvas()->mapRectToScene(canvas()->boundingRect()), QRectF(0, 0, 1920, 1080));
+    QQuickItem* host = driver.item(QStringLiteral("VentilatorScreen"));
+    EXPECT_TRUE(host->isVisible());
+    EXPECT_EQ(canvas()->parentItem(), host);
+    const QRectF area = host->mapRectToScene(host->boundingRect());
+    const QRectF flat = canvas()->mapRectToScene(canvas()->boundingRect());
+    EXPECT_EQ(area.right(), 1920.0);
+    EXPECT_GT(area.left(), 0.0) << "beside the side menu";
+    EXPECT_NEAR(flat.width(), area.width(), 0.5);
+    EXPECT_NEAR(flat.width() / flat.height(), 1920.0 / 1080.0, 0.001);
+    EXPECT_NEAR(flat.center().y(), area.center().y(), 0.5);
     driver.saveScreenshot(QStringLiteral("screen"));
     ASSERT_TRUE(driver.tap(QStringLiteral("TapProbe")));
     EXPECT_EQ(probe->property("taps").toInt(), 1);
@@ -174,9 +182,7 @@ TEST_F(RoomJourney, TheAlarmLampLightsWhileAnAlarmIsActive) {
     auto* lamp = scenes().find<pneumora::AlarmLight>();
     ASSERT_NE(lamp, nullptr);
     EXPECT_FALSE(lamp->isLit());
-    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonStart"))); // the patient panel's: to the device
-    driver.stepSeconds(1.5);
-    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation")));
+    ASSERT_TRUE(support::startVentilation(driver));
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale4x")));
     driver.stepSeconds(32.0); // past the two minutes of alarm silence after the start
     EXPECT_FALSE(lamp->isLit());

@@ -6,6 +6,7 @@
 #include "NavigationChannel.h"
 #include "SceneManager.h"
 #include "SimulatorManager.h"
+#include "SimulatorSteps.h"
 #include "VentilatorModel.h"
 #include "mdlPanelContainer.h"
 #include "mdlPanelManager.h"
@@ -54,6 +55,7 @@ class DeviceJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        ASSERT_TRUE(support::enterVentilatorScreen(driver));
         ASSERT_TRUE(stepUntil(
             driver, [&] { return shown("StandbyView") && !shown("LoadingPanel"); }, 15.0));
         facade = mdlSimulatorManager::Instance();

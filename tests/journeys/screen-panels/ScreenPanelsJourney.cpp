@@ -118,7 +118,7 @@ protected:
         ASSERT_TRUE(tap(name));
     }
     void startVentilation() {
-        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation")));
+        ASSERT_TRUE(driver.tap(QStringLiteral("StandbyStartButton")));
         driver.stepSeconds(1.0);
         ASSERT_TRUE(facade->running());
     }
@@ -267,6 +267,8 @@ TEST_F(ScreenPanelsJourney, TheControlsPanelRefusesTrcAndClosesForPreferencesAnd
     platform::NavigationChannel::current()->send(QStringLiteral("ShowActivateStandby"));
     driver.stepFrames(2);
     EXPECT_FALSE(shown(QStringLiteral("RealWindow")));
+    // The standby question came up; staying on keeps the panels usable.
+    ASSERT_TRUE(tap(QStringLiteral("StandbyCancelButton")));
     // Closed through the store, the panels open again.
     driver.stepSeconds(6.0); // the notice has gone
     ASSERT_TRUE(tap(QStringLiteral("ModesButton")));

@@ -73,11 +73,8 @@ protected:
     }
 
     void startVentilation() {
-        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilation")));
+        ASSERT_TRUE(driver.tap(QStringLiteral("StandbyStartButton")));
         driver.stepSeconds(8.0);
-        // The scene's interim status line lies over the middle of the screen until the screen's own
-        // header replaces it; it is not part of the tools.
-        find("VentilationStatus")->setVisible(false);
     }
 
     void openSpirex() {

@@ -4,6 +4,7 @@
 #include "CurveGeometry.h"
 #include "NavigationChannel.h"
 #include "SimulatorManager.h"
+#include "SimulatorSteps.h"
 #include "mdlCurveDisplay.h"
 #include "mdlCurveManager.h"
 #include "mdlLoopDisplay.h"
@@ -98,6 +99,7 @@ class WaveformsJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        ASSERT_TRUE(support::enterVentilatorScreen(driver));
         ASSERT_TRUE(stepUntil(
             [&] {
                 return shown(QStringLiteral("Layout2Slot1CurvesCurve1")) &&

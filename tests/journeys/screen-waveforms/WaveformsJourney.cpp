@@ -264,6 +264,7 @@ TEST_F(WaveformsJourney, TheCurvesSpeakTheScreensLanguage) {
         QStringLiteral("VentilatorLanguageCode"), QStringLiteral("de"));
     driver.stop();
     ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+    ASSERT_TRUE(support::enterVentilatorScreen(driver));
     const QString loopTitle = QStringLiteral("Layout2Slot3LoopTitle");
     ASSERT_TRUE(stepUntil(
         [&] {
@@ -273,6 +274,8 @@ TEST_F(WaveformsJourney, TheCurvesSpeakTheScreensLanguage) {
         15.0))
         << driver.text(loopTitle).toStdString();
     EXPECT_EQ(driver.text(QStringLiteral("Layout2Slot1CurvesCurve1Name")), QStringLiteral("Paw"));
+    start(); // the standby view covers the curve area until ventilation starts
+    driver.stepFrames(2);
     ASSERT_TRUE(driver.tap(QStringLiteral("Layout2Slot3Loop")));
     driver.stepFrames(20);
     EXPECT_EQ(driver.item(QStringLiteral("LoopEntry0"))->property("text").toString(),
@@ -416,6 +419,9 @@ TEST_F(WaveformsJourney, ObstructedLungsAtAHighRateDoNotReachZeroFlow) {
     scenarios->OnScenarioChange(3);
     connector->selectMode(QStringLiteral("PCMV"));
     connector->setParameter(QStringLiteral("Rate"), 30.0);
+    // A driving pressure that fills the obstructed lungs well, so that the flow still left at the end
+    // of the short expiration stands clear of zero.
+    connector->setParameter(QStringLiteral("Pcontrol"), 15.0);
     start();
     driver.stepSeconds(26.0);
     const std::map<int, float> flow = bySlot(drawnTrace(*display(FlowCurve)));
