@@ -306,7 +306,9 @@ Item {
                 width: actionRow.width
                 raisedLook: true
                 text: spirex.busy ? root.tr("ID_BtnCancel") : root.tr("ID_BtnStart") + "  " + spirex.maneuverTimeText + " s"
-                look: spirex.maneuverLook
+                // Frozen curves take no live samples, so a run would have none: no start until unfrozen.
+                readonly property bool frozen: !!WaveformsScreen.curveManager && WaveformsScreen.curveManager.frozen
+                look: frozen && !spirex.busy ? 1 : spirex.maneuverLook
                 onClicked: spirex.OnManeuverButtonClick()
             }
         }

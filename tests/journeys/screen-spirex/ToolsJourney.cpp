@@ -258,6 +258,19 @@ TEST_F(ToolsJourney, AnAbortDuringTheWaitRecordsAnEmptyRun) {
     driver.saveScreenshot(QStringLiteral("spirex-aborted"));
 }
 
+// Frozen curves take no live samples, so the maneuver cannot start until they are unfrozen.
+TEST_F(ToolsJourney, FrozenCurvesHoldBackTheManeuver) {
+    startVentilation();
+    ASSERT_TRUE(driver.tap(QStringLiteral("FreezeButtonControl")));
+    openSpirex();
+    QQuickItem* start = driver.item(QStringLiteral("SpirexManeuverButton"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->property("interactable").toBool());
+    ASSERT_TRUE(driver.tap(QStringLiteral("FreezeButtonControl")));
+    driver.stepFrames(2);
+    EXPECT_TRUE(start->property("interactable").toBool());
+}
+
 // The tools in German; an end PEEP other than the PEEP asks whether the maneuver leaves it as the PEEP.
 TEST_F(ToolsJourney, TheToolsSpeakGermanAndAskBeforeTakingTheEndPeep) {
     driver.application().runScope().get<platform::SettingsStore>().setString(
