@@ -16,6 +16,9 @@ Rectangle {
     property string upperLimit
     property string lowerLimit
     property var alarms: []
+    // In standby the device measures nothing, so it shows no value: neither the last ventilated breath's
+    // nor the one the patient model breathes at its start.
+    readonly property bool measuring: root.screen && root.screen.simulator ? root.screen.simulator.running : false
 
     objectName: "Monitor_" + output
     width: parent ? parent.width : 300
@@ -91,7 +94,17 @@ Rectangle {
         font.pixelSize: Math.min(Style.screenFontValue, tile.height * 0.58)
         font.weight: Font.DemiBold
         color: Style.text
+        opacity: tile.measuring ? 1 : 0
         ModelOutputLabel { modelOutputType: tile.output; decimals: tile.decimals; targetText: value }
+    }
+    Text {
+        objectName: "StandbyValue"
+        visible: !tile.measuring
+        anchors.right: value.right
+        anchors.bottom: value.bottom
+        text: "---"
+        color: Style.muted
+        font: value.font
     }
 
     component LimitRow: Row {

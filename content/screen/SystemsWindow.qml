@@ -107,5 +107,67 @@ Item {
                 }
             }
         }
+
+        // The alarm tones' loudness, a setting of the device: the steps apply at once, as they do on the
+        // device, so the trainee hears the change with the next tone.
+        Row {
+            objectName: "LoudnessRow"
+            anchors.right: parent.right
+            anchors.rightMargin: 2 * Style.screenGap
+            y: 2 * Style.screenGap
+            spacing: Style.screenGap
+
+            property real loudness: 0
+            function read() {
+                const connector = root.screen ? root.screen.connector : null
+                loudness = connector ? Number(connector.parameterText("Loudness_Control")) : 0
+            }
+            function step(delta) {
+                const connector = root.screen ? root.screen.connector : null
+                if (!connector)
+                    return
+                connector.setParameter("Loudness_Control", Math.max(1, Math.min(10, loudness + delta)))
+                read()
+            }
+            Component.onCompleted: read()
+            Connections {
+                target: window.view
+                function onShownChanged() { loudnessRow.read() }
+            }
+            id: loudnessRow
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: texts.text("ID_ParamLoudness", texts.revision)
+                color: Style.text
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontBody
+            }
+            ScreenButton {
+                objectName: "LoudnessDown"
+                text: "\u2212"
+                raisedLook: true
+                interactable: loudnessRow.loudness > 1
+                onClicked: loudnessRow.step(-1)
+            }
+            Text {
+                objectName: "LoudnessValue"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 60
+                horizontalAlignment: Text.AlignHCenter
+                text: loudnessRow.loudness.toFixed(0)
+                color: Style.text
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontTitle
+                font.weight: Font.DemiBold
+            }
+            ScreenButton {
+                objectName: "LoudnessUp"
+                text: "+"
+                raisedLook: true
+                interactable: loudnessRow.loudness < 10
+                onClicked: loudnessRow.step(1)
+            }
+        }
     }
 }

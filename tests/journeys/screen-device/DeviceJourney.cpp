@@ -133,6 +133,8 @@ TEST_F(DeviceJourney, TheStandbyViewSetsThePatientAndStartsVentilation) {
     EXPECT_EQ(driver.text(QStringLiteral("StandbyModeName")), QStringLiteral("KRL"));
     EXPECT_EQ(driver.text(QStringLiteral("StandbyHeight")), QStringLiteral("174 cm"));
     EXPECT_EQ(driver.text(QStringLiteral("StandbyIdealBodyWeight")), QStringLiteral("70 kg"));
+    // Nothing is measured in standby: the monitored values show no number.
+    EXPECT_NE(support::shownItem(driver, "StandbyValue"), nullptr);
     driver.saveScreenshot(QStringLiteral("device-standby"));
 
     ASSERT_TRUE(driver.tap(QStringLiteral("StandbyHeightUp")));
@@ -151,6 +153,7 @@ TEST_F(DeviceJourney, TheStandbyViewSetsThePatientAndStartsVentilation) {
     EXPECT_FALSE(shown("StandbyView"));
     driver.stepSeconds(8.0);
     EXPECT_GT(facade->GetModelOutput(pneumora::mdl_outNum_full_set::MDL_O_PMAX), 5.0F);
+    EXPECT_EQ(support::shownItem(driver, "StandbyValue"), nullptr);
 }
 
 // The standby key asks before it stops ventilation: Cancel keeps ventilating, the confirmation stops it
@@ -208,6 +211,23 @@ TEST_F(DeviceJourney, TheStandbyKeyUndoesAnOpenEdit) {
     EXPECT_FLOAT_EQ(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(
                         pneumora::mdlVentilatorParameterType::PEEP),
                     5.0F);
+}
+
+// The Systems window sets the alarm tones' loudness in steps that apply at once.
+TEST_F(DeviceJourney, TheSystemsWindowSetsTheLoudness) {
+    using pneumora::mdlVentilatorParameterType;
+    ASSERT_TRUE(driver.tap(QStringLiteral("SystemButton")));
+    settle();
+    ASSERT_TRUE(shown("SystemsWindow"));
+    EXPECT_EQ(driver.text(QStringLiteral("LoudnessValue")), QStringLiteral("5"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("LoudnessUp")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("LoudnessUp")));
+    driver.stepFrames(2);
+    EXPECT_EQ(driver.text(QStringLiteral("LoudnessValue")), QStringLiteral("7"));
+    EXPECT_FLOAT_EQ(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(
+                        mdlVentilatorParameterType::Loudness_Control),
+                    7.0F);
+    driver.saveScreenshot(QStringLiteral("device-systems-loudness"));
 }
 
 // With the CO2 sensor off its limit alarms stay quiet while SpO2 and the rest are still checked; once it
