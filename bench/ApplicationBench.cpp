@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -75,13 +76,12 @@ public:
         }
     }
 
-    // The simulator is usable when its content has loaded: the device stands in the room and the
-    // loading screen has gone.
+    // The simulator is usable when its loading screen has gone and the patient panel offers Start.
     bool simulatorReady() const {
         QQuickItem* root = application_->window().contentItem();
-        QQuickItem* device = findItem(root, QStringLiteral("VentilatorModel"));
+        QQuickItem* start = findItem(root, QStringLiteral("ButtonStart"));
         QQuickItem* loading = findItem(root, QStringLiteral("LoadingPanel"));
-        return device != nullptr && device->isVisible() && loading != nullptr && !loading->isVisible() &&
+        return start != nullptr && start->isVisible() && loading != nullptr && !loading->isVisible() &&
                mdlSimulatorManager::Instance() != nullptr;
     }
 
@@ -92,6 +92,16 @@ public:
         return simulatorReady();
     }
 
+    // What the scenes left behind, as it stands once the script engine has collected its garbage and the
+    // deferred deletions have run: the engine collects on its own schedule, so without this the figure
+    // would count garbage that is not yet collected rather than memory that is kept.
+    void collect() {
+        QQuickItem* scene = findItem(application_->window().contentItem(), QStringLiteral("SimulatorScene"));
+        if (scene != nullptr && qmlEngine(scene) != nullptr) {
+            qmlEngine(scene)->collectGarbage();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // Asks for the simulator scene again and steps until the new one has announced itself.
     bool reloadSimulator() {
         auto& bus = application_->runScope().get<EventManager<AddressableLoadingEventType>>();
@@ -114,9 +124,9 @@ private:
     std::unique_ptr<Application> application_;
 };
 
-// Launch to a usable simulator, warm: the first iteration loads the libraries and fonts, the figure is
+// Launch to a usable patient panel, warm: the first iteration loads the libraries and fonts, the figure is
 // the mean of the later ones.
-void LaunchToUsableSimulator(benchmark::State& state) {
+void LaunchToUsablePatientPanel(benchmark::State& state) {
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -128,7 +138,7 @@ void LaunchToUsableSimulator(benchmark::State& state) {
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
     }
 }
-BENCHMARK(LaunchToUsableSimulator)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchToUsablePatientPanel)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 
 // Eight simulated hours of ventilation at speed 16, with memory read after the first ten minutes and
 // at the end.
@@ -155,8 +165,8 @@ void MemoryOverEightSimulatedHours(benchmark::State& state) {
 }
 BENCHMARK(MemoryOverEightSimulatedHours)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The simulator scene loaded twenty more times, ventilating a little in each; memory after the first
-// load and after the last.
+// The simulator scene loaded twenty more times, ventilating a little in each, with the script engine's
+// garbage collected after every load; memory after the first load and after the last.
 void MemoryOverSceneReloads(benchmark::State& state) {
     for (auto _ : state) {
         BenchApplication application;
@@ -165,6 +175,7 @@ void MemoryOverSceneReloads(benchmark::State& state) {
             return;
         }
         application.stepFrames(120);
+        application.collect();
         const double first = statusMegabytes("VmRSS:");
         for (int reload = 0; reload < 20; ++reload) {
             if (!application.reloadSimulator()) {
@@ -173,6 +184,7 @@ void MemoryOverSceneReloads(benchmark::State& state) {
             }
             mdlSimulatorManager::Instance()->OnStartVentilator();
             application.stepFrames(120);
+            application.collect();
         }
         const double last = statusMegabytes("VmRSS:");
         state.counters["rss_after_first_load_MB"] = first;
