@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using pneumora::PopupRequest;
@@ -77,16 +78,18 @@ TEST(PopupJourney, ThePopupFitsFromSmallToLargeWindows) {
     ASSERT_TRUE(journey.start());
     for (const QSize requested : {QSize(1280, 720), QSize(2560, 1440)}) {
         journey.driver.window().resize(requested);
-        // The display server answers a resize later: wait until the scene has the new size.
+        // The display server answers a resize later, in its own time (a busy machine takes a while): wait,
+        // in real time, until the scene has the new size.
         QQuickItem* content = journey.driver.window().contentItem();
-        for (int frame = 0; frame < 120 && content->size() != QSizeF(requested); ++frame) {
+        for (int wait = 0; wait < 150 && content->size() != QSizeF(requested); ++wait) {
+            QTest::qWait(20);
             journey.driver.stepFrames(1);
         }
         journey.driver.stepFrames(2);
-        // The display may not grant the size (a shared display, a smaller screen): measure against what
-        // the scene got.
-        const QSize size = content->size().toSize();
         journey.ask(PopupType::DOWNLOAD_ERROR_RETRY_CANCEL);
+        // The display may not grant the size (a shared display, a smaller screen): measure against what
+        // the scene has now.
+        const QSize size = content->size().toSize();
         QQuickItem* box = journey.driver.item(QStringLiteral("pneumora-popup-container"));
         QQuickItem* title = journey.driver.item(QStringLiteral("Title"));
         QQuickItem* retry = journey.driver.item(QStringLiteral("ButtonOk"));
