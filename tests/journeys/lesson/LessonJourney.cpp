@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 // A first whole lesson, taken by taps and keys as a trainee takes it: a patient with moderate ARDS whose
-// oxygenation falls under the start settings, the alarm and its silence, more PEEP and oxygen, blood
+// oxygenation falls on room air without PEEP, the alarm and its silence, more PEEP and oxygen, blood
 // gases before and after, volume control with an inspiratory hold for the plateau, a pressure-volume
 // maneuver, a higher airway resistance, an active patient in the spontaneous mode and back to standby.
 // Its screenshots are the pictures of the user guide (tools/update-user-guide-pictures.sh).
@@ -170,6 +170,7 @@ protected:
         screenshot(picture);
         EXPECT_TRUE(tap("ButtonBGAClose"));
         driver.stepSeconds(0.5);
+        collapseMenu();
         return paO2;
     }
     static void collectRows(QQuickItem* root, QList<QQuickItem*>& rows) {
@@ -298,6 +299,14 @@ TEST_F(LessonJourney, AFirstLessonFromThePatientPanelToStandby) {
     EXPECT_GT(plateau, 12.0F);
     EXPECT_LE(plateau, tileValue("MDL_O_PMAX").toFloat());
     screenshot("12-plateau");
+    // The hold leaves the curves frozen for reading; Freeze lets them run again.
+    QObject* curves =
+        driver.item(QStringLiteral("CurveArea"))->findChild<QObject*>(QStringLiteral("CurveManager"));
+    ASSERT_NE(curves, nullptr);
+    EXPECT_TRUE(curves->property("frozen").toBool());
+    ASSERT_TRUE(tap("FreezeButton"));
+    driver.stepFrames(3);
+    EXPECT_FALSE(curves->property("frozen").toBool());
 
     // The pressure-volume maneuver from Tools records a run.
     ASSERT_TRUE(tap("ToolsButton"));
