@@ -126,7 +126,7 @@ Item {
                 const connector = root.screen ? root.screen.connector : null
                 if (!connector)
                     return
-                connector.setParameter("Loudness_Control", Math.max(1, Math.min(10, loudness + delta)))
+                connector.setParameter("Loudness_Control", Math.max(1, Math.min(5, loudness + delta)))
                 read()
             }
             Component.onCompleted: read()
@@ -165,7 +165,7 @@ Item {
                 objectName: "LoudnessUp"
                 text: "+"
                 raisedLook: true
-                interactable: loudnessRow.loudness < 10
+                interactable: loudnessRow.loudness < 5
                 onClicked: loudnessRow.step(1)
             }
         }

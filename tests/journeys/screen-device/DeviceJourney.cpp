@@ -219,14 +219,15 @@ TEST_F(DeviceJourney, TheSystemsWindowSetsTheLoudness) {
     ASSERT_TRUE(driver.tap(QStringLiteral("SystemButton")));
     settle();
     ASSERT_TRUE(shown("SystemsWindow"));
-    EXPECT_EQ(driver.text(QStringLiteral("LoudnessValue")), QStringLiteral("5"));
+    EXPECT_EQ(driver.text(QStringLiteral("LoudnessValue")), QStringLiteral("3"));
     ASSERT_TRUE(driver.tap(QStringLiteral("LoudnessUp")));
     ASSERT_TRUE(driver.tap(QStringLiteral("LoudnessUp")));
     driver.stepFrames(2);
-    EXPECT_EQ(driver.text(QStringLiteral("LoudnessValue")), QStringLiteral("7"));
+    EXPECT_EQ(driver.text(QStringLiteral("LoudnessValue")), QStringLiteral("5"));
+    EXPECT_FALSE(driver.item(QStringLiteral("LoudnessUp"))->property("interactable").toBool()) << "5 is loudest";
     EXPECT_FLOAT_EQ(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(
                         mdlVentilatorParameterType::Loudness_Control),
-                    7.0F);
+                    5.0F);
     driver.saveScreenshot(QStringLiteral("device-systems-loudness"));
 }
 
