@@ -224,7 +224,8 @@ TEST_F(DeviceJourney, TheSystemsWindowSetsTheLoudness) {
     ASSERT_TRUE(driver.tap(QStringLiteral("LoudnessUp")));
     driver.stepFrames(2);
     EXPECT_EQ(driver.text(QStringLiteral("LoudnessValue")), QStringLiteral("5"));
-    EXPECT_FALSE(driver.item(QStringLiteral("LoudnessUp"))->property("interactable").toBool()) << "5 is loudest";
+    EXPECT_FALSE(driver.item(QStringLiteral("LoudnessUp"))->property("interactable").toBool())
+        << "5 is loudest";
     EXPECT_FLOAT_EQ(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(
                         mdlVentilatorParameterType::Loudness_Control),
                     5.0F);
