@@ -132,6 +132,7 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
             }
             if (!photographed.contains(window.name)) {
                 photographed.insert(window.name);
+                driver.stepSeconds(0.5); // the window has faded in
                 driver.saveScreenshot(QStringLiteral("every-window-") + window.name + QLatin1Char('-') +
                                       mode);
             }
