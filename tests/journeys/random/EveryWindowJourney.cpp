@@ -1,0 +1,147 @@
+#include "AppDriver.h"
+#include "PatientModel.h"
+#include "SceneManager.h"
+#include "SceneObject.h"
+#include "SimulatorManager.h"
+#include "SimulatorSteps.h"
+#include "VentilatorModel.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Every window of the ventilator screen in every mode but the closed-loop one, opened as a trainee opens
+// it: through the toolbar, a curve slot and the windows' own tabs. Each must show and close again without a
+// warning; each is photographed once.
+
+namespace {
+
+using pneumora::mdlSimulatorManager;
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root == nullptr || root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// One window: how it opens (taps in order, the last one opening it), its tabs, and its close button.
+struct Window {
+    QString name;
+    QStringList opening;
+    QStringList tabs;
+    QString close;
+};
+
+class EveryWindowJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        // The breath engine warns at every apnea check of a patient who does not breathe; these are not
+        // faults of the screen.
+        for (const char* warning : {"apneaFlag", "Apnea time reached", "controlBeginOfInspiration missing"}) {
+            driver.warnings().tolerate(QString::fromLatin1(warning));
+        }
+        ASSERT_TRUE(support::startVentilation(driver));
+        facade = mdlSimulatorManager::Instance();
+        ASSERT_NE(facade, nullptr);
+        // The side menu folds away from the toolbar.
+        ASSERT_TRUE(tap(QStringLiteral("ButtonToggleMenu")));
+        driver.stepSeconds(1.0);
+    }
+
+    bool shown(const QString& name) const {
+        QQuickItem* item = findItem(driver.window().contentItem(), name);
+        return item != nullptr && item->isVisible() && platform::SceneObject::isActiveInHierarchy(item);
+    }
+    bool tap(const QString& name) {
+        const bool tapped = driver.tap(name);
+        driver.stepFrames(10);
+        return tapped;
+    }
+    void dismissPopup() {
+        if (shown(QStringLiteral("PopupPanel"))) {
+            ASSERT_TRUE(tap(QStringLiteral("ButtonOk")));
+            driver.stepSeconds(0.5);
+        }
+    }
+    // Chooses the mode on the mode selector and confirms it on the new-mode controls.
+    void runMode(const QString& mode) {
+        ASSERT_TRUE(tap(QStringLiteral("ModesButton")));
+        ASSERT_TRUE(tap(QStringLiteral("ModeButton") + mode));
+        dismissPopup();
+        ASSERT_TRUE(tap(QStringLiteral("ModesConfirmButton")));
+        ASSERT_TRUE(shown(QStringLiteral("VirtualWindow")));
+        ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+        ASSERT_EQ(QString::fromLatin1(pneumora::enumName(facade->ventilatorModel()->GetCurrentVentModeID())),
+                  mode);
+        ASSERT_FALSE(shown(QStringLiteral("VirtualWindow")));
+    }
+
+    support::AppDriver driver;
+    mdlSimulatorManager* facade = nullptr;
+};
+
+TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
+    const QStringList controlTabs = {"RealBasicTab", "RealMoreTab", "RealApneaTab", "RealPatientTab"};
+    const std::vector<Window> windows{
+        {"MonitoringWindow", {"MonitoringButton"}, {}, "MonitoringCloseButton"},
+        {"GraphWindow", {"GraphicsButton"}, {}, "GraphCloseButton"},
+        {"GraphicsWindow", {"Layout2Slot3Loop"}, {}, "GraphicsCloseButton"},
+        {"ToolsWindow", {"ToolsButton"}, {"ToolsHoldTab"}, "ToolsCloseButton"},
+        {"ToolsLargeWindow", {"ToolsButton", "ToolsSpirexTab"}, {}, "ToolsLargeCloseButton"},
+        {"EventsWindow", {"EventsButton"}, {}, "EventsCloseButton"},
+        {"SystemsWindow", {"SystemButton"}, {}, "SystemsCloseButton"},
+        {"ModesWindow", {"ModesButton"}, {}, "ModesCloseButton"},
+        {"RealWindow", {"ControlsButton"}, controlTabs, "RealCloseButton"},
+        {"AlarmsWindow",
+         {"AlarmsButton"},
+         {"AlarmsTab0", "AlarmsTab1", "AlarmsTab2", "AlarmsTab3"},
+         "AlarmsCloseButton"},
+    };
+    const QStringList modes = {"CMV", "PCMV",   "SIMV", "PSIMV", "SPONT",  "XJVCMV",   "XJVSIMV",
+                               "KRL", "TWINLO", "APRV", "NIV",   "NIV_ST", "NCPAP_PS", "Cannora"};
+    // Until the patient's activity can be switched on screen: the modes for an active patient get one.
+    auto* patient = driver.application().scenes().find<pneumora::mdlPatientModel>();
+    ASSERT_NE(patient, nullptr);
+    QSet<QString> photographed;
+    for (const QString& mode : modes) {
+        SCOPED_TRACE(mode.toStdString());
+        patient->IsActive = mode == QLatin1String("NIV") || mode == QLatin1String("Cannora");
+        runMode(mode);
+        for (const Window& window : windows) {
+            SCOPED_TRACE(window.name.toStdString());
+            for (const QString& opener : window.opening) {
+                ASSERT_TRUE(tap(opener)) << opener.toStdString();
+            }
+            ASSERT_TRUE(shown(window.name));
+            for (const QString& tab : window.tabs) {
+                if (!shown(tab)) {
+                    continue; // the running mode has no such tab
+                }
+                ASSERT_TRUE(tap(tab)) << tab.toStdString();
+                EXPECT_TRUE(shown(window.name)) << "after " << tab.toStdString();
+                dismissPopup();
+            }
+            if (!photographed.contains(window.name)) {
+                photographed.insert(window.name);
+                driver.stepSeconds(0.5); // the window has faded in
+                driver.saveScreenshot(QStringLiteral("every-window-") + window.name + QLatin1Char('-') +
+                                      mode);
+            }
+            ASSERT_TRUE(tap(window.close));
+            driver.stepSeconds(0.5); // the window fades out
+            EXPECT_FALSE(shown(window.name));
+        }
+    }
+    EXPECT_EQ(photographed.size(), static_cast<qsizetype>(windows.size()));
+}
+
+} // namespace

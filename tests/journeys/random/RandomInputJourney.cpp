@@ -1,0 +1,278 @@
+#include "AppDriver.h"
+#include "ItemAtPoint.h"
+#include "ModelOutput.h"
+#include "SceneObject.h"
+#include "SimulatorManager.h"
+#include "SimulatorSteps.h"
+#include "VentilatorModel.h"
+#include "VentilatorParameterType.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeySequence>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+// The whole ventilator screen and the side menu under seeded random input: taps at any control a person
+// could reach, taps at random points, the device keys and the wheel, with frames in between. Whatever the
+// order, the application must not crash, hang or warn, its outputs stay finite, and no setting of the
+// ventilator changes except right after an input that confirms.
+//
+// What confirms, as the screen is built:
+// - Return (or Enter): applies the value being edited on a circle button or an alarm limit.
+// - a tap on the circle button that is being edited: the second tap applies it, as Return does;
+// - a tap on a confirming button: the new-mode controls' and the mode selector's Confirm, the standby
+//   view's Start and the standby confirmation, Spirex's new PEEP, and the Cancel buttons (a cancel writes
+//   back what it restores and reloads the running mode's values);
+// Everything else only stages: A, D and the keypad's plus and minus and the wheel move the edited value, a
+// first tap opens an editor, Escape and S put the edited value back, M silences.
+//
+// The input count comes from PNEUMORA_RANDOM_INPUTS (default 1500) and the seed from PNEUMORA_RANDOM_SEED,
+// so that one long run can be made under the sanitizers without changing the kept one.
+
+namespace {
+
+using pneumora::mdlSimulatorManager;
+using Setting = pneumora::mdlVentilatorParameterType;
+
+constexpr int settingCount = static_cast<int>(Setting::_COUNT);
+constexpr int outputCount = static_cast<int>(pneumora::mdl_outNum_full_set::MDL_O_FULLSET_NUM);
+// Longest that one input with its frames may take before it counts as a hang.
+constexpr qint64 hangMilliseconds = 30000;
+
+int environmentNumber(const char* name, int fallback) {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+bool isInside(const QQuickItem* item, const QQuickItem* ancestor) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The side menu's buttons that leave the screen (for the room, the patient or blood gas panels, or the
+// desktop) or end the simulation; the journey stays at the ventilator.
+bool leavesTheScreen(const QString& name) {
+    static const QStringList names = {"ButtonExitApp", "ButtonHome",    "ButtonRoom",
+                                      "ButtonStop",    "ButtonPatient", "ButtonBloodGas"};
+    return names.contains(name);
+}
+
+bool confirmingName(const QString& name) {
+    static const QStringList parts = {"Confirm", "StandbyStartButton", "SpirexTakeNewPeep", "Cancel"};
+    for (const QString& part : parts) {
+        if (name.contains(part)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class RandomInputJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        // The breath engine warns at every apnea check of a patient who does not breathe; these are not
+        // faults of the screen.
+        for (const char* warning : {"apneaFlag", "Apnea time reached", "controlBeginOfInspiration missing"}) {
+            driver.warnings().tolerate(QString::fromLatin1(warning));
+        }
+        ASSERT_TRUE(support::startVentilation(driver));
+        driver.stepSeconds(2.0);
+        facade = mdlSimulatorManager::Instance();
+        ASSERT_NE(facade, nullptr);
+        ASSERT_NE(facade->ventilatorModel(), nullptr);
+    }
+
+    std::array<float, settingCount> settings() const {
+        std::array<float, settingCount> values{};
+        for (int type = 0; type < settingCount; ++type) {
+            values[static_cast<std::size_t>(type)] =
+                facade->ventilatorModel()->GetVentilatorParameterCurrentValue(static_cast<Setting>(type));
+        }
+        return values;
+    }
+    // The names of the settings that differ; a setting that is not a number on both sides is unchanged.
+    static std::string changed(const std::array<float, settingCount>& before,
+                               const std::array<float, settingCount>& after) {
+        std::string names;
+        for (int type = 0; type < settingCount; ++type) {
+            const float was = before[static_cast<std::size_t>(type)];
+            const float is = after[static_cast<std::size_t>(type)];
+            if (was != is && !(std::isnan(was) && std::isnan(is))) {
+                names += std::string(pneumora::enumName(static_cast<Setting>(type))) + " " +
+                         std::to_string(was) + " -> " + std::to_string(is) + "; ";
+            }
+        }
+        return names;
+    }
+    std::string nonFiniteOutputs() const {
+        std::string names;
+        for (int output = 0; output < outputCount; ++output) {
+            if (!std::isfinite(facade->ventilatorModel()->GetModelOutput(output))) {
+                names +=
+                    std::string(pneumora::enumName(static_cast<pneumora::mdl_outNum_full_set>(output))) + " ";
+            }
+        }
+        return names;
+    }
+
+    // The middle of the item in window coordinates when a person could tap it there: shown, enabled,
+    // inside the window and not covered by another item.
+    std::optional<QPointF> reachable(QQuickItem* item) const {
+        if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.0 || item->width() <= 0 ||
+            item->height() <= 0 || !platform::SceneObject::isActiveInHierarchy(item)) {
+            return std::nullopt;
+        }
+        const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        if (!QRectF(QPointF(0, 0), driver.window().size()).contains(point)) {
+            return std::nullopt;
+        }
+        QQuickItem* top = support::itemAtPoint(driver.window().contentItem(), point);
+        if (top == nullptr || !isInside(top, item)) {
+            return std::nullopt;
+        }
+        return point;
+    }
+    // Every named item that a tap could reach now, with its point.
+    void collectControls(QQuickItem* item, std::vector<std::pair<QQuickItem*, QPointF>>& controls) const {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (!item->objectName().isEmpty() && !leavesTheScreen(item->objectName())) {
+            if (const std::optional<QPointF> point = reachable(item)) {
+                controls.emplace_back(item, *point);
+            }
+        }
+        for (QQuickItem* child : item->childItems()) {
+            collectControls(child, controls);
+        }
+    }
+    // Whether the item is a circle button that is being edited.
+    static bool isEdited(const QQuickItem* item) {
+        const auto* logic = item->property("logic").value<QObject*>();
+        return logic != nullptr && logic->property("isActive").toBool();
+    }
+    // Whether a tap at `point` may apply a value, by what it hits; nullopt when it would leave the screen.
+    std::optional<bool> tapConfirms(QPointF point) const {
+        bool confirms = false;
+        for (QQuickItem* item = support::itemAtPoint(driver.window().contentItem(), point); item != nullptr;
+             item = item->parentItem()) {
+            if (leavesTheScreen(item->objectName())) {
+                return std::nullopt;
+            }
+            confirms = confirms || confirmingName(item->objectName()) || isEdited(item);
+        }
+        return confirms;
+    }
+    void click(QPointF point) {
+        QTest::mouseClick(&driver.window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+        driver.stepFrames(1);
+    }
+    void wheel(QPointF point, int notches) {
+        QWheelEvent event(point, driver.window().mapToGlobal(point), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&driver.window(), &event);
+        driver.stepFrames(1);
+    }
+
+    support::AppDriver driver;
+    mdlSimulatorManager* facade = nullptr;
+};
+
+TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValue) {
+    const int inputs = environmentNumber("PNEUMORA_RANDOM_INPUTS", 1500);
+    const auto seed = static_cast<std::uint32_t>(environmentNumber("PNEUMORA_RANDOM_SEED", 20261229));
+    std::mt19937 random(seed);
+    const auto below = [&random](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    const std::array<Qt::Key, 8> keys{Qt::Key_A, Qt::Key_D, Qt::Key_Return, Qt::Key_Escape,
+                                      Qt::Key_S, Qt::Key_M, Qt::Key_Plus,   Qt::Key_Minus};
+    const QSize size = driver.window().size();
+    int taps = 0;
+    int confirming = 0;
+    QElapsedTimer total;
+    total.start();
+    for (int input = 0; input < inputs; ++input) {
+        const std::array<float, settingCount> before = settings();
+        const int kind = below(100);
+        std::string what;
+        bool confirms = false;
+        QElapsedTimer timer;
+        timer.start();
+        if (kind < 70) {
+            // A control, or any point of the window.
+            QPointF point(below(size.width()), below(size.height()));
+            if (kind < 50) {
+                std::vector<std::pair<QQuickItem*, QPointF>> controls;
+                collectControls(driver.window().contentItem(), controls);
+                if (controls.empty()) {
+                    continue;
+                }
+                const auto& chosen =
+                    controls[static_cast<std::size_t>(below(static_cast<int>(controls.size())))];
+                point = chosen.second;
+                what = "tap " + chosen.first->objectName().toStdString();
+            } else {
+                what = "tap at " + std::to_string(point.x()) + "," + std::to_string(point.y());
+            }
+            const std::optional<bool> confirm = tapConfirms(point);
+            if (!confirm) {
+                continue;
+            }
+            confirms = *confirm;
+            click(point);
+            ++taps;
+        } else if (kind < 92) {
+            const Qt::Key key = keys[static_cast<std::size_t>(below(static_cast<int>(keys.size())))];
+            const bool keypad = key == Qt::Key_Plus || key == Qt::Key_Minus;
+            what = "key " + QKeySequence(key).toString().toStdString();
+            confirms = key == Qt::Key_Return;
+            driver.pressKey(key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        } else {
+            const int notches = below(2) == 0 ? -1 : 1;
+            const QPointF point(below(size.width()), below(size.height()));
+            what = "wheel " + std::to_string(notches);
+            wheel(point, notches);
+        }
+        driver.stepFrames(1 + below(3));
+        const qint64 took = timer.elapsed();
+        SCOPED_TRACE("input " + std::to_string(input) + ": " + what);
+        ASSERT_TRUE(driver.isRunning());
+        ASSERT_LT(took, hangMilliseconds) << "an input that does not return";
+        const std::string outputs = nonFiniteOutputs();
+        ASSERT_TRUE(outputs.empty()) << "not finite: " << outputs;
+        const std::string differences = changed(before, settings());
+        confirming += confirms ? 1 : 0;
+        if (!confirms) {
+            ASSERT_TRUE(differences.empty()) << "changed without a confirmation: " << differences;
+        }
+        if ((input + 1) % 5000 == 0) {
+            std::cout << input + 1 << " inputs after " << total.elapsed() / 1000.0 << " s" << std::endl;
+        }
+    }
+    std::cout << inputs << " inputs (" << taps << " taps, " << confirming << " confirming) in "
+              << total.elapsed() / 1000.0 << " s\n";
+    EXPECT_GT(taps, inputs / 3);
+}
+
+} // namespace
