@@ -51,7 +51,9 @@ void MeshBuilder::applyTo(QQuick3DGeometry& geometry) const {
         }
     }
     QByteArray indices(static_cast<qsizetype>(m_Indices.size() * sizeof(std::uint32_t)), Qt::Uninitialized);
-    std::memcpy(indices.data(), m_Indices.data(), static_cast<std::size_t>(indices.size()));
+    if (!m_Indices.empty()) { // an empty vector may hand out no storage at all
+        std::memcpy(indices.data(), m_Indices.data(), static_cast<std::size_t>(indices.size()));
+    }
 
     geometry.clear();
     geometry.setStride(floatsPerVertex * sizeof(float));

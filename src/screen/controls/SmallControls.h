@@ -351,13 +351,7 @@ protected:
     void onStarted() override;
 };
 
-// Where the ventilator's 3D model is placed in the simulator scene; it carries nothing else.
-class mdlVentilatorPosition : public platform::Component {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(VentilatorPosition)
-
-public:
-    using platform::Component::Component;
-};
+// The marker where the ventilator's 3D model is placed is the shell's `mdlVentilatorPosition`
+// (PositionMarkers.h): one class, in one library.
 
 } // namespace pneumora
