@@ -5,6 +5,7 @@
 #include "ScenarioManager.h"
 #include "SceneManager.h"
 #include "SimulatorManager.h"
+#include "SimulatorSteps.h"
 #include "VentCurveID.h"
 #include "VentModeID.h"
 #include "VentilatorManeuver.h"
@@ -25,23 +26,13 @@
 
 namespace {
 
+using support::findItem;
+
 using pneumora::AlarmID;
 using pneumora::mdl_outNum_full_set;
 using pneumora::mdlSimulatorManager;
 using pneumora::VentCurveID;
 using pneumora::VentModeID;
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 class BreathEngineJourney : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 #include "AppDriver.h"
 #include "EnumNames.h"
 #include "SimulatorManager.h"
+#include "SimulatorSteps.h"
 #include "VentModeID.h"
 #include "VentilatorModel.h"
 
@@ -16,20 +17,10 @@
 
 namespace {
 
+using support::findItem;
+
 using pneumora::mdlSimulatorManager;
 using pneumora::VentModeID;
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 bool loaded(support::AppDriver& driver) {
     QQuickItem* loading = findItem(driver.window().contentItem(), QStringLiteral("LoadingPanel"));

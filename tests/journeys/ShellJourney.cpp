@@ -9,6 +9,7 @@
 #include "NavigationChannel.h"
 #include "SceneManager.h"
 #include "SceneMessages.h"
+#include "SimulatorSteps.h"
 #include "mdlPneumoraManager.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,8 @@
 #include <vector>
 
 namespace {
+
+using support::stepUntil;
 
 using pneumora::AddressableLoadingEventType;
 using pneumora::EventManager;
@@ -46,16 +49,6 @@ bool copyContent(const QString& from, const QString& to) {
 }
 
 // Steps frames until the condition holds or the seconds are up on the application's clock.
-bool stepUntil(support::AppDriver& driver, const std::function<bool()>& condition, double seconds) {
-    for (double waited = 0.0; waited < seconds; waited += 0.1) {
-        if (condition()) {
-            return true;
-        }
-        driver.stepSeconds(0.1);
-    }
-    return condition();
-}
-
 // Every item of that name under root, in the visual tree, hidden ones too.
 void collectItems(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
     if (root->objectName() == name) {

@@ -26,6 +26,8 @@ QQuickItem* findShown(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+} // namespace
+
 bool stepUntil(AppDriver& driver, const std::function<bool()>& condition, double seconds) {
     for (double waited = 0.0; waited < seconds; waited += 0.1) {
         if (condition()) {
@@ -36,7 +38,17 @@ bool stepUntil(AppDriver& driver, const std::function<bool()>& condition, double
     return condition();
 }
 
-} // namespace
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 QQuickItem* shownItem(AppDriver& driver, const char* objectName) {
     return findShown(driver.window().contentItem(), QString::fromLatin1(objectName));

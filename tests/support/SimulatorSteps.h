@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class QQuickItem;
 
 namespace support {
@@ -7,6 +10,13 @@ namespace support {
 class AppDriver;
 
 // The first steps of most simulator journeys, taken as a trainee takes them.
+
+// Steps the application's clock a tenth of a second at a time until the condition holds or `seconds` have
+// passed; whether it holds then.
+bool stepUntil(AppDriver& driver, const std::function<bool()>& condition, double seconds);
+
+// The item of that objectName under `root`, hidden ones included, depth first; nullptr when none.
+QQuickItem* findItem(QQuickItem* root, const QString& name);
 
 // The visible item of that objectName under the window, or nullptr; fails nothing, for conditions.
 QQuickItem* shownItem(AppDriver& driver, const char* objectName);

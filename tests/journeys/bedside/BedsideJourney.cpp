@@ -24,21 +24,11 @@
 
 namespace {
 
+using support::findItem;
+
 using pneumora::mdl_outNum_full_set;
 using pneumora::mdlSimulatorManager;
 using pneumora::mdlVentilatorParameterType;
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
     if (root->objectName() == name && root->isVisible()) {

@@ -19,21 +19,11 @@
 
 namespace {
 
+using support::findItem;
+
 using pneumora::mdl_outNum_full_set;
 using pneumora::VentModeID;
 using Type = pneumora::mdlVentilatorParameterType;
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // The visible item of that name below `root`: the screen keeps a set of monitored values per mode.
 QQuickItem* findVisible(QQuickItem* root, const QString& name) {

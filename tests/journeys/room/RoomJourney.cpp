@@ -25,17 +25,9 @@
 
 namespace {
 
-using pneumora::mdlCameraManager;
+using support::stepUntil;
 
-bool stepUntil(support::AppDriver& driver, const std::function<bool()>& condition, double seconds) {
-    for (double waited = 0.0; waited < seconds; waited += 0.1) {
-        if (condition()) {
-            return true;
-        }
-        driver.stepSeconds(0.1);
-    }
-    return condition();
-}
+using pneumora::mdlCameraManager;
 
 // A control dropped on the ventilator screen's canvas that counts its taps, for taps on the screen
 // wherever it is shown.

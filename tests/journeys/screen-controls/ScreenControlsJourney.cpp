@@ -31,21 +31,13 @@
 
 namespace {
 
+using support::stepUntil;
+
 using pneumora::mdlCircleButton;
 using pneumora::mdlSimulatorConnector;
 using pneumora::mdlSimulatorManager;
 using pneumora::VentModeID;
 using T = pneumora::mdlVentilatorParameterType;
-
-bool stepUntil(support::AppDriver& driver, const std::function<bool()>& condition, double seconds) {
-    for (double waited = 0.0; waited < seconds; waited += 0.1) {
-        if (condition()) {
-            return true;
-        }
-        driver.stepSeconds(0.1);
-    }
-    return condition();
-}
 
 QQuickItem* findItem(QQuickItem* root, const QString& name) {
     if (root == nullptr || root->objectName() == name) {

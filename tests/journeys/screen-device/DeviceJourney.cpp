@@ -27,29 +27,10 @@
 
 namespace {
 
+using support::findItem;
+using support::stepUntil;
+
 using pneumora::mdlSimulatorManager;
-
-bool stepUntil(support::AppDriver& driver, const std::function<bool()>& condition, double seconds) {
-    for (double waited = 0.0; waited < seconds; waited += 0.1) {
-        if (condition()) {
-            return true;
-        }
-        driver.stepSeconds(0.1);
-    }
-    return condition();
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 class DeviceJourney : public ::testing::Test {
 protected:

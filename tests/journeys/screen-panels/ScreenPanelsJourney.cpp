@@ -23,31 +23,12 @@
 
 namespace {
 
+using support::findItem;
+using support::stepUntil;
+
 using pneumora::mdlSimulatorManager;
 using pneumora::mdlVentilatorParameterType;
 using pneumora::VentModeID;
-
-bool stepUntil(support::AppDriver& driver, const std::function<bool()>& condition, double seconds) {
-    for (double waited = 0.0; waited < seconds; waited += 0.1) {
-        if (condition()) {
-            return true;
-        }
-        driver.stepSeconds(0.1);
-    }
-    return condition();
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 class ScreenPanelsJourney : public ::testing::Test {
 protected:
