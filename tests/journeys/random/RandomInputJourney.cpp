@@ -43,7 +43,8 @@
 // first tap opens an editor, Escape and S put the edited value back, M silences.
 //
 // The input count comes from PNEUMORA_RANDOM_INPUTS (default 1500) and the seed from PNEUMORA_RANDOM_SEED,
-// so that one long run can be made under the sanitizers without changing the kept one.
+// so that one long run can be made under the sanitizers without changing the kept one;
+// PNEUMORA_RANDOM_TRACE=1 prints every input, to follow the steps to a failure.
 
 namespace {
 
@@ -106,11 +107,13 @@ protected:
         ASSERT_NE(facade->ventilatorModel(), nullptr);
     }
 
+    // The settings the ventilator runs with, those queued for the next breath included: a confirmed change
+    // waits in the queue, so the live table alone would show it only later, at an unrelated input.
     std::array<float, settingCount> settings() const {
         std::array<float, settingCount> values{};
         for (int type = 0; type < settingCount; ++type) {
             values[static_cast<std::size_t>(type)] =
-                facade->ventilatorModel()->GetVentilatorParameterCurrentValue(static_cast<Setting>(type));
+                facade->GetVentilatorParameterValue(static_cast<Setting>(type));
         }
         return values;
     }
@@ -187,6 +190,25 @@ protected:
         }
         return confirms;
     }
+    // The circle buttons being edited, for the trace.
+    static void collectEdited(QQuickItem* item, std::string& names) {
+        if (isEdited(item)) {
+            names += " " + item->objectName().toStdString();
+        }
+        for (QQuickItem* child : item->childItems()) {
+            collectEdited(child, names);
+        }
+    }
+    // The items under a point, topmost first, for the trace.
+    std::string itemsAt(QPointF point) const {
+        std::string chain;
+        for (QQuickItem* item = support::itemAtPoint(driver.window().contentItem(), point); item != nullptr;
+             item = item->parentItem()) {
+            chain +=
+                " < " + std::string(item->metaObject()->className()) + " " + item->objectName().toStdString();
+        }
+        return chain;
+    }
     void click(QPointF point) {
         QTest::mouseClick(&driver.window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
         driver.stepFrames(1);
@@ -205,6 +227,7 @@ protected:
 TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValue) {
     const int inputs = environmentNumber("PNEUMORA_RANDOM_INPUTS", 1500);
     const auto seed = static_cast<std::uint32_t>(environmentNumber("PNEUMORA_RANDOM_SEED", 20261229));
+    const bool trace = environmentNumber("PNEUMORA_RANDOM_TRACE", 0) > 0;
     std::mt19937 random(seed);
     const auto below = [&random](int count) {
         return std::uniform_int_distribution<int>(0, count - 1)(random);
@@ -239,6 +262,11 @@ TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValu
             } else {
                 what = "tap at " + std::to_string(point.x()) + "," + std::to_string(point.y());
             }
+            if (trace) {
+                what += itemsAt(point);
+            }
+            // The click lands on whole pixels; judge the same pixel.
+            point = QPointF(point.toPoint());
             const std::optional<bool> confirm = tapConfirms(point);
             if (!confirm) {
                 continue;
@@ -259,6 +287,11 @@ TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValu
             wheel(point, notches);
         }
         driver.stepFrames(1 + below(3));
+        if (trace && !what.empty()) {
+            std::string edited;
+            collectEdited(driver.window().contentItem(), edited);
+            std::cout << input << ": " << what << " | edited:" << edited << std::endl;
+        }
         const qint64 took = timer.elapsed();
         SCOPED_TRACE("input " + std::to_string(input) + ": " + what);
         ASSERT_TRUE(driver.isRunning());
@@ -266,6 +299,9 @@ TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValu
         const std::string outputs = nonFiniteOutputs();
         ASSERT_TRUE(outputs.empty()) << "not finite: " << outputs;
         const std::string differences = changed(before, settings());
+        if (trace && !differences.empty()) {
+            std::cout << "  changed: " << differences << std::endl;
+        }
         confirming += confirms ? 1 : 0;
         if (!confirms) {
             ASSERT_TRUE(differences.empty()) << "changed without a confirmation: " << differences;
