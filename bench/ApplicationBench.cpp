@@ -8,12 +8,12 @@
 #include "EventManager.h"
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "ProcessStatus.h"
 #include "SceneMessages.h"
 #include "SimulatorManager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,20 +24,7 @@
 namespace pneumora {
 namespace {
 
-// The resident and the peak resident set of the process, in MB, from the kernel's status file.
-double statusMegabytes(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return 0.0;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field)) {
-            return line.mid(static_cast<qsizetype>(qstrlen(field))).trimmed().split(' ').value(0).toDouble() /
-                   1024.0;
-        }
-    }
-    return 0.0;
-}
+using bench::statusMegabytes;
 
 QQuickItem* findItem(QQuickItem* root, const QString& name) {
     if (root->objectName() == name) {

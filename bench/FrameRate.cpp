@@ -5,6 +5,7 @@
 #include "DeviceScreen.h"
 #include "EventManager.h"
 #include "Injector.h"
+#include "ProcessStatus.h"
 #include "SceneManager.h"
 #include "SimulatorManager.h"
 #include "mdlCameraManager.h"
@@ -53,17 +54,23 @@ double processSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-FrameFigures measure(QQuickWindow& window, int milliseconds) {
+// Paced: the frames the application draws by itself, one a tick of its frame loop while the curves
+// move; what a trainee sees. Unpaced: every frame asks for the next, so the figure is what the machine
+// could sustain.
+enum class Pacing { FrameLoop, AsFastAsItDraws };
+
+FrameFigures measure(QQuickWindow& window, int milliseconds, Pacing pacing) {
     int frames = 0;
     qint64 slowest = 0;
     QElapsedTimer sinceLast;
     sinceLast.start();
-    // Every frame asks for the next, so the figure is what the machine sustains, not how often
-    // something happened to change.
+    const bool unpaced = pacing == Pacing::AsFastAsItDraws;
     const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
         ++frames;
         slowest = std::max(slowest, sinceLast.restart());
-        window.update();
+        if (unpaced) {
+            window.update();
+        }
     });
     window.update();
     QElapsedTimer clock;
@@ -74,6 +81,14 @@ FrameFigures measure(QQuickWindow& window, int milliseconds) {
     const double processor = processSeconds() - processorAtStart;
     QObject::disconnect(swapped);
     return {frames / seconds, static_cast<double>(slowest), frames > 0 ? processor * 1000.0 / frames : 0.0};
+}
+
+void printFigures(QTextStream& out, const QString& what, const FrameFigures& figures) {
+    out << QStringLiteral("  %1: %2 fps (slowest frame %3 ms, %4 ms of processor time a frame)\n")
+               .arg(what)
+               .arg(figures.framesPerSecond, 0, 'f', 1)
+               .arg(figures.slowestMilliseconds, 0, 'f', 0)
+               .arg(figures.processorMilliseconds, 0, 'f', 1);
 }
 
 QQuickItem* findItem(QQuickItem* root, const QString& name) {
@@ -141,29 +156,26 @@ int measureFrameRate(const QStringList& arguments) {
     }
     runUntil([] { return false; }, 2000); // the first breaths and the curves' first sweep
 
-    const FrameFigures room = measure(window, 5000);
+    const FrameFigures roomPaced = measure(window, 4000, Pacing::FrameLoop);
+    const FrameFigures roomUnpaced = measure(window, 4000, Pacing::AsFastAsItDraws);
     application.runScope().get<EventManager<CameraEventType>>().Publish(
         CameraEventType::ANIMATE_TO_VENTILATOR);
     auto* camera = application.scenes().find<mdlCameraManager>();
     runUntil([&] { return !camera->isFlying() && camera->cullingMask() == camera->UIMask; }, 5000);
-    const FrameFigures screen = measure(window, 5000);
+    const FrameFigures screenPaced = measure(window, 4000, Pacing::FrameLoop);
+    const FrameFigures screenUnpaced = measure(window, 4000, Pacing::AsFastAsItDraws);
 
-    out << QStringLiteral(
-               "Frames a second while ventilating, the screen redrawn every frame, %1 x %2 window, %3:\n")
+    out << QStringLiteral("Frames a second while ventilating, the curves moving, %1 x %2 window, %3:\n")
                .arg(window.width())
                .arg(window.height())
                .arg(window.rendererInterface() != nullptr ? QStringLiteral("scene graph on OpenGL")
                                                           : QStringLiteral("no renderer"));
-    out << QStringLiteral(
-               "  room:   %1 fps (slowest frame %2 ms, %3 ms of processor time a frame; at least 30 asked)\n")
-               .arg(room.framesPerSecond, 0, 'f', 1)
-               .arg(room.slowestMilliseconds, 0, 'f', 0)
-               .arg(room.processorMilliseconds, 0, 'f', 1);
-    out << QStringLiteral(
-               "  screen: %1 fps (slowest frame %2 ms, %3 ms of processor time a frame; at least 60 asked)\n")
-               .arg(screen.framesPerSecond, 0, 'f', 1)
-               .arg(screen.slowestMilliseconds, 0, 'f', 0)
-               .arg(screen.processorMilliseconds, 0, 'f', 1);
+    printFigures(out, QStringLiteral("room, as the application draws it (at least 30 asked)"), roomPaced);
+    printFigures(out, QStringLiteral("room, as fast as it can draw"), roomUnpaced);
+    printFigures(out, QStringLiteral("screen, as the application draws it (at least 60 asked)"), screenPaced);
+    printFigures(out, QStringLiteral("screen, as fast as it can draw"), screenUnpaced);
+    out << QStringLiteral("  peak memory, the room and the screen drawn: %1 MB (at most 350 asked)\n")
+               .arg(statusMegabytes("VmHWM:"), 0, 'f', 0);
     double load = 0.0;
     if (getloadavg(&load, 1) == 1) {
         out << QStringLiteral("  (the machine's load average meanwhile: %1 on %2 processors)\n")
