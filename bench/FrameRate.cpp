@@ -103,6 +103,25 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// The time from `sinceLaunch`'s start until a frame has been drawn with the patient panel's Start shown,
+// so that a trainee could tap it; -1 if that did not happen within 30 s.
+qint64 untilPatientPanelDrawn(QQuickWindow& window, const QElapsedTimer& sinceLaunch) {
+    const auto startShown = [&] {
+        QQuickItem* start = findItem(window.contentItem(), QStringLiteral("ButtonStart"));
+        return start != nullptr && start->isVisible();
+    };
+    qint64 drawn = -1;
+    const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        if (drawn < 0 && startShown()) {
+            drawn = sinceLaunch.elapsed();
+        }
+    });
+    window.update();
+    runUntil([&] { return drawn >= 0; }, 30000);
+    QObject::disconnect(swapped);
+    return drawn;
+}
+
 // A bar that sweeps across the ventilator screen as a curve does, so the screen and its texture on the
 // device are drawn anew every frame.
 constexpr const char* SweepSource = R"(
@@ -126,6 +145,8 @@ void addSweep(QQmlEngine& engine, QQuickItem* canvas) {
 
 int measureFrameRate(const QStringList& arguments) {
     QTextStream out(stdout);
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
     QTemporaryDir folder;
     ApplicationOptions options;
     options.settingsFile = folder.filePath(QStringLiteral("settings.json"));
@@ -149,6 +170,7 @@ int measureFrameRate(const QStringList& arguments) {
         out << "The simulator scene did not load\n";
         return 1;
     }
+    const qint64 launchMilliseconds = untilPatientPanelDrawn(window, sinceLaunch);
     mdlSimulatorManager::Instance()->OnStartVentilator();
     if (auto* screen = application.scenes().find<DeviceScreen>();
         screen != nullptr && screen->canvas() != nullptr) {
@@ -174,6 +196,8 @@ int measureFrameRate(const QStringList& arguments) {
     printFigures(out, QStringLiteral("room, as fast as it can draw"), roomUnpaced);
     printFigures(out, QStringLiteral("screen, as the application draws it (at least 60 asked)"), screenPaced);
     printFigures(out, QStringLiteral("screen, as fast as it can draw"), screenUnpaced);
+    out << QStringLiteral("  launch to a usable patient panel, drawn: %1 ms (at most 2000 asked, warm)\n")
+               .arg(launchMilliseconds);
     out << QStringLiteral("  peak memory, the room and the screen drawn: %1 MB (at most 350 asked)\n")
                .arg(statusMegabytes("VmHWM:"), 0, 'f', 0);
     double load = 0.0;

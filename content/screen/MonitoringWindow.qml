@@ -33,6 +33,7 @@ Item {
             columns: 6
             tileWidth: 228
             tileHeight: 104
+            textSource: texts
             values: [
                 { name: "Ppeak", output: "MDL_O_PMAX", unit: "cmH2O", decimals: 0 },
                 { name: "Pmean", output: "MDL_O_P_MEAN", unit: "cmH2O", decimals: 0 },
@@ -52,20 +53,20 @@ Item {
                 { name: "I:E", output: "I_2_E", unit: "", decimals: 2 },
                 { name: "TI", output: "MDL_O_T_INSP", unit: "s", decimals: 2 },
                 { name: "TE", output: "MDL_O_T_EXP", unit: "s", decimals: 2 },
-                { name: "Insp flow", output: "MDL_O_F_MX_INSP", unit: "l/min", decimals: 0 },
-                { name: "Exp flow", output: "MDL_O_F_MX_EXP", unit: "l/min", decimals: 0 },
+                { name: "Insp flow", textId: "ID_ParamInspFlow", output: "MDL_O_F_MX_INSP", unit: "l/min", decimals: 0 },
+                { name: "Exp flow", textId: "ID_ParamExpFlow", output: "MDL_O_F_MX_EXP", unit: "l/min", decimals: 0 },
                 { name: "Cstat", output: "Cstat", unit: "ml/cmH2O", decimals: 0 },
                 { name: "Rinsp", output: "MDL_O_R_INSP", unit: "cmH2O/l/s", decimals: 0 },
                 { name: "RCexp", output: "MDL_O_RC_EXP", unit: "s", decimals: 2 },
                 { name: "P0.1", output: "MDL_O_P01", unit: "cmH2O", decimals: 1 },
                 { name: "RSB", output: "MDL_O_RSB_MONI", unit: "b/min/l", decimals: 0 },
-                { name: "Oxygen", output: "MDL_O_OXYGEN", unit: "%", decimals: 0 },
+                { name: "Oxygen", textId: "ID_ControlOxygen", output: "MDL_O_OXYGEN", unit: "%", decimals: 0 },
                 { name: "PetCO2", output: "MDL_O_ETCO2", unit: "mmHg", decimals: 0 },
                 { name: "FetCO2", output: "FetCO2", unit: "%", decimals: 1 },
                 { name: "V'CO2", output: "MDL_O_CO2_ELIM", unit: "ml/min", decimals: 0 },
                 { name: "VDaw", output: "VDaw", unit: "ml", decimals: 0 },
                 { name: "SpO2", output: "MDL_O_SPO2", unit: "%", decimals: 0 },
-                { name: "Pulse", output: "MDL_O_PULSE_OUT", unit: "1/min", decimals: 0 },
+                { name: "Pulse", textId: "ID_Pulse", output: "MDL_O_PULSE_OUT", unit: "1/min", decimals: 0 },
                 { name: "PI", output: "PI", unit: "%", decimals: 1 },
                 { name: "SpO2/FiO2", output: "MDL_O_SPO2_FIO2", unit: "", decimals: 0 },
                 { name: "WOB", output: "MDL_O_WOB", unit: "J/l", decimals: 1 },

@@ -103,10 +103,11 @@ bool Application::start() {
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
         qputenv("QSG_RENDER_LOOP", "basic");
     }
-    // A window asked to update waits 5 ms before it draws, by default. The frame loop's tick already paces
-    // the frames; the wait only takes a third of each 16 ms frame away from drawing, and with software
-    // OpenGL the screen then misses frames.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) {
+    // A window asked to update waits 5 ms before it draws, by default. The frame loop's real-time tick
+    // already paces the frames; the wait only takes a third of each 16 ms frame away from drawing, and with
+    // software OpenGL the screen then misses frames. A clock stepped by hand keeps the wait, or it would
+    // draw at every step.
+    if (options_.realTime && qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) {
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     }
     run_ = std::make_unique<Run>(options_);

@@ -3,11 +3,13 @@ import Pneumora.Style
 import Pneumora.Screen.Device
 
 // Monitored values in a grid of tiles: name and unit small, the value large. `values` lists
-// { name, output, unit, decimals }.
+// { name, output, unit, decimals }, with a `textId` where the name is a word of the screen's language
+// rather than an abbreviation; `textSource` translates it.
 Grid {
     id: root
 
     property var values: []
+    property var textSource
     property int tileWidth: 200
     property int tileHeight: 96
     property int valueSize: Style.screenFontTitle
@@ -35,7 +37,8 @@ Grid {
                 x: 10
                 y: 6
                 width: parent.width / 2
-                text: modelData.name
+                text: modelData.textId !== undefined && root.textSource
+                      ? root.textSource.text(modelData.textId, root.textSource.revision) : modelData.name
                 color: Style.muted
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontSmall
