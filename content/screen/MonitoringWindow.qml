@@ -34,6 +34,7 @@ Item {
             tileWidth: 228
             tileHeight: 104
             textSource: texts
+            measuring: root.screen && root.screen.simulator ? root.screen.simulator.running : false
             values: [
                 { name: "Ppeak", output: "MDL_O_PMAX", unit: "cmH2O", decimals: 0 },
                 { name: "Pmean", output: "MDL_O_P_MEAN", unit: "cmH2O", decimals: 0 },

@@ -10,6 +10,8 @@ Grid {
 
     property var values: []
     property var textSource
+    // In standby the device measures nothing and shows no values, as the monitored tiles do.
+    property bool measuring: true
     property int tileWidth: 200
     property int tileHeight: 96
     property int valueSize: Style.screenFontTitle
@@ -34,6 +36,7 @@ Grid {
             color: Style.raised
 
             Text {
+                objectName: "MonitoredName" + modelData.output
                 x: 10
                 y: 6
                 width: parent.width / 2
@@ -58,8 +61,8 @@ Grid {
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
-                text: monitored.texts[index] !== undefined ? monitored.texts[index] : "---"
-                color: Style.text
+                text: root.measuring && monitored.texts[index] !== undefined ? monitored.texts[index] : "---"
+                color: root.measuring ? Style.text : Style.muted
                 font.family: Style.fontFamily
                 font.pixelSize: root.valueSize
                 font.weight: Font.DemiBold

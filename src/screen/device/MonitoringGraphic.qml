@@ -19,6 +19,7 @@ GraphicFrame {
         anchors.topMargin: 36
         anchors.horizontalCenter: parent.horizontalCenter
         columns: 2
+        measuring: root.screen && root.screen.simulator ? root.screen.simulator.running : false
         tileWidth: (root.width - 2 * root.padding - spacing) / 2
         tileHeight: (root.height - 2 * root.padding - 36 - 3 * spacing) / 4
         values: [

@@ -329,10 +329,11 @@ TEST_F(DeviceJourney, TheLungPictureBreathesWithThePatient) {
 }
 
 // The vent status and the monitoring graphic, the Monitoring and the Systems windows, in English and
-// German: every value filled once the patient breathes.
+// German: every value filled once the patient breathes, none in standby.
 TEST_F(DeviceJourney, MonitoringGraphicsAndWindowsFillInBothLanguages) {
     placeGraphic(QStringLiteral("VentStatusGraphic"), {0, 520});
     placeGraphic(QStringLiteral("MonitoringGraphic"), {630, 520});
+    EXPECT_EQ(driver.text(QStringLiteral("MonitoredValueMDL_O_PMAX")), QStringLiteral("---"));
     startVentilation();
     driver.stepSeconds(12.0);
     EXPECT_NE(driver.text(QStringLiteral("MonitoredValueMDL_O_PMAX")), QStringLiteral("---"));
@@ -345,6 +346,7 @@ TEST_F(DeviceJourney, MonitoringGraphicsAndWindowsFillInBothLanguages) {
     ASSERT_TRUE(shown("MonitoringWindow"));
     driver.saveScreenshot(QStringLiteral("device-monitoring-window"));
     chooseLanguage("de");
+    EXPECT_EQ(driver.text(QStringLiteral("MonitoredNameMDL_O_OXYGEN")), QStringLiteral("Sauerstoff"));
     driver.saveScreenshot(QStringLiteral("device-monitoring-window-german"));
     ASSERT_TRUE(driver.tap(QStringLiteral("MonitoringCloseButton")));
     navigation.send(QStringLiteral("ShowSystems"));
@@ -358,6 +360,7 @@ TEST_F(DeviceJourney, MonitoringGraphicsAndWindowsFillInBothLanguages) {
     ASSERT_TRUE(driver.tap(QStringLiteral("StandbyConfirmButton")));
     settle();
     EXPECT_EQ(driver.text(QStringLiteral("StandbyTitle")), QStringLiteral("Standby"));
+    EXPECT_EQ(driver.text(QStringLiteral("MonitoredValueMDL_O_PMAX")), QStringLiteral("---"));
     driver.saveScreenshot(QStringLiteral("device-standby-german"));
 }
 
