@@ -14,9 +14,9 @@ c_mno = 16 * mean opening pressure, cmH2O
 c_stdo = 4 * spread of opening pressures
 c_mnc = 10 * mean closing pressure, cmH2O
 c_stdc = 4 * spread of closing pressures
-c_atel_q = 0.9 * shunt per share of collapsed lung
+c_atel_q = 1 * shunt per share of collapsed lung: no hypoxic vasoconstriction, collapse keeps its perfusion
 c_alv_ds = 0.15 * alveolar dead space
 heart_shunt = 0.04 * anatomical shunt
-ci = 4 * cardiac index of the hyperdynamic circulation, l/min/m²
+ci = 3.2 * cardiac index, l/min/m², lowered by the high intrathoracic pressures
 strt_etco2 = 55 * start PetCO2, mmHg
 *************

@@ -75,6 +75,8 @@ TEST(Copd, IsObstructedAndTrapsAirAtFastRates) {
 struct Ventilation {
     int scenario;
     double volume, rate, fio2;
+    // PaCO2 over alveolar PCO2: the shunt's venous admixture lifts PaCO2, by most in severe ARDS.
+    double arterialGap = 0.1;
 };
 
 class AnyVentilation : public ::testing::TestWithParam<Ventilation> {};
@@ -89,14 +91,15 @@ TEST_P(AnyVentilation, KeepsTheMassBalanceAndTheDissociationCurve) {
     const auto o = ventilate(s, 3600).outputs;
     double left = o[6] * o[33] * 0.001;
     double right = 0.863 * o[40];
-    EXPECT_NEAR(left, right, 0.1 * right) << "PaCO2 x alveolar ventilation against 0.863 x CO2 output";
+    EXPECT_NEAR(left, right, v.arterialGap * right)
+        << "PaCO2 x alveolar ventilation against 0.863 x CO2 output";
     EXPECT_NEAR(o[1], saturation(o[5]), 0.02) << "SpO2 against the curve at PaO2 " << o[5];
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AnyVentilation,
                          ::testing::Values(Ventilation{1, 500, 12, 0.21}, Ventilation{1, 350, 20, 0.21},
                                            Ventilation{1, 800, 8, 0.4}, Ventilation{1, 300, 10, 0.6},
-                                           Ventilation{2, 420, 20, 0.6}, Ventilation{3, 380, 24, 0.8},
+                                           Ventilation{2, 420, 20, 0.6}, Ventilation{3, 380, 24, 0.8, 0.17},
                                            Ventilation{4, 600, 10, 0.3}, Ventilation{4, 450, 16, 0.21}));
 
 // Minutes until a value has covered 63 % of its way to the new steady state.

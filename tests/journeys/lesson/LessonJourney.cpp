@@ -1,5 +1,4 @@
 #include "AppDriver.h"
-#include "ModelOutput.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
 #include "VentilatorModel.h"
@@ -12,8 +11,8 @@
 #include <gtest/gtest.h>
 
 // A first whole lesson, taken by taps and keys as a trainee takes it: a patient with moderate ARDS whose
-// oxygenation falls on room air without PEEP, the alarm and its silence, more PEEP and oxygen, blood
-// gases before and after, volume control with an inspiratory hold for the plateau, a pressure-volume
+// oxygenation is too low at the ventilator's start settings, the alarm and its silence, more PEEP and oxygen,
+// blood gases before and after, volume control with an inspiratory hold for the plateau, a pressure-volume
 // maneuver, a higher airway resistance, an active patient in the spontaneous mode and back to standby.
 // Its screenshots are the pictures of the user guide (tools/update-user-guide-pictures.sh).
 
@@ -21,9 +20,10 @@ namespace {
 
 using support::findItem;
 
-using pneumora::mdl_outNum_full_set;
 using pneumora::VentModeID;
 using Type = pneumora::mdlVentilatorParameterType;
+
+constexpr int spO2Limit = 90; // %, the device's default lower SpO2 alarm limit
 
 // The visible item of that name below `root`: the screen keeps a set of monitored values per mode.
 QQuickItem* findVisible(QQuickItem* root, const QString& name) {
@@ -171,7 +171,6 @@ protected:
             collectRows(child, rows);
         }
     }
-    float output(mdl_outNum_full_set which) const { return connector->GetModelOutput(which); }
     void screenshot(const char* name) {
         driver.saveScreenshot(QStringLiteral("lesson-") + QLatin1String(name));
     }
@@ -211,84 +210,72 @@ TEST_F(LessonJourney, AFirstLessonFromThePatientPanelToStandby) {
     ASSERT_TRUE(tap("StandbyStartButton"));
     ASSERT_TRUE(tapInMenu("ButtonTimeScale4x"));
     collapseMenu();
-    // The lesson begins on room air, with no PEEP.
-    setSetting("OxygenButton", Type::Oxygen, 21.0F);
-    setSetting("PEEPButton", Type::PEEP, 0.0F);
-    // A stricter lower SpO2 limit, 93 %, in the Alarms window.
-    ASSERT_TRUE(tap("AlarmsButton"));
-    driver.stepSeconds(0.5);
-    ASSERT_TRUE(tap("AlarmsTab2"));
-    ASSERT_TRUE(tap("SpO2Lower"));
-    for (int turns = 0; turns < 3; ++turns) {
-        driver.pressKey(Qt::Key_D);
-        driver.stepFrames(3);
-    }
-    ASSERT_TRUE(tap("SpO2Lower"));
-    EXPECT_FLOAT_EQ(connector->GetVentilatorParameterValue(Type::SpO2_low), 93.0F);
-    screenshot("03-spo2-limit");
-    ASSERT_TRUE(tap("AlarmsCloseButton"));
-    driver.stepSeconds(0.5);
     ASSERT_TRUE(stepUntil([&] { return tileValue("MDL_O_PMAX") != QStringLiteral("---"); }, 10.0));
     EXPECT_TRUE(facade->running());
     EXPECT_FALSE(shown("StandbyView"));
-    const float startSpO2 = output(mdl_outNum_full_set::MDL_O_SPO2);
-    screenshot("04-ventilating");
+    // The lesson keeps the start settings: mode KRL, Oxygen 40 %, PEEP 5.
+    EXPECT_EQ(connector->ActiveVentMode, VentModeID::KRL);
+    EXPECT_EQ(buttonValue("OxygenButton"), QStringLiteral("40"));
+    EXPECT_EQ(buttonValue("PEEPButton"), QStringLiteral("5"));
+    screenshot("03-ventilating");
 
-    // The oxygenation falls below the lower SpO2 limit: the alarm shows on the bar and, after the
-    // start-up silence, sounds.
+    // With them the oxygenation stays below the default lower SpO2 limit: the alarm shows on the bar
+    // and, after the start-up silence, sounds.
+    EXPECT_FLOAT_EQ(connector->GetVentilatorParameterValue(Type::SpO2_low), static_cast<float>(spO2Limit));
     ASSERT_TRUE(stepUntil(
         [&] {
-            return tileValue("MDL_O_SPO2").toInt() < 93 &&
+            return tileValue("MDL_O_SPO2").toInt() < spO2Limit &&
                    text("AlarmBarText") == connector->GetTranslatedText(919);
         },
         90.0));
-    EXPECT_LT(output(mdl_outNum_full_set::MDL_O_SPO2), startSpO2);
-    EXPECT_LT(tileValue("MDL_O_SPO2").toInt(), 93);
+    EXPECT_LT(tileValue("MDL_O_SPO2").toInt(), spO2Limit);
     EXPECT_EQ(text("AlarmBarText"), connector->GetTranslatedText(919));
     ASSERT_TRUE(stepUntil([&] { return tones->tonesPlayed() > 0; }, 45.0));
-    screenshot("05-alarm");
+    screenshot("04-alarm");
 
     // M silences it for two minutes.
     driver.pressKey(Qt::Key_M);
     EXPECT_TRUE(tones->muted());
     EXPECT_TRUE(text("AlarmSilenceText").endsWith(QStringLiteral(" 2:00")))
         << text("AlarmSilenceText").toStdString();
-    screenshot("06-silenced");
+    screenshot("05-silenced");
 
-    const float lowPaO2 = analyseBloodGas("07-blood-gas");
-    EXPECT_GT(lowPaO2, 0.0F);
+    // Moderate ARDS: a PaO2/FiO2 between 100 and 200 mmHg at PEEP 5.
+    const float lowPaO2 = analyseBloodGas("06-blood-gas");
+    EXPECT_GT(lowPaO2 / 0.4F, 100.0F);
+    EXPECT_LT(lowPaO2 / 0.4F, 200.0F);
 
     // More PEEP and oxygen with the circle buttons and the knob keys.
     setSetting("PEEPButton", Type::PEEP, 12.0F);
     EXPECT_EQ(buttonValue("PEEPButton"), QStringLiteral("12"));
     setSetting("OxygenButton", Type::Oxygen, 80.0F);
     EXPECT_EQ(buttonValue("OxygenButton"), QStringLiteral("80"));
-    screenshot("08-peep-and-oxygen");
+    screenshot("07-peep-and-oxygen");
 
     // The oxygenation recovers: the alarm ends and the next blood gas is better.
     ASSERT_TRUE(stepUntil([&] { return !shown("AlarmTopBar"); }, 60.0));
-    EXPECT_GE(tileValue("MDL_O_SPO2").toInt(), 93);
+    EXPECT_GE(tileValue("MDL_O_SPO2").toInt(), spO2Limit);
     driver.stepSeconds(15.0);
-    EXPECT_GT(analyseBloodGas("09-blood-gas-better"), lowPaO2 + 10.0F);
+    EXPECT_GT(analyseBloodGas("08-blood-gas-better"), lowPaO2 + 10.0F);
 
     // Volume control through Modes, whose monitored values show the plateau pressure.
     chooseMode("CMV");
     ASSERT_TRUE(stepUntil([&] { return connector->ActiveVentMode == VentModeID::CMV; }, 10.0));
     EXPECT_EQ(text("ModeNameText"), connector->activeModeName());
     driver.stepSeconds(10.0);
-    screenshot("10-volume-control");
+    screenshot("09-volume-control");
 
     // An inspiratory hold from Tools: the pressure settles on the plateau, between PEEP and peak.
     ASSERT_TRUE(tap("ToolsButton"));
     driver.stepSeconds(0.5);
     ASSERT_TRUE(tap("InspirationHoldButton"));
     ASSERT_TRUE(stepUntil([&] { return shown("HoldProgress"); }, 8.0));
-    screenshot("11-hold");
+    screenshot("10-hold");
     ASSERT_TRUE(stepUntil([&] { return !shown("ToolsWindow"); }, 15.0));
     const float plateau = tileValue("MDL_O_P_PLAT").toFloat();
     EXPECT_GT(plateau, 12.0F);
     EXPECT_LE(plateau, tileValue("MDL_O_PMAX").toFloat());
-    screenshot("12-plateau");
+    screenshot("11-plateau");
     // The hold leaves the curves frozen for reading; Freeze lets them run again.
     QObject* curves =
         driver.item(QStringLiteral("CurveArea"))->findChild<QObject*>(QStringLiteral("CurveManager"));
@@ -310,7 +297,7 @@ TEST_F(LessonJourney, AFirstLessonFromThePatientPanelToStandby) {
     ASSERT_TRUE(stepUntil([&] { return text("SpirexRunNumber") == QStringLiteral("1/1"); }, 60.0));
     driver.stepFrames(3);
     EXPECT_NE(text("SpirexLipText"), QStringLiteral("---"));
-    screenshot("13-spirex");
+    screenshot("12-spirex");
     ASSERT_TRUE(tap("ToolsLargeCloseButton"));
     driver.stepSeconds(0.5);
 
@@ -326,14 +313,14 @@ TEST_F(LessonJourney, AFirstLessonFromThePatientPanelToStandby) {
     ASSERT_TRUE(stepUntil([&] { return resistance->isVisible(); }, 3.0));
     EXPECT_EQ(findItem(resistance, QStringLiteral("LabelBlocker"))->property("text").toString(),
               QStringLiteral("Updating"));
-    screenshot("14-resistance");
+    screenshot("13-resistance");
     ASSERT_TRUE(stepUntil([&] { return !resistance->isVisible(); }, 20.0));
     ASSERT_TRUE(tap("ButtonCancel"));
     driver.stepSeconds(0.6);
     collapseMenu();
     EXPECT_TRUE(stepUntil([&] { return tileValue("MDL_O_PMAX").toInt() >= peakBefore + 3; }, 20.0))
         << peakBefore << " -> " << tileValue("MDL_O_PMAX").toStdString();
-    screenshot("15-higher-peak");
+    screenshot("14-higher-peak");
 
     // An active patient: explained once, then the drive comes up over a countdown.
     ASSERT_TRUE(tapInMenu("ButtonPatient"));
@@ -342,7 +329,7 @@ TEST_F(LessonJourney, AFirstLessonFromThePatientPanelToStandby) {
     QQuickItem* activity = findItem(driver.item(QStringLiteral("PatientItemActivity")), "Blocker");
     ASSERT_NE(activity, nullptr);
     EXPECT_TRUE(activity->isVisible());
-    screenshot("16-activity");
+    screenshot("15-activity");
     ASSERT_TRUE(stepUntil([&] { return !activity->isVisible(); }, 30.0));
     ASSERT_TRUE(tap("ButtonCancel"));
     driver.stepSeconds(0.6);
@@ -359,18 +346,18 @@ TEST_F(LessonJourney, AFirstLessonFromThePatientPanelToStandby) {
     ASSERT_TRUE(stepUntil([&] { return connector->ActiveVentMode == VentModeID::SPONT; }, 10.0));
     EXPECT_TRUE(stepUntil([&] { return spontaneous >= 3; }, 40.0));
     EXPECT_EQ(text("ModeNameText"), connector->activeModeName());
-    screenshot("17-spontaneous");
+    screenshot("16-spontaneous");
 
     // Standby by the S key, after the confirmation.
     driver.pressKey(Qt::Key_S);
     driver.stepSeconds(0.5);
     ASSERT_TRUE(shown("StandbyConfirmButton"));
-    screenshot("18-standby-confirmation");
+    screenshot("17-standby-confirmation");
     ASSERT_TRUE(tap("StandbyConfirmButton"));
     driver.stepSeconds(0.5);
     EXPECT_FALSE(facade->running());
     EXPECT_TRUE(shown("StandbyView"));
-    screenshot("19-standby");
+    screenshot("18-standby");
 }
 
 } // namespace
