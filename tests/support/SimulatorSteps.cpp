@@ -9,24 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace support {
-namespace {
-
-QQuickItem* findShown(QQuickItem* root, const QString& name) {
-    if (!root->isVisible()) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findShown(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 bool stepUntil(AppDriver& driver, const std::function<bool()>& condition, double seconds) {
     for (double waited = 0.0; waited < seconds; waited += 0.1) {
@@ -39,6 +21,9 @@ bool stepUntil(AppDriver& driver, const std::function<bool()>& condition, double
 }
 
 QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (root == nullptr) {
+        return nullptr;
+    }
     if (root->objectName() == name) {
         return root;
     }
@@ -50,8 +35,23 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+QQuickItem* shownItem(QQuickItem* root, const QString& name) {
+    if (root == nullptr || !root->isVisible()) {
+        return nullptr;
+    }
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = shownItem(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 QQuickItem* shownItem(AppDriver& driver, const char* objectName) {
-    return findShown(driver.window().contentItem(), QString::fromLatin1(objectName));
+    return shownItem(driver.window().contentItem(), QString::fromLatin1(objectName));
 }
 
 bool enterVentilatorScreen(AppDriver& driver) {

@@ -15,10 +15,14 @@ class AppDriver;
 // passed; whether it holds then.
 bool stepUntil(AppDriver& driver, const std::function<bool()>& condition, double seconds);
 
-// The item of that objectName under `root`, hidden ones included, depth first; nullptr when none.
+// The item of that objectName under `root`, hidden ones included, depth first; nullptr when none (or when
+// `root` is null).
 QQuickItem* findItem(QQuickItem* root, const QString& name);
 
-// The visible item of that objectName under the window, or nullptr; fails nothing, for conditions.
+// The visible item of that objectName under `root` (a null root has none), or nullptr; fails nothing, for
+// conditions. An item counts as visible only with all its ancestors below `root`.
+QQuickItem* shownItem(QQuickItem* root, const QString& name);
+// The same under the window.
 QQuickItem* shownItem(AppDriver& driver, const char* objectName);
 
 // From the start of the application to the ventilator's own screen: waits until the loading screen has

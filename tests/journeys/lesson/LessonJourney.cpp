@@ -25,22 +25,6 @@ using Type = pneumora::mdlVentilatorParameterType;
 
 constexpr int spO2Limit = 90; // %, the device's default lower SpO2 alarm limit
 
-// The visible item of that name below `root`: the screen keeps a set of monitored values per mode.
-QQuickItem* findVisible(QQuickItem* root, const QString& name) {
-    if (!root->isVisible()) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findVisible(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 class LessonJourney : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -62,7 +46,7 @@ protected:
         return condition();
     }
     bool shown(const char* name) const {
-        return findVisible(driver.window().contentItem(), QString::fromLatin1(name)) != nullptr;
+        return support::shownItem(driver.window().contentItem(), QString::fromLatin1(name)) != nullptr;
     }
     bool tap(const char* name) { return driver.tap(QString::fromLatin1(name)); }
     QString text(const char* name) const { return driver.text(QString::fromLatin1(name)); }
@@ -96,8 +80,8 @@ protected:
     }
     // The value a monitored-value tile shows, as on the screen.
     QString tileValue(const char* output) const {
-        QQuickItem* tile =
-            findVisible(driver.window().contentItem(), QStringLiteral("Monitor_") + QLatin1String(output));
+        QQuickItem* tile = support::shownItem(driver.window().contentItem(),
+                                              QStringLiteral("Monitor_") + QLatin1String(output));
         QQuickItem* value = tile != nullptr ? findItem(tile, QStringLiteral("Value")) : nullptr;
         return value != nullptr ? value->property("text").toString() : QString();
     }

@@ -80,20 +80,7 @@ inline std::vector<DrawnPoint> drawnLoop(mdlLoopDisplay& loop) {
     return points;
 }
 
-inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root == nullptr) {
-        return nullptr;
-    }
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using support::findItem;
 
 class WaveformsJourney : public ::testing::Test {
 protected:
