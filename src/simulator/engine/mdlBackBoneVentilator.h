@@ -222,10 +222,28 @@ public:
 private:
     float SettingValue(mdlVentilatorParameterType setting) const;
     int Cycle() const;
+    // The per-mode rules of the control values: one row a mode, naming its times and pressures.
+    struct ModeRule;
+    static const ModeRule& ModeRuleOf(VentModeID mode);
     void ApplyModeRule(VentModeID mode);
     void ApplyVolumeControlledTimes();
     void ApplyPressureControlledTimes();
     void ApplySpontaneousTimes();
+    void ApplyTimesFromSetting();
+    void ApplyAdaptiveMandatoryTimes();
+    void ApplyAdaptiveSynchronisedTimes();
+    void ApplyBilevelTimes();
+    void ApplyReleaseTimes();
+    void ApplyCpapTimes();
+    void ApplyExpiratoryPressure(float peep);
+    void ApplyControlPressure(float peep);
+    void ApplySupportPressure(float peep);
+    void ApplyInspiratoryPressure(float peep);
+    void ApplyAdaptiveSupportPressure(float peep);
+    void ApplyClosedLoopPressure(float peep);
+    void ApplyBilevelPressures(float peep);
+    void ApplyReleasePressures(float peep);
+    void ApplyNoPressure(float peep);
     int InspiratoryTimeFromSetting() const;
     void RunModeControllers(mdlTriggerType trigger);
     void RunClosedLoop();

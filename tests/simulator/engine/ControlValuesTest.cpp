@@ -133,7 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                     1100,
                     5,
                     0,
-                    5}),
+                    5},
+        // The remaining rows of the mode table, so that every mode's row is run once.
+        ControlCase{"SimvIE", VentModeID::SIMV, TimingPhilosophy::IEPause, {}, 4000, 1333, 5, 15, 5},
+        ControlCase{"NivStIE", VentModeID::NIV_ST, TimingPhilosophy::IEPause, {}, 4000, 1333, 5, 20, 5},
+        ControlCase{"Niv", VentModeID::NIV, TimingPhilosophy::IEPause, {}, 0, 1000, 5, 15, 5},
+        ControlCase{"XjvcmvTI", VentModeID::XJVCMV, TimingPhilosophy::TIPause, {}, 4000, 1300, 5, 0, 5},
+        ControlCase{"Krl", VentModeID::KRL, TimingPhilosophy::IEPause, {}, 0, 0, 5, 0, 5},
+        ControlCase{"Akrl", VentModeID::AKRL, TimingPhilosophy::IEPause, {}, 0, 0, 5, 0, 5},
+        ControlCase{"NcpapPs", VentModeID::NCPAP_PS, TimingPhilosophy::IEPause, {}, 4000, 1300, 5, 20, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControlValuesRulesTest, VolumeControlTimesAndTriggerWindow) {
