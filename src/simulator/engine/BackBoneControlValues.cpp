@@ -113,9 +113,9 @@ const mdlBackBoneVentilator::ModeRule& mdlBackBoneVentilator::ModeRuleOf(VentMod
          &B::ApplyReleasePressures,
          WholePeep::FromPeepSetting},
         {{M::NCPAP_PS}, PressureLimit::BelowAlarm, &B::ApplyCpapTimes, &B::ApplyInspiratoryPressure},
-        // Oxygen therapy gives no pressure and no mandatory cycle: the patient breathes at its own rate,
-        // timed as in the spontaneous mode.
-        {{M::Cannora}, PressureLimit::BelowAlarm, &B::ApplySpontaneousTimes, &B::ApplyNoPressure},
+        // Oxygen therapy keeps the times and pressures of the mode before it, so the whole PEEP written
+        // back stays the PEEP that was set and a later mode starts from it.
+        {{M::Cannora}, PressureLimit::BelowAlarm, nullptr, nullptr},
     };
     // A mode without a row keeps its times and pressures.
     static const ModeRule none{{}, PressureLimit::BelowAlarm, nullptr, nullptr};
@@ -241,10 +241,6 @@ void mdlBackBoneVentilator::ApplyReleasePressures(float /*peep*/) {
     FControl_Pressure_Insp = SettingValue(Setting::Phigh_APRV);
     FControl_Pressure_Support = FControl_Pressure_Exp + 1.0F;
     FControl_Pressure_SupportHigh = FControl_Pressure_Insp + 1.0F;
-}
-
-void mdlBackBoneVentilator::ApplyNoPressure(float /*peep*/) {
-    FControl_Pressure_Exp = FControl_Pressure_Insp = FControl_Pressure_Support = 0.0F;
 }
 
 // Inspiratory time of the pressure modes that take it from TI, or from the I:E of 60 / rate seconds.

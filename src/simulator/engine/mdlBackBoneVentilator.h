@@ -243,7 +243,6 @@ private:
     void ApplyClosedLoopPressure(float peep);
     void ApplyBilevelPressures(float peep);
     void ApplyReleasePressures(float peep);
-    void ApplyNoPressure(float peep);
     int InspiratoryTimeFromSetting() const;
     void RunModeControllers(mdlTriggerType trigger);
     void RunClosedLoop();
