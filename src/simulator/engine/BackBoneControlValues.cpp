@@ -162,8 +162,10 @@ void mdlBackBoneVentilator::ApplyModeRule(VentModeID mode) {
         break;
     case VentModeID::Cannora:
         // Oxygen therapy keeps the times and pressures of the mode before it, so the whole PEEP written
-        // back below stays the PEEP that was set and a later mode starts from it.
+        // back below stays the PEEP that was set and a later mode starts from it. The airway values
+        // of the mode before go at once, even while the patient draws no breath.
         FControl_Pressure_Limit = limitBelowAlarm;
+        InvalidateAirwayOutputs(true);
         break;
     case VentModeID::_COUNT:
     default:

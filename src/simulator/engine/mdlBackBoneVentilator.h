@@ -67,6 +67,8 @@ public:
     short CallModel_Apnea(float time);
     void CallModel_EndApnea(float time);
     void Update_out_model_Apnea();
+    // Marks what an open interface cannot measure invalid; `publish` shows it at once.
+    void InvalidateAirwayOutputs(bool publish);
     // Turns the raw per-breath outputs into the monitored values of the screens.
     void Update_out_model_Per_Breath();
     float GetVC_FlowValue(int flowPattern);

@@ -222,6 +222,71 @@ TEST_F(ScreenPanelsJourney, APreviewNeverReachesTheRunningSettings) {
     driver.saveScreenshot(QStringLiteral("panels-controls-simv"));
 }
 
+// High-flow oxygen after KRL with PEEP 12: the header names the mode in full, the tiles and the
+// Monitoring window show "---" for what an open interface cannot measure while SpO2 and pulse go on, no
+// pressure or volume alarm starts, and the way back to KRL proposes the PEEP of 12 set before.
+TEST_F(ScreenPanelsJourney, OxygenTherapyMeasuresNothingAtTheAirwayAndKeepsThePeep) {
+    // The breath engine warns at every apnea check of a patient who does not breathe.
+    driver.warnings().tolerate(QStringLiteral("apneaFlag"));
+    QStringList started;
+    facade->OnAlarmStatusChangeEvent()->subscribe(
+        [&started](pneumora::AlarmID alarm, pneumora::mdlAlarmEventType type) {
+            if (type == pneumora::mdlAlarmEventType::Start) {
+                started.append(QString::fromLatin1(pneumora::enumName(alarm)));
+            }
+        },
+        facade);
+    auto tileValue = [this](const char* output) {
+        QQuickItem* tile =
+            support::shownItem(driver.window().contentItem(), QStringLiteral("Monitor_") + output);
+        QQuickItem* value = findItem(tile, QStringLiteral("Value"));
+        return value != nullptr ? value->property("text").toString() : QStringLiteral("(none)");
+    };
+    startVentilation();
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    raise(QStringLiteral("RealPEEPButton0"), 7);
+    ASSERT_TRUE(tap(QStringLiteral("RealCloseButton")));
+    driver.stepSeconds(10.0);
+    ASSERT_FLOAT_EQ(setting(mdlVentilatorParameterType::PEEP), 12.0F);
+
+    auto* patient = driver.application().scenes().find<pneumora::mdlPatientModel>();
+    ASSERT_NE(patient, nullptr);
+    patient->IsActive = true; // high flow is for a breathing patient
+    chooseMode(QStringLiteral("Cannora"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return connector->ActiveVentMode == VentModeID::Cannora; }, 10.0));
+    started.clear();
+    driver.stepSeconds(30.0);
+    QQuickItem* name = find(QStringLiteral("ModeNameText"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("Cannora"));
+    EXPECT_FALSE(name->property("truncated").toBool()) << "the mode name is cut";
+    EXPECT_EQ(tileValue("MDL_O_V_EXP_MIN"), QStringLiteral("---"));
+    EXPECT_EQ(tileValue("MDL_O_PMAX"), QStringLiteral("---"));
+    EXPECT_NE(tileValue("MDL_O_SPO2"), QStringLiteral("---"));
+    EXPECT_FALSE(started.contains(QStringLiteral("PAW_LOW"))) << started.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(started.contains(QStringLiteral("MINVOL_LOW")))
+        << started.join(QLatin1Char(' ')).toStdString();
+    driver.saveScreenshot(QStringLiteral("panels-cannora-running"));
+    ASSERT_TRUE(tap(QStringLiteral("MonitoringButton")));
+    driver.stepSeconds(0.5);
+    driver.saveScreenshot(QStringLiteral("panels-cannora-monitoring"));
+    ASSERT_TRUE(tap(QStringLiteral("MonitoringCloseButton")));
+    driver.stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::PEEP), 12.0F);
+
+    patient->IsActive = false;
+    chooseMode(QStringLiteral("KRL"));
+    ASSERT_TRUE(shown(QStringLiteral("VirtualWindow")));
+    EXPECT_FLOAT_EQ(buttonValue(QStringLiteral("VirtualPEEPButton0")), 12.0F);
+    driver.saveScreenshot(QStringLiteral("panels-cannora-back-to-krl"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    driver.stepSeconds(10.0);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::PEEP), 12.0F);
+    EXPECT_NE(tileValue("MDL_O_V_EXP_MIN"), QStringLiteral("---"));
+}
+
 // Controls: TRC is refused with the not-available message and the tab stays; Alarms does not open over
 // the controls; opening the preferences or asking for standby closes the panel.
 TEST_F(ScreenPanelsJourney, TheControlsPanelRefusesTrcAndClosesForPreferencesAndStandby) {
