@@ -12,6 +12,7 @@
 #include "VentilatorModel.h"
 #include "mdlSimulatorConnector.h"
 
+#include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <cstdint>
@@ -83,6 +84,22 @@ protected:
         ASSERT_TRUE(tap(QStringLiteral("ModesConfirmButton")));
     }
     bool popupUp() const { return shown(QStringLiteral("PopupPanel")); }
+    // The texts of the screen's event log, newest first.
+    QStringList eventLogTexts() const {
+        QStringList texts;
+        QQuickItem* bar = find(QStringLiteral("AlarmBar"));
+        QObject* log = bar != nullptr ? bar->property("eventLog").value<QObject*>() : nullptr;
+        auto* entries = log != nullptr ? log->property("entries").value<QAbstractItemModel*>() : nullptr;
+        if (entries == nullptr) {
+            ADD_FAILURE() << "no event log";
+            return texts;
+        }
+        const int role = entries->roleNames().key("logText");
+        for (int row = 0; row < entries->rowCount(); ++row) {
+            texts.append(entries->data(entries->index(row, 0), role).toString());
+        }
+        return texts;
+    }
     // The value a circle button shows.
     float buttonValue(const QString& name) const {
         QQuickItem* button = find(name);
@@ -136,6 +153,9 @@ TEST_F(ScreenPanelsJourney, ConfirmingANewModeOpensItsControlsAndAppliesIt) {
         driver, [&] { return connector->ActiveVentMode == VentModeID::PCMV; }, 10.0));
     EXPECT_TRUE(logTexts.contains(QStringLiteral("Mode --- -> PCMV")))
         << logTexts.join(QLatin1Char('|')).toStdString();
+    // The start announced KRL more than once; the Events window's log holds it once.
+    EXPECT_EQ(eventLogTexts().count(QStringLiteral("Mode --- -> KRL")), 1)
+        << eventLogTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(driver.text(QStringLiteral("ModeNameText")), connector->activeModeName());
     EXPECT_FALSE(shown(QStringLiteral("TargetButton")));
 }
