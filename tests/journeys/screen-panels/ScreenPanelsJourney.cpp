@@ -353,6 +353,38 @@ struct FixedPreferences : pneumora::IVentilatorPreferences {
 
 } // namespace
 
+// The I:E under the controls follows an edited TI and goes back with it when the edit is cancelled.
+TEST_F(ScreenPanelsJourney, TheRatioReturnsWithTheValueOfACancelledEdit) {
+    FixedPreferences preferences;
+    preferences.value.timingPhilosophy = pneumora::TimingPhilosophy::TIPause;
+    facade->setPreferences(&preferences);
+    facade->ventilatorModel()->setPreferences(&preferences);
+    startVentilation();
+    chooseMode(QStringLiteral("PCMV"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    driver.stepSeconds(5.0);
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("RealTIButton0")));
+    const float ti = buttonValue(QStringLiteral("RealTIButton0"));
+    const QString ratio = driver.text(QStringLiteral("RealIEText"));
+    ASSERT_FALSE(ratio.isEmpty());
+    ASSERT_TRUE(tap(QStringLiteral("RealTIButton0")));
+    for (int step = 0; step < 3; ++step) {
+        driver.pressKey(Qt::Key_D);
+        driver.stepFrames(2);
+    }
+    EXPECT_NE(driver.text(QStringLiteral("RealIEText")), ratio) << "the ratio follows the edit";
+    driver.saveScreenshot(QStringLiteral("panels-controls-ti-edited"));
+    driver.pressKey(Qt::Key_Escape);
+    driver.stepFrames(3);
+    EXPECT_FLOAT_EQ(buttonValue(QStringLiteral("RealTIButton0")), ti);
+    EXPECT_EQ(driver.text(QStringLiteral("RealIEText")), ratio);
+    driver.saveScreenshot(QStringLiteral("panels-controls-ti-cancelled"));
+    ASSERT_TRUE(tap(QStringLiteral("RealCloseButton")));
+    facade->setPreferences(nullptr);
+    facade->ventilatorModel()->setPreferences(nullptr);
+}
+
 // Every mode but the closed loop, under each timing philosophy and in English and German: the mode
 // selector, the new-mode controls and the controls of the mode once it runs, with no warning on the way.
 TEST_F(ScreenPanelsJourney, EveryWindowInEveryModeTimingAndLanguage) {
