@@ -100,6 +100,10 @@ protected:
         }
         return texts;
     }
+    QRectF sceneRect(const QString& name) const {
+        QQuickItem* item = find(name);
+        return item != nullptr ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    }
     // The value a circle button shows.
     float buttonValue(const QString& name) const {
         QQuickItem* button = find(name);
@@ -374,6 +378,9 @@ TEST_F(ScreenPanelsJourney, TheRatioReturnsWithTheValueOfACancelledEdit) {
         driver.stepFrames(2);
     }
     EXPECT_NE(driver.text(QStringLiteral("RealIEText")), ratio) << "the ratio follows the edit";
+    // The slider lies over the whole toolbar: no button shows a part of its name beside it.
+    EXPECT_TRUE(sceneRect(QStringLiteral("HotButtonView"))
+                    .contains(sceneRect(QStringLiteral("Toolbar")).adjusted(1, 1, -1, -1)));
     driver.saveScreenshot(QStringLiteral("panels-controls-ti-edited"));
     driver.pressKey(Qt::Key_Escape);
     driver.stepFrames(3);
