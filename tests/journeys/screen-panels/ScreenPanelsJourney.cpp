@@ -296,6 +296,8 @@ TEST_F(ScreenPanelsJourney, OxygenTherapyMeasuresNothingAtTheAirwayAndKeepsThePe
     ASSERT_TRUE(tap(QStringLiteral("MonitoringButton")));
     driver.stepSeconds(0.5);
     driver.saveScreenshot(QStringLiteral("panels-cannora-monitoring"));
+    EXPECT_NE(support::shownItem(driver, "MonitoredMDL_O_PULSE_OUT"), nullptr);
+    EXPECT_EQ(support::shownItem(driver, "MonitoredPI"), nullptr) << "no perfusion index is simulated";
     ASSERT_TRUE(tap(QStringLiteral("MonitoringCloseButton")));
     driver.stepSeconds(0.5);
     EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::PEEP), 12.0F);
