@@ -451,7 +451,19 @@ void mdlBackBoneVentilator::Update_out_model_Per_Breath() {
         Output(ModelOut::MDL_O_ETCO2) *= Co2MmHgToKpa;
     }
     if (FControl_Enum_VentilationlMode == VentModeID::Cannora) {
-        breath::InvalidateAirwayOutputs(*m_out_model);
+        InvalidateAirwayOutputs(false);
+    }
+}
+
+void mdlBackBoneVentilator::InvalidateAirwayOutputs(bool publish) {
+    if (m_out_model == nullptr) {
+        return;
+    }
+    for (ModelOut output : breath::AirwayOutputs()) {
+        Output(output) = InvalidValue;
+    }
+    if (auto* facade = m_environment.facade(); publish && facade != nullptr) {
+        facade->OnPatientModelUpdate();
     }
 }
 

@@ -114,8 +114,9 @@ const mdlBackBoneVentilator::ModeRule& mdlBackBoneVentilator::ModeRuleOf(VentMod
          WholePeep::FromPeepSetting},
         {{M::NCPAP_PS}, PressureLimit::BelowAlarm, &B::ApplyCpapTimes, &B::ApplyInspiratoryPressure},
         // Oxygen therapy keeps the times and pressures of the mode before it, so the whole PEEP written
-        // back stays the PEEP that was set and a later mode starts from it.
-        {{M::Cannora}, PressureLimit::BelowAlarm, nullptr, nullptr},
+        // back stays the PEEP that was set and a later mode starts from it. The airway values of the
+        // mode before go at once, even while the patient draws no breath.
+        {{M::Cannora}, PressureLimit::BelowAlarm, nullptr, &B::ApplyOpenInterface},
     };
     // A mode without a row keeps its times and pressures.
     static const ModeRule none{{}, PressureLimit::BelowAlarm, nullptr, nullptr};
@@ -234,6 +235,11 @@ void mdlBackBoneVentilator::ApplyBilevelPressures(float peep) {
     FControl_Pressure_Insp = SettingValue(Setting::Phigh_Twinlo);
     FControl_Pressure_Support = peep + SettingValue(Setting::Psupport);
     FControl_Pressure_SupportHigh = std::max(FControl_Pressure_Insp, FControl_Pressure_Support);
+}
+
+// An open interface keeps the pressures of the mode before and measures nothing at the airway.
+void mdlBackBoneVentilator::ApplyOpenInterface(float /*peep*/) {
+    InvalidateAirwayOutputs(true);
 }
 
 void mdlBackBoneVentilator::ApplyReleasePressures(float /*peep*/) {

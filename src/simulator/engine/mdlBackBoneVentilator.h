@@ -72,6 +72,8 @@ public:
     short CallModel_Apnea(float time);
     void CallModel_EndApnea(float time);
     void Update_out_model_Apnea();
+    // Marks what an open interface cannot measure invalid; `publish` shows it at once.
+    void InvalidateAirwayOutputs(bool publish);
     // Turns the raw per-breath outputs into the monitored values of the screens (BackBoneBreath.cpp).
     void Update_out_model_Per_Breath();
     float GetVC_FlowValue(int flowPattern);
@@ -243,6 +245,7 @@ private:
     void ApplyClosedLoopPressure(float peep);
     void ApplyBilevelPressures(float peep);
     void ApplyReleasePressures(float peep);
+    void ApplyOpenInterface(float peep);
     int InspiratoryTimeFromSetting() const;
     void RunModeControllers(mdlTriggerType trigger);
     void RunClosedLoop();
