@@ -4,6 +4,8 @@
 #include "mdlRamp.h"
 #include "mdlXjvController.h"
 
+#include <QStringList>
+#include <QtGlobal>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,29 @@ TEST(ControlValuesRulesTest, VolumeControlTimesAndTriggerWindow) {
     environment.SelectMode(VentModeID::SPONT);
     controller.LoadControlValues();
     EXPECT_EQ(controller.FControl_Time_Insp, (60000 / 19) / 5);
+}
+
+// The pressure-controlled timing's three information lines reach the platform log as information.
+QStringList informationLines;
+void collectInformation(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtInfoMsg) {
+        informationLines.append(message);
+    }
+}
+
+TEST(ControlValuesRulesTest, PressureControlledTimingIsLoggedAsInformation) {
+    BreathTestEnvironment environment;
+    environment.prefs.Philosophy = TimingPhilosophy::TIPause;
+    environment.Set(Setting::TI, 1.2F);
+    environment.SelectMode(VentModeID::PCMV);
+    informationLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectInformation);
+    environment.controller.LoadControlValues();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(informationLines,
+              (QStringList{QStringLiteral("FControl_Time_CycleMan after PCMV setting: 4000"),
+                           QStringLiteral("FControl_Enum_VentilationlMode mcidTi: 1200"),
+                           QStringLiteral("FControl_Time_Insp 0: 1200")}));
 }
 
 TEST(FlowPatternTest, SawtoothAndPause) {
