@@ -12,6 +12,9 @@ UIElement {
     property alias interruptButtonName: interrupt.name
     property bool hasInterrupt: true
     property bool hasCounter: false
+    // Solid: it hides what lies below and says, in the controls' own size, what it stands for (the
+    // blocked condition list shows the condition's name).
+    property bool solid: false
     // What the blocker says until its controller says otherwise.
     property string text: ""
 
@@ -23,8 +26,8 @@ UIElement {
     Rectangle {
         anchors.fill: parent
         radius: Style.radius
-        color: Style.background
-        opacity: 0.92
+        color: blocker.solid ? Style.raised : Style.background
+        opacity: blocker.solid ? 1 : 0.92
         border.width: Style.px(2)
         border.color: Style.accent
     }
@@ -44,9 +47,9 @@ UIElement {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            color: Style.text
+            color: blocker.solid ? Style.muted : Style.text
             font.family: Style.fontFamily
-            font.pixelSize: Style.fontSmall
+            font.pixelSize: blocker.solid ? Style.fontBody : Style.fontSmall
         }
         Row {
             id: counter

@@ -124,7 +124,7 @@ Item {
 
     // The patient panel opens over the room once it is loaded; its first close shows the side menu.
     // It and the blood-gas panel share their place beside the device, so opening one closes the other.
-    PatientPanelDocument {}
+    PatientPanelDocument { notAvailableMessage: notAvailableMessages }
     BloodGasPanelDocument {}
     UIEventSequence {
         id: openPatientPanel
@@ -223,6 +223,7 @@ Item {
     }
 
     LocalizedUserMessageManager {
+        id: notAvailableMessages
         messageText: toastText
         messageView: toastView
         featureNotAvailable: "This feature is not available in the simulator."
