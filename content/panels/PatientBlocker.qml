@@ -12,9 +12,9 @@ UIElement {
     property alias interruptButtonName: interrupt.name
     property bool hasInterrupt: true
     property bool hasCounter: false
-    // Solid: it hides what lies below and says, in the controls' own size, what it stands for (the
-    // blocked condition list shows the condition's name).
-    property bool solid: false
+    // See-through: what lies below stays readable, only dimmed (the blocked condition list still names
+    // the condition), and the blocker's own text is not shown.
+    property bool seeThrough: false
     // What the blocker says until its controller says otherwise.
     property string text: ""
 
@@ -26,8 +26,8 @@ UIElement {
     Rectangle {
         anchors.fill: parent
         radius: Style.radius
-        color: blocker.solid ? Style.raised : Style.background
-        opacity: blocker.solid ? 1 : 0.92
+        color: Style.background
+        opacity: blocker.seeThrough ? 0.35 : 0.92
         border.width: Style.px(2)
         border.color: Style.accent
     }
@@ -47,9 +47,10 @@ UIElement {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            color: blocker.solid ? Style.muted : Style.text
+            visible: !blocker.seeThrough
+            color: Style.text
             font.family: Style.fontFamily
-            font.pixelSize: blocker.solid ? Style.fontBody : Style.fontSmall
+            font.pixelSize: Style.fontSmall
         }
         Row {
             id: counter

@@ -225,7 +225,7 @@ UIElement {
                             objectName: "DropdownCondition"
                             width: parent.width
                         }
-                        PatientBlocker { hasInterrupt: false; solid: true }
+                        PatientBlocker { hasInterrupt: false; seeThrough: true }
                     }
 
                     PatientSliderItem {

@@ -8,7 +8,6 @@
 #include "PatientPanelManager.h"
 #include "PneumoraButton.h"
 #include "PneumoraButtonGroup.h"
-#include "PneumoraDropdownField.h"
 #include "PopupEventMessage.h"
 #include "RunScenes.h"
 #include "ScenarioManager.h"
@@ -87,6 +86,7 @@ void mdlUIPatientConditionSetting::onEnabled() {
         panel->OnConditionDropdownValueChanged.subscribe(
             this, &mdlUIPatientConditionSetting::OnDropdownValueChanged);
         panel->SetConditionBlockerVisibility(false);
+        panel->SetConditionBlockerText(BlockerMessage);
         if (PatientPanel* element = panel->Panel()) {
             _blocker = element->Blocker(PatientPanel::ConditionItem);
         }
@@ -178,7 +178,7 @@ void mdlUIPatientConditionSetting::onUpdate(double) {
     if (PatientPanelManager* panel = scenePanel(patientPanelManager)) {
         const bool running = ventilatorRunning();
         if (panel->BlockerVisible(PatientPanel::ConditionItem) != running) {
-            ShowBlocked(running);
+            panel->SetConditionBlockerVisibility(running);
         }
     }
     if (_input == nullptr || key_action == 0) {
@@ -192,19 +192,6 @@ void mdlUIPatientConditionSetting::onUpdate(double) {
         }
         ReloadCurrentScenario();
     }
-}
-
-void mdlUIPatientConditionSetting::ShowBlocked(bool running) {
-    PatientPanelManager* panel = scenePanel(patientPanelManager);
-    if (panel == nullptr) {
-        return;
-    }
-    if (running) {
-        const PneumoraDropdownField* list =
-            panel->Panel() != nullptr ? panel->Panel()->ConditionList() : nullptr;
-        panel->SetConditionBlockerText(list != nullptr ? list->value() : QString());
-    }
-    panel->SetConditionBlockerVisibility(running);
 }
 
 void mdlUIPatientConditionSetting::OnBlockerClicked() {

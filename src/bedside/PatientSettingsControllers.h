@@ -81,8 +81,7 @@ protected:
     void onUpdate(double seconds) override;
 
 private:
-    // While ventilating the list is covered: the cover shows the condition's name, a tap on it the reason.
-    void ShowBlocked(bool running);
+    // While ventilating the list is covered but still names the condition; a tap on it gives the reason.
     void OnBlockerClicked();
 
     EventManager<ScenarioEventType>* _scenarioEvents = nullptr;

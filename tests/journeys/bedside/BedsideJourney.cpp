@@ -279,7 +279,8 @@ TEST_F(BedsideJourney, ConditionAndResistanceFollowTheRules) {
     ASSERT_NE(conditionBlocker, nullptr);
     EXPECT_TRUE(conditionBlocker->isVisible());
     // The blocked list still names the condition; a tap on it says why it cannot change now.
-    EXPECT_EQ(findItem(conditionBlocker, "LabelBlocker")->property("text").toString(),
+    EXPECT_FALSE(findItem(conditionBlocker, "LabelBlocker")->isVisible());
+    EXPECT_EQ(driver.item(QStringLiteral("DropdownCondition"))->property("value").toString(),
               QStringLiteral("ARDS moderate"));
     ASSERT_TRUE(
         driver.tapAt(QStringLiteral("PatientItemCondition"),

@@ -124,6 +124,9 @@ TEST_P(EveryWindowFitJourney, EveryWindowKeepsItsTextsInsideTheirBoxes) {
     // Ventilating, every window of the screen with each of its tabs.
     ASSERT_TRUE(support::startVentilation(driver));
     look(QStringLiteral("Ventilating"));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonPatient")));
+    look(QStringLiteral("PatientPanelVentilating"));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonCancel")));
     ASSERT_TRUE(tap(QStringLiteral("ButtonToggleMenu")));
     for (const support::ScreenWindow& window : support::screenWindows()) {
         SCOPED_TRACE(window.name.toStdString());
