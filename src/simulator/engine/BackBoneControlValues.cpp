@@ -11,7 +11,8 @@
 
 namespace pneumora {
 
-Q_LOGGING_CATEGORY(lcBreathControl, "pneumora.engine.controls", QtWarningMsg)
+// Information shown: the pressure-controlled timing reports its three steps to the platform log.
+Q_LOGGING_CATEGORY(lcBreathControl, "pneumora.engine.controls", QtInfoMsg)
 
 using Setting = mdlVentilatorParameterType;
 using breath::roundToInt;
