@@ -69,8 +69,9 @@ Breath breathe(const Settings& s, Hold hold) {
     double inspirationMs = std::nearbyint(r / (r + 1) * cycleMs);
     b.cycle = cycleMs / 1000;
     b.inspiration = inspirationMs / 1000;
-    int total = static_cast<int>(cycleMs / 20);
-    int inspiratory = static_cast<int>(inspirationMs / 20);
+    // As the breath phases do: a phase ends after the first sample that reaches its time.
+    int total = static_cast<int>(std::ceil(cycleMs / 20));
+    int inspiratory = static_cast<int>(std::ceil(inspirationMs / 20));
     double pause = s.pause * b.cycle;
     double flowTime = std::max(b.inspiration - pause, 0.02);
     float flow = static_cast<float>(s.volume / flowTime);
