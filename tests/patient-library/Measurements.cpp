@@ -13,16 +13,6 @@ namespace {
 
 constexpr double litresPerMinute = 0.06; // per ml/s
 
-Settings pressureSupport(double support) {
-    Settings s;
-    s.mode = Mode::support;
-    s.rate = 0;
-    s.ratio = -1;
-    s.ets = 0.25;
-    s.pressure = support;
-    return s;
-}
-
 void makeLung(const TestLung& lung) {
     startLibrary(1);
     setParameter("r_mech", static_cast<float>(lung.resistance));

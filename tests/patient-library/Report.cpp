@@ -270,11 +270,7 @@ void apnea() {
 void ownBreathing() {
     startLibrary(1);
     setParameter("pt_motiv", 5);
-    Settings s;
-    s.mode = Mode::support;
-    s.rate = 0;
-    s.ratio = -1;
-    s.ets = 0.25;
+    Settings s = pressureSupport(0);
     for (double support : {2.0, 8.0, 16.0}) {
         s.pressure = support;
         auto o = ventilate(s, 900).outputs;

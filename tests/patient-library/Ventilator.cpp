@@ -29,6 +29,16 @@ Sample step(float data, short state, short maneuver) {
 }
 } // namespace
 
+Settings pressureSupport(double support) {
+    Settings s;
+    s.mode = Mode::support;
+    s.rate = 0;
+    s.ratio = -1;
+    s.ets = 0.25;
+    s.pressure = support;
+    return s;
+}
+
 std::string readContent(const std::string& name) {
     std::ifstream file(std::string(PATIENT_CONTENT_DIR) + "/" + name);
     std::stringstream text;
