@@ -235,6 +235,7 @@ void mdlBackBoneVentilator::BeginInspiration(mdlTriggerType trigger, float spire
     }
     // Picks up what the controllers wrote into the settings, such as an adjusted PEEP or oxygen.
     LoadControlValues();
+    TellPatientTheTrigger();
     I_2_E = static_cast<float>(FControl_Time_Insp) /
             static_cast<float>(FControl_Time_CycleMan - FControl_Time_Insp);
 

@@ -2,6 +2,7 @@
 // mode and by the timing philosophy.
 #include "BreathArithmetic.h"
 #include "FlowPattern.h"
+#include "ISimulationModel.h"
 #include "VentModeSet.h"
 #include "mdlAKRLController.h"
 #include "mdlBackBoneVentilator.h"
@@ -366,6 +367,22 @@ float mdlBackBoneVentilator::m_param_akrl_peep_limit_low() const {
 }
 float mdlBackBoneVentilator::m_param_akrl_o2_limit_low() const {
     return whole(SettingValue(Setting::Min_Oxygen));
+}
+
+// The patient's effort before a triggered breath pulls against the set trigger: the closed circuit down
+// by the pressure trigger, or the flow trigger's flow through the open one. The patient model shows it
+// in the samples before the breath starts.
+void mdlBackBoneVentilator::TellPatientTheTrigger() {
+    auto* settings = m_environment.settings();
+    if (settings == nullptr || !settings->HasCurrentSettings()) {
+        return;
+    }
+    // 0 flow, 1 pressure, 2 the automatic trigger, which answers the flow.
+    const bool pressureTrigger = SettingValue(Setting::Insp_Trigger_type) == 1.0F;
+    auto& model = m_environment.model();
+    model.SetFloatParameter(QStringLiteral("trigger_pressure"),
+                            pressureTrigger ? SettingValue(Setting::P_trigger) : 0.0F);
+    model.SetFloatParameter(QStringLiteral("trigger_flow"), SettingValue(Setting::Flow_trigger));
 }
 
 } // namespace pneumora

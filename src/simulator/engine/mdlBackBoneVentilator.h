@@ -251,6 +251,7 @@ private:
     void RunClosedLoop();
     float TargetArgument(mdlTriggerType trigger) const;
     void TakeBreathTiming();
+    void TellPatientTheTrigger();
     void setModeParametersAutoset();
     void InspirationSample(float phaseCurrentTime_ms);
     void ExpirationSample(float phaseCurrentTime_ms);
