@@ -120,11 +120,12 @@ TEST_F(WaveformsJourney, CurvesSweepLeftToRightIn11SecondsAndFollowTheSpeed) {
     driver.stepSeconds(2.0);
     const int advanced = (pressure.currentSamplePosition - fast + Slots) % Slots;
     // The sweep follows the simulated time exactly; the simulated time runs about 4 times as fast as
-    // the frames, a little slower where a breath phase ends inside a frame's samples.
+    // the frames, a little slower where a breath phase ends inside a frame's samples (the rest of that
+    // frame's samples wait for the next phase), so a patient who breathes faster sweeps a little slower.
     const float simulated = (connector->GetCurveTime() - curveTime) / 1000.0F;
     EXPECT_NEAR(advanced, simulated * Slots / 11.0F, 2.0F);
     const double sweepSeconds = 2.0 * Slots / advanced;
-    EXPECT_NEAR(sweepSeconds, 2.75, 0.15) << "seconds per sweep at 4x";
+    EXPECT_NEAR(sweepSeconds, 2.75, 0.25) << "seconds per sweep at 4x";
     std::cout << "A sweep at 4x takes " << sweepSeconds << " s of frame time (" << simulated
               << " s simulated in 2 s)\n";
 
