@@ -3,6 +3,7 @@
 #include "AlarmTable.h"
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "LoopClock.h"
 #include "mdlSimulatorConnector.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ AlarmList::Ports mdlAlarmManager::Ports() {
                 connector->StopAlarmSound();
             }
         },
-        [this] { return frameLoop_ ? frameLoop_->now() : QDateTime::currentDateTime(); },
+        [this] { return platform::loopNow(frameLoop_.data(), "The alarm manager"); },
     };
 }
 

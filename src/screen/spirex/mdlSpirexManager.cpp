@@ -5,6 +5,7 @@
 #include "Input.h"
 #include "KeyCode.h"
 #include "LanguageID.h"
+#include "LoopClock.h"
 #include "NavigationChannel.h"
 #include "NavigationView.h"
 #include "NotAvailableMessage.h"
@@ -87,6 +88,7 @@ void mdlSpirexManager::inject(platform::Injector& injector) {
                       ? &injector.get<platform::NavigationChannel>()
                       : nullptr;
     input_ = injector.canProvide<platform::Input>() ? &injector.get<platform::Input>() : nullptr;
+    loop_ = injector.find<platform::FrameLoop>();
 }
 
 // --- Lifecycle -----------------------------------------------------------------------------------------
@@ -489,8 +491,7 @@ const mdlSavedSpirexRun* mdlSpirexManager::selectedRun() const {
 }
 
 int mdlSpirexManager::GetEpochInt() const {
-    const platform::FrameLoop* loop = platform::FrameLoop::current();
-    const QDateTime now = loop != nullptr ? loop->now() : QDateTime::currentDateTime();
+    const QDateTime now = platform::loopNow(loop_, "The pressure-volume tool");
     // Seconds to the local clock time, counted as if it were UTC.
     const QDateTime local = now.toLocalTime();
     const QDateTime asUtc(local.date(), local.time(), Qt::UTC);

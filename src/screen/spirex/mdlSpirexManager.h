@@ -231,6 +231,7 @@ private:
     QPointer<mdlSimulatorConnector> connector_;
     platform::NavigationChannel* navigation_ = nullptr;
     platform::Input* input_ = nullptr;
+    platform::FrameLoop* loop_ = nullptr; // the time of the saved runs
     int viewListener_ = 0;
 
     mdlSpirexCurveType CurveType = mdlSpirexCurveType::PAW_VOL;

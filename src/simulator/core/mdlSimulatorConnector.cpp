@@ -3,6 +3,7 @@
 #include "FrameLoop.h"
 #include "Injector.h"
 #include "Lifecycle.h"
+#include "LoopClock.h"
 #include "NumberText.h"
 #include "RunScenes.h"
 #include "Scene.h"
@@ -215,7 +216,7 @@ void mdlSimulatorConnector::onUpdate(double seconds) {
 }
 
 QDateTime mdlSimulatorConnector::Now() const {
-    return _frameLoop.isNull() ? QDateTime::currentDateTime() : _frameLoop->now();
+    return platform::loopNow(_frameLoop.data(), "The simulator connector");
 }
 
 // --- The facade ------------------------------------------------------------------------------------

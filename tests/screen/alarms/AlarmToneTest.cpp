@@ -40,6 +40,7 @@ protected:
         recorder = player.get();
         tones.SetTonePlayer(std::move(player));
         tones.SetBuses(&ui, &keys);
+        tones.SetFrameLoop(&loop);
         tones.AST_ByPrio = {{{4.0, true}, {3.0, true}, {2.0, true}}};
         ui.Subscribe(pneumora::UIEventType::UPDATE_ALARM_SILENCE_COUNTDOWN, this,
                      &AlarmToneTest::OnCountdown);
