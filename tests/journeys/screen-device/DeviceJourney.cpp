@@ -314,7 +314,8 @@ TEST_F(DeviceJourney, TheLungPictureBreathesWithThePatient) {
     EXPECT_GE(largest, 3); // about 6 ml/kg of ideal body weight
     EXPECT_EQ(pictures->lungCondition(), 1);
     EXPECT_EQ(driver.text(QStringLiteral("LungGraphicTitle")), QStringLiteral("Male, 174 cm"));
-    EXPECT_NE(driver.text(QStringLiteral("LungCompliance")), QStringLiteral("---"));
+    // The adaptive mode makes no plateau, so there is no static compliance to name, here as on its tile.
+    EXPECT_EQ(driver.text(QStringLiteral("LungCompliance")), QStringLiteral("---"));
     EXPECT_NE(driver.text(QStringLiteral("LungResistance")), QStringLiteral("---"));
     // The adaptive mode's controller reaches the graph: its axes and minute volume are written.
     EXPECT_EQ(driver.text(QStringLiteral("KrlRateAxisMax")), QStringLiteral("60"));
