@@ -176,13 +176,7 @@ protected:
         return found != nullptr && found->isVisible() && found->opacity() > 0.0;
     }
     // The value of a main-screen tile and of the Monitoring window, as they read.
-    // The tile of the value set that the mode shows.
-    QString tile(const char* output) const {
-        QQuickItem* tileItem =
-            support::shownItem(driver.window().contentItem(), QStringLiteral("Monitor_") + output);
-        QQuickItem* value = findItem(tileItem, QStringLiteral("Value"));
-        return value == nullptr ? QString() : value->property("text").toString();
-    }
+    QString tile(const char* output) { return support::tileValue(driver, QString::fromLatin1(output)); }
     QString monitoring(const char* output) const {
         return driver.text(QStringLiteral("MonitoredValue") + output);
     }

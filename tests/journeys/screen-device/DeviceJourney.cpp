@@ -290,10 +290,7 @@ TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
 TEST_F(DeviceJourney, ASwitchedOffSensorShowsNoValues) {
     auto& navigation = driver.application().runScope().get<platform::NavigationChannel>();
     const auto tile = [this](const char* output) {
-        QQuickItem* found =
-            support::shownItem(driver.window().contentItem(), QStringLiteral("Monitor_") + output);
-        QQuickItem* value = findItem(found, QStringLiteral("Value"));
-        return value == nullptr ? QString() : value->property("text").toString();
+        return support::tileValue(driver, QString::fromLatin1(output));
     };
     const auto monitoring = [this](const char* output) {
         return driver.text(QStringLiteral("MonitoredValue") + output);
