@@ -350,6 +350,21 @@ protected:
                                                    << text.toStdString() << ", the curve " << reading.drawn;
     }
 
+    // The I:E reads "1:x" (or "x:1"): x against the drawn expiratory (or inspiratory) share, to half its
+    // last decimal or 2 %.
+    void compareRatio(const char* caseName, double ti, double te) {
+        const QString text = monitoring("I_2_E");
+        const QStringList parts = text.split(QLatin1Char(':'));
+        ASSERT_EQ(parts.size(), 2) << caseName << " I:E reads " << text.toStdString();
+        const bool inverse = number(parts[0]) > 1.0;
+        const double shown = inverse ? number(parts[0]) : number(parts[1]);
+        const double drawn = inverse ? ti / te : te / ti;
+        std::printf("%-22s %-18s tile %9s  curve %9.2f  diff %7.2f  (%5.2f %%)\n", caseName, "I_2_E",
+                    qPrintable(text), drawn, shown - drawn, 100.0 * (shown - drawn) / drawn);
+        EXPECT_LE(std::abs(shown - drawn), std::max(0.05, 0.02 * drawn))
+            << caseName << " I:E " << text.toStdString();
+    }
+
     void check(const CurveCase& c) {
         if (c.activePatient) {
             makePatientActive();
@@ -395,6 +410,7 @@ protected:
         compare(c.name, {"MDL_O_F_TOTAL", breath.rate()});
         compare(c.name, {"MDL_O_T_INSP", breath.ti()});
         compare(c.name, {"MDL_O_T_EXP", breath.te()});
+        compareRatio(c.name, breath.ti(), breath.te());
         compare(c.name, {"MDL_O_F_MX_INSP", breath.peakInspiratoryFlow()});
         compare(c.name, {"MDL_O_F_MX_EXP", breath.peakExpiratoryFlow()});
         EXPECT_EQ(tile("MDL_O_VT"), monitoring("VTE")) << c.name;
