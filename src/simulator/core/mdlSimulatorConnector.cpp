@@ -293,7 +293,6 @@ void mdlSimulatorConnector::RelaySettings() {
 void mdlSimulatorConnector::RelayLog(const mdlLogEventData& entry) {
     _lastLogText = entry.LogText;
     OnNewLogEvent->raise(entry);
-    Changed();
 }
 
 void mdlSimulatorConnector::RelayAlarm(AlarmID alarm, mdlAlarmEventType change) {
@@ -362,6 +361,15 @@ void mdlSimulatorConnector::OnVentilatorModeChange(VentModeID mode) {
     SelectedVentMode = mode;
     ActiveVentMode = mode;
     OnVentilatorModeChangeEvent->raise(mode);
+    // The facade announces the mode at every start as well; the log records only a change.
+    if (mode != _loggedMode) {
+        _loggedMode = mode;
+        LogModeChange(mode);
+    }
+    Changed();
+}
+
+void mdlSimulatorConnector::LogModeChange(VentModeID mode) {
     mdlLogEventData entry;
     entry.AlarmID = AlarmID::NONE;
     entry.LogEventSeverity = mdlLogEventSeverity::Event;
@@ -370,7 +378,6 @@ void mdlSimulatorConnector::OnVentilatorModeChange(VentModeID mode) {
     entry.LogText = QStringLiteral("Mode --- -> ") + modeName(mode);
     _lastLogText = entry.LogText;
     OnNewLogEvent->raise(entry);
-    Changed();
 }
 
 bool mdlSimulatorConnector::IsModeCurrentApneaBackup(VentModeID mode) const {

@@ -120,11 +120,12 @@ TEST_F(WaveformsJourney, CurvesSweepLeftToRightIn11SecondsAndFollowTheSpeed) {
     driver.stepSeconds(2.0);
     const int advanced = (pressure.currentSamplePosition - fast + Slots) % Slots;
     // The sweep follows the simulated time exactly; the simulated time runs about 4 times as fast as
-    // the frames, a little slower where a breath phase ends inside a frame's samples.
+    // the frames, a little slower where a breath phase ends inside a frame's samples (the rest of that
+    // frame's samples wait for the next phase), so a patient who breathes faster sweeps a little slower.
     const float simulated = (connector->GetCurveTime() - curveTime) / 1000.0F;
     EXPECT_NEAR(advanced, simulated * Slots / 11.0F, 2.0F);
     const double sweepSeconds = 2.0 * Slots / advanced;
-    EXPECT_NEAR(sweepSeconds, 2.75, 0.15) << "seconds per sweep at 4x";
+    EXPECT_NEAR(sweepSeconds, 2.75, 0.25) << "seconds per sweep at 4x";
     std::cout << "A sweep at 4x takes " << sweepSeconds << " s of frame time (" << simulated
               << " s simulated in 2 s)\n";
 
@@ -169,6 +170,20 @@ TEST_F(WaveformsJourney, AllFourLayoutsSwitch) {
         EXPECT_TRUE(shown(expected.slotShown)) << expected.slotShown.toStdString();
         EXPECT_FALSE(driver.item(button)->property("interactable").toBool()) << "the shown layout";
         driver.saveScreenshot(QStringLiteral("waveforms-layout%1").arg(expected.layout));
+        if (expected.layout == 3) {
+            // No quadrant stays empty: in the adaptive mode the upper right one holds its target graph.
+            EXPECT_NE(support::shownItem(driver.item(QStringLiteral("Layout3Slot2")),
+                                         QStringLiteral("KrlGraphGraphic")),
+                      nullptr);
+            driver.stepSeconds(12.0);
+            driver.saveScreenshot(QStringLiteral("waveforms-layout3-running"));
+            // The pulse wave fits its chart: its scale reaches above its highest sample.
+            const pneumora::mdlCurveBuffer* pulse = curves->GetCurveBuffer(pneumora::VentCurveID::Plethys);
+            ASSERT_NE(pulse, nullptr);
+            const float highest = *std::max_element(pulse->bufferValues.begin(), pulse->bufferValues.end());
+            EXPECT_GT(highest, 1.0F);
+            EXPECT_LE(highest, pulse->GetScaleMax());
+        }
     }
 }
 
