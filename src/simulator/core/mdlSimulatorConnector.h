@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "ISimulator.h"
+#include "SensorOutputs.h"
 #include "SimulatorStatus.h"
 #include "mdlObjectPool.h"
 
@@ -176,8 +177,12 @@ public:
     float GetVentilatorManeuverMaxTime() const;
     float GetVentilatorManeuverProgress() const;
 
-    // Outputs, curves and the rest.
+    // Outputs, curves and the rest. The values of a sensor switched off in System are invalid.
     float GetModelOutput(mdl_outNum_full_set output) const;
+    static constexpr float InvalidOutput = -1000000.0F;
+    // Switches a sensor on or off for the screens; its values are published again at once.
+    void SetSensorOn(mdlSensor sensor, bool on);
+    bool IsSensorOn(mdlSensor sensor) const;
     float GetDataBusValue(int channel, int slot) const;
     float GetCurveValue(VentCurveID curve) const;
     float GetCurveTime() const;
@@ -266,7 +271,9 @@ private:
     QString _lastLogText;
     VentModeID _loggedMode = VentModeID::VOID;
     int _revision = 0;
+    std::array<bool, 2> _sensorOn{true, true};
     void Changed();
+    bool Measured(mdl_outNum_full_set output) const;
 };
 
 } // namespace pneumora

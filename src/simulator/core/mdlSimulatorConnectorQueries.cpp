@@ -284,6 +284,9 @@ float mdlSimulatorConnector::GetVentilatorManeuverProgress() const {
 // --- Outputs, curves and the rest ----------------------------------------------------------------------
 
 float mdlSimulatorConnector::GetModelOutput(mdl_outNum_full_set output) const {
+    if (!Measured(output)) {
+        return InvalidOutput;
+    }
     const ISimulator* simulator = Simulator();
     return simulator != nullptr ? simulator->GetModelOutput(output) : 0.0F;
 }

@@ -150,6 +150,9 @@ TEST_F(AlarmsJourney, PressureLimitBelowThePeakRaisesTheAlarmOnTheBar) {
     connector->selectMode(QStringLiteral("CMV"));
     driver.stepFrames(2);
     startVentilation(true);
+    // Breaths cycled on the pressure limit deliver less volume; the low tidal-volume alarm that this rightly
+    // raises is switched off, so that the bar and the buffer hold the two alarms set here.
+    connector->setParameter(QStringLiteral("Vt_low"), facade->GetVentilatorParameterMinValue(Type::Vt_low));
     driver.stepSeconds(8.0);
     ASSERT_TRUE(
         stepUntil([&] { return facade->GetModelOutput(mdl_outNum_full_set::MDL_O_PMAX) > 5.0F; }, 20.0));
