@@ -34,14 +34,15 @@ using pneumora::EventManager;
 using pneumora::LoadAddressableSceneEventMessage;
 using pneumora::mdlAddressableScene;
 
-// Copies a content folder: links for everything, so that single files can be replaced.
+// Copies a content folder file by file, so that single files can be replaced.
 bool copyContent(const QString& from, const QString& to) {
     QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString target = to + file.mid(from.size());
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::link(file, target)) {
+        // Copies, not links: a link that leads out of the content folder is refused.
+        if (!QFile::copy(file, target)) {
             return false;
         }
     }
