@@ -47,6 +47,7 @@ std::shared_ptr<AssetLoad> ContentLoader::loadAsset(const QString& address) {
     if (!file) {
         doomed_.emplace_back(asset, QStringLiteral("the address is outside the content folder"));
     } else if (std::optional<QString> failure = injectedFailure(address)) {
+        asset->lostInTransfer_ = true;
         doomed_.emplace_back(asset, *failure);
     }
     return asset;
@@ -67,6 +68,7 @@ std::shared_ptr<SceneLoad> ContentLoader::loadScene(const QString& address,
     } else if (!QFile::exists(*file)) {
         doomed_.emplace_back(scene, QStringLiteral("no such file %1").arg(*file));
     } else if (std::optional<QString> failure = injectedFailure(address)) {
+        scene->lostInTransfer_ = true;
         doomed_.emplace_back(scene, *failure);
     }
     return scene;
