@@ -45,16 +45,19 @@ Node {
         // Tilted back a little, towards the eyes of someone standing at the bed.
         eulerRotation.x: -6
 
+        // The housing, its back and the controls strip answer a tap in the room, as the screen's glass does.
         RoundedBlock {
             size: device.housingSize
             radius: 0.035
             segments: 6
+            pickable: true
         }
         // The darker back half, and the vent slots in it.
         RoundedBlock {
             z: -device.housingSize.z / 4 - 0.004
             size: Qt.vector3d(device.housingSize.x - 0.012, device.housingSize.y - 0.012, device.housingSize.z / 2)
             radius: 0.03
+            pickable: true
             material: SoftPlastic { tint: "#AEB7C0" }
         }
         Repeater3D {
@@ -85,6 +88,7 @@ Node {
             z: device.housingSize.z / 2 - 0.004
             size: Qt.vector3d(device.housingSize.x - 0.05, 0.08, 0.012)
             radius: 0.006
+            pickable: true
             material: SoftPlastic { tint: "#D3D9DE" }
         }
         GasPort {

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -297,6 +298,46 @@ TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
         driver, [&] { return simulatorShown(driver); }, 10.0));
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
     EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 0);
+}
+
+// Exit ends the session as Home does, so it asks the same question first: cancel stays, leave quits.
+TEST(ShellJourney, ExitQuitsOnlyWhenConfirmed) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(support::enterVentilatorScreen(driver));
+    QSignalSpy quit(&driver.application(), &pneumora::Application::quitRequested);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonExitApp")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 2.0));
+    driver.saveScreenshot(QStringLiteral("exit-asks"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonCancel")));
+    driver.stepSeconds(1.0);
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_FALSE(popupUp(driver));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonExitApp")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 2.0));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    EXPECT_EQ(quit.count(), 1);
+}
+
+// Once the scene flow runs, an address that names no content is left to the flow's own check without a
+// content warning; any other failure still warns.
+TEST(ShellJourney, TheSceneFlowSilencesOnlyInvalidAddresses) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return simulatorShown(driver); }, 10.0));
+    platform::ContentLoader& content = driver.application().content();
+    const auto missing = content.loadAsset(QStringLiteral("ventilators/none.json"));
+    driver.stepFrames(2);
+    EXPECT_EQ(missing->status(), platform::ContentLoad::Status::Failed);
+    content.failLoadsOf(QStringLiteral("ventilators/z9.json"), QStringLiteral("connection lost"));
+    driver.warnings().expect(QStringLiteral("Content 'ventilators/z9.json' failed to load: connection lost"));
+    const auto lost = content.loadAsset(QStringLiteral("ventilators/z9.json"));
+    driver.stepFrames(2);
+    EXPECT_EQ(lost->status(), platform::ContentLoad::Status::Failed);
+    content.clearFailures();
 }
 
 // Listens on the content-loading bus as the scenes' own components do.

@@ -16,8 +16,9 @@ std::size_t SeverityIndex(mdlAlarmSeverity severity) {
     return index >= 0 && index <= 2 ? static_cast<std::size_t>(index) : 0;
 }
 
-// Whether a sound server listens, before anything asks the audio system: asking it without one fills
-// the log with its connection failures. Both PulseAudio and PipeWire offer the pulse socket.
+} // namespace
+
+// Both PulseAudio and PipeWire offer the pulse socket.
 bool SoundServerRuns() {
     if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
         return true;
@@ -25,8 +26,6 @@ bool SoundServerRuns() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("pulse/native")));
 }
-
-} // namespace
 
 double WavClipSeconds(const QString& fileName) {
     QFile file(fileName);

@@ -339,6 +339,18 @@ void mdlSpirexManager::hideClickBlockers() {
     cursorBlocker_ = false;
     curveTypeBlocker_ = false;
     setPeepBlocker_ = false;
+    settingsBlocker_ = false;
+    startStopBlocker_ = false;
+    Q_EMIT changed();
+}
+
+void mdlSpirexManager::ShowSettingsClickBlocker(bool shown) {
+    settingsBlocker_ = shown;
+    Q_EMIT changed();
+}
+
+void mdlSpirexManager::ShowStartStopClickBlocker(bool shown) {
+    startStopBlocker_ = shown;
     Q_EMIT changed();
 }
 

@@ -54,6 +54,8 @@ class mdlSpirexManager : public platform::Component {
     Q_PROPERTY(bool cursorBlockerShown READ cursorBlockerShown NOTIFY changed)
     Q_PROPERTY(bool curveTypeBlockerShown READ curveTypeBlockerShown NOTIFY changed)
     Q_PROPERTY(bool setPeepBlockerShown READ setPeepBlockerShown NOTIFY changed)
+    Q_PROPERTY(bool settingsBlockerShown READ settingsBlockerShown NOTIFY changed)
+    Q_PROPERTY(bool startStopBlockerShown READ startStopBlockerShown NOTIFY changed)
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
     Q_PROPERTY(bool running READ isRunning NOTIFY changed)
     Q_PROPERTY(int selectedCursor READ selectedCursor NOTIFY changed)
@@ -168,6 +170,12 @@ public:
     bool cursorBlockerShown() const { return cursorBlocker_; }
     bool curveTypeBlockerShown() const { return curveTypeBlocker_; }
     bool setPeepBlockerShown() const { return setPeepBlocker_; }
+    bool settingsBlockerShown() const { return settingsBlocker_; }
+    bool startStopBlockerShown() const { return startStopBlocker_; }
+    // The screen shows these two while the maneuver settings are open; standby and leaving the screen
+    // hide them with the others.
+    Q_INVOKABLE void ShowSettingsClickBlocker(bool shown);
+    Q_INVOKABLE void ShowStartStopClickBlocker(bool shown);
     bool isBusy() const { return _requestedStart || _maneuverStarted; }
     bool isRunning() const { return _maneuverStarted; }
     int selectedCursor() const { return _selectedCursor; }
@@ -246,6 +254,8 @@ private:
     bool cursorBlocker_ = false;
     bool curveTypeBlocker_ = false;
     bool setPeepBlocker_ = false;
+    bool settingsBlocker_ = false;
+    bool startStopBlocker_ = false;
     QString maneuverTime_;
     QString currentPeep_;
     QString newPeep_;

@@ -264,6 +264,10 @@ void mdlSimulatorManager::QueueParameterChange(mdlVentilatorParameterMessage mes
             mdlServiceHelper::Logger::Log(QStringLiteral("Height Parameter: Update Patient Model"));
             model->SetHeight(type, message.FloatValue);
         }
+        mdlServiceHelper::Logger::Log(
+            QStringLiteral("Queued Parameter : %1 Executed").arg(nameOf(type)) +
+            QStringLiteral(" real time: ") +
+            (message.IsRealTimeUpdate ? QStringLiteral("True") : QStringLiteral("False")));
     }
     if (model != nullptr && isManeuverSetting(type)) {
         model->SetVentilatorParameter(type, message.FloatValue);

@@ -5,6 +5,7 @@
 #include "BreathArithmetic.h"
 #include "CorvaneLibrary.h"
 #include "ISimulationModel.h"
+#include "OpenInterfaceOutputs.h"
 #include "PatientModelEnum.h"
 #include "mdlAKRLController.h"
 #include "mdlBackBoneVentilator.h"
@@ -234,6 +235,7 @@ void mdlBackBoneVentilator::BeginInspiration(mdlTriggerType trigger, float spire
     }
     // Picks up what the controllers wrote into the settings, such as an adjusted PEEP or oxygen.
     LoadControlValues();
+    TellPatientTheTrigger();
     I_2_E = static_cast<float>(FControl_Time_Insp) /
             static_cast<float>(FControl_Time_CycleMan - FControl_Time_Insp);
 
@@ -448,6 +450,21 @@ void mdlBackBoneVentilator::Update_out_model_Per_Breath() {
     Output(ModelOut::MDL_O_R_INSP) = ModelOutput(ModelOut::MDL_O_R_RES);
     if (m_environment.preferences().Co2InKpa) {
         Output(ModelOut::MDL_O_ETCO2) *= Co2MmHgToKpa;
+    }
+    if (FControl_Enum_VentilationlMode == VentModeID::Cannora) {
+        InvalidateAirwayOutputs(false);
+    }
+}
+
+void mdlBackBoneVentilator::InvalidateAirwayOutputs(bool publish) {
+    if (m_out_model == nullptr) {
+        return;
+    }
+    for (ModelOut output : breath::AirwayOutputs()) {
+        Output(output) = InvalidValue;
+    }
+    if (auto* facade = m_environment.facade(); publish && facade != nullptr) {
+        facade->OnPatientModelUpdate();
     }
 }
 

@@ -2,6 +2,7 @@
 #include "PatientModel.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
+#include "ScreenWindows.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
 #include "VentilatorModel.h"
@@ -32,13 +33,8 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
-// One window: how it opens (taps in order, the last one opening it), its tabs, and its close button.
-struct Window {
-    QString name;
-    QStringList opening;
-    QStringList tabs;
-    QString close;
-};
+using support::ScreenWindow;
+using support::screenWindows;
 
 class EveryWindowJourney : public ::testing::Test {
 protected:
@@ -90,22 +86,7 @@ protected:
 };
 
 TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
-    const QStringList controlTabs = {"RealBasicTab", "RealMoreTab", "RealApneaTab", "RealPatientTab"};
-    const std::vector<Window> windows{
-        {"MonitoringWindow", {"MonitoringButton"}, {}, "MonitoringCloseButton"},
-        {"GraphWindow", {"GraphicsButton"}, {}, "GraphCloseButton"},
-        {"GraphicsWindow", {"Layout2Slot3Loop"}, {}, "GraphicsCloseButton"},
-        {"ToolsWindow", {"ToolsButton"}, {"ToolsHoldTab"}, "ToolsCloseButton"},
-        {"ToolsLargeWindow", {"ToolsButton", "ToolsSpirexTab"}, {}, "ToolsLargeCloseButton"},
-        {"EventsWindow", {"EventsButton"}, {}, "EventsCloseButton"},
-        {"SystemsWindow", {"SystemButton"}, {}, "SystemsCloseButton"},
-        {"ModesWindow", {"ModesButton"}, {}, "ModesCloseButton"},
-        {"RealWindow", {"ControlsButton"}, controlTabs, "RealCloseButton"},
-        {"AlarmsWindow",
-         {"AlarmsButton"},
-         {"AlarmsTab0", "AlarmsTab1", "AlarmsTab2", "AlarmsTab3"},
-         "AlarmsCloseButton"},
-    };
+    const std::vector<ScreenWindow> windows = screenWindows();
     const QStringList modes = {"CMV", "PCMV",   "SIMV", "PSIMV", "SPONT",  "XJVCMV",   "XJVSIMV",
                                "KRL", "TWINLO", "APRV", "NIV",   "NIV_ST", "NCPAP_PS", "Cannora"};
     // Until the patient's activity can be switched on screen: the modes for an active patient get one.
@@ -116,7 +97,7 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
         SCOPED_TRACE(mode.toStdString());
         patient->IsActive = mode == QLatin1String("NIV") || mode == QLatin1String("Cannora");
         runMode(mode);
-        for (const Window& window : windows) {
+        for (const ScreenWindow& window : windows) {
             SCOPED_TRACE(window.name.toStdString());
             for (const QString& opener : window.opening) {
                 ASSERT_TRUE(tap(opener)) << opener.toStdString();

@@ -137,6 +137,25 @@ TEST_F(DeviceJourney, TheStandbyViewSetsThePatientAndStartsVentilation) {
     EXPECT_EQ(support::shownItem(driver, "StandbyValue"), nullptr);
 }
 
+// Pause stops the simulation; with the side menu folded away the device screen itself says so, until
+// the simulation goes on.
+TEST_F(DeviceJourney, ThePausedSimulationIsMarkedOnTheScreen) {
+    startVentilation();
+    driver.stepSeconds(3.0);
+    EXPECT_FALSE(shown("PausedMark"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonPause")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(1.0);
+    EXPECT_TRUE(shown("PausedMark"));
+    EXPECT_EQ(driver.text(QStringLiteral("PausedText")), QStringLiteral("Simulation paused"));
+    driver.saveScreenshot(QStringLiteral("device-paused"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(1.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale1x"))); // a speed goes on
+    driver.stepFrames(2);
+    EXPECT_FALSE(shown("PausedMark"));
+}
+
 // The standby key asks before it stops ventilation: Cancel keeps ventilating, the confirmation stops it
 // and the standby view returns; in standby the key does nothing.
 TEST_F(DeviceJourney, TheStandbyKeyAsksBeforeItStopsVentilation) {

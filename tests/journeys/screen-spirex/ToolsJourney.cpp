@@ -154,8 +154,13 @@ TEST_F(ToolsJourney, ThePressureVolumeManeuverRecordsARunWithResultsAndCursors) 
     driver.saveScreenshot(QStringLiteral("spirex-empty"));
     setManeuver();
     driver.saveScreenshot(QStringLiteral("spirex-settings"));
+    // While the settings are open, the settings and start-stop buttons behind them are blocked.
+    EXPECT_TRUE(manager->settingsBlockerShown());
+    EXPECT_TRUE(manager->startStopBlockerShown());
     ASSERT_TRUE(driver.tap(QStringLiteral("SpirexSettingsConfirm")));
     driver.stepSeconds(0.5);
+    EXPECT_FALSE(manager->settingsBlockerShown());
+    EXPECT_FALSE(manager->startStopBlockerShown());
     EXPECT_FALSE(visible("SpirexConfirmPeepView")); // end PEEP 5 is the PEEP: nothing to confirm
     EXPECT_TRUE(text("SpirexManeuverButton").endsWith(QStringLiteral("35 s")));
 

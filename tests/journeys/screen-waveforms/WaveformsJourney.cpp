@@ -169,6 +169,20 @@ TEST_F(WaveformsJourney, AllFourLayoutsSwitch) {
         EXPECT_TRUE(shown(expected.slotShown)) << expected.slotShown.toStdString();
         EXPECT_FALSE(driver.item(button)->property("interactable").toBool()) << "the shown layout";
         driver.saveScreenshot(QStringLiteral("waveforms-layout%1").arg(expected.layout));
+        if (expected.layout == 3) {
+            // No quadrant stays empty: in the adaptive mode the upper right one holds its target graph.
+            EXPECT_NE(support::shownItem(driver.item(QStringLiteral("Layout3Slot2")),
+                                         QStringLiteral("KrlGraphGraphic")),
+                      nullptr);
+            driver.stepSeconds(12.0);
+            driver.saveScreenshot(QStringLiteral("waveforms-layout3-running"));
+            // The pulse wave fits its chart: its scale reaches above its highest sample.
+            const pneumora::mdlCurveBuffer* pulse = curves->GetCurveBuffer(pneumora::VentCurveID::Plethys);
+            ASSERT_NE(pulse, nullptr);
+            const float highest = *std::max_element(pulse->bufferValues.begin(), pulse->bufferValues.end());
+            EXPECT_GT(highest, 1.0F);
+            EXPECT_LE(highest, pulse->GetScaleMax());
+        }
     }
 }
 
