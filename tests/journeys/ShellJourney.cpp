@@ -35,14 +35,15 @@ using pneumora::EventManager;
 using pneumora::LoadAddressableSceneEventMessage;
 using pneumora::mdlAddressableScene;
 
-// Copies a content folder: links for everything, so that single files can be replaced.
+// Copies a content folder file by file, so that single files can be replaced.
 bool copyContent(const QString& from, const QString& to) {
     QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString target = to + file.mid(from.size());
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::link(file, target)) {
+        // Copies, not links: a link that leads out of the content folder is refused.
+        if (!QFile::copy(file, target)) {
             return false;
         }
     }
@@ -436,15 +437,20 @@ TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
     EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 1);
 }
 
-// A device and version without an entry has no model to show: the download-error popup says so.
-TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
+// A device and version without an entry has no model to show: the content error says which entry is
+// missing, not that the network failed.
+TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheContentError) {
     support::AppDriver driver;
     ASSERT_TRUE(driver.start());
     pneumora::mdlPneumoraManager::Instance()->SetSelectedSoftwareVersion(
         pneumora::mdlVentilatorSoftwareVersion::Two);
+    driver.warnings().expect(
+        QStringLiteral("The simulator does not open: assets/SimulatorAddressables.json"));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 10.0));
-    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
+    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Content could not be read"));
+    EXPECT_EQ(driver.text(QStringLiteral("PopupDetail")),
+              QStringLiteral("assets/SimulatorAddressables.json: no entry for the device Z9, version Two"));
     EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 0);
     EXPECT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
 }

@@ -114,6 +114,8 @@ public:
     virtual void StopAlarmSound() = 0;
     virtual void PlayTestSound() = 0;
     virtual bool IsModeEnabled(VentModeID mode) const = 0;
+    // Why the content refuses a mode (naming the file), or the empty text.
+    virtual QString ModeRefusal(VentModeID) const { return {}; }
     virtual bool IsModeActive(VentModeID mode) const = 0;
     virtual bool IsModeCurrentApneaBackup(VentModeID mode) const = 0;
     virtual bool IsFeatureEnabled(mdlFeature feature) const = 0;

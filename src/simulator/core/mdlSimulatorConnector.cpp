@@ -391,6 +391,11 @@ bool mdlSimulatorConnector::IsModeEnabled(VentModeID mode) const {
     return simulator == nullptr || simulator->IsModeEnabled(mode);
 }
 
+QString mdlSimulatorConnector::ModeRefusal(VentModeID mode) const {
+    const ISimulator* simulator = Simulator();
+    return simulator == nullptr ? QString() : simulator->ModeRefusal(mode);
+}
+
 bool mdlSimulatorConnector::IsModeActive(VentModeID mode) const {
     const ISimulator* simulator = Simulator();
     return simulator == nullptr || simulator->IsModeActive(mode);

@@ -167,6 +167,7 @@ public:
     void ResetSelectedUiVentilatorMode() { SelectedVentMode = ActiveVentMode; }
     bool IsModeCurrentApneaBackup(VentModeID mode) const;
     bool IsModeEnabled(VentModeID mode) const;
+    QString ModeRefusal(VentModeID mode) const;
     bool IsModeActive(VentModeID mode) const;
     bool IsFeatureEnabled(mdlFeature feature) const;
     void SetAutomaticBackupSettings(bool automatic);
