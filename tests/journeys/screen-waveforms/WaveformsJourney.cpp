@@ -313,6 +313,16 @@ TEST_F(WaveformsJourney, TheFreezeCursorReadsValueAndTime) {
     driver.stepSeconds(2.0);
     EXPECT_EQ(pressure.bufferValues, frozenValues) << "nothing is sampled while frozen";
     EXPECT_TRUE(paw->cursorShown());
+    // The cursor starts on a sample that it reads at once, and the loop keeps the frozen breath.
+    EXPECT_NE(paw->cursorText(), QStringLiteral("---"));
+    EXPECT_NE(paw->cursorTimeText(), QStringLiteral("---"));
+    const auto* loop = qobject_cast<mdlLoopDisplay*>(driver.item(QStringLiteral("Layout2Slot3LoopLoop")));
+    ASSERT_NE(loop, nullptr);
+    const int loopPoints = loop->pointCount();
+    EXPECT_GT(loopPoints, 10);
+    driver.stepSeconds(6.0); // a breath starts meanwhile
+    EXPECT_EQ(loop->pointCount(), loopPoints);
+    driver.saveScreenshot(QStringLiteral("waveforms-frozen-at-once"));
 
     // The mouse: the cursor goes under the pointer and reads the slot there.
     const CurveAxes& axes = paw->axes();
