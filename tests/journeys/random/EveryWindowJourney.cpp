@@ -1,4 +1,5 @@
 #include "AppDriver.h"
+#include "ButtonContrast.h"
 #include "PatientModel.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
@@ -133,8 +134,11 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
             if (!photographed.contains(window.name)) {
                 photographed.insert(window.name);
                 driver.stepSeconds(0.5); // the window has faded in
-                driver.saveScreenshot(QStringLiteral("every-window-") + window.name + QLatin1Char('-') +
-                                      mode);
+                const QString shot = driver.saveScreenshot(QStringLiteral("every-window-") + window.name +
+                                                           QLatin1Char('-') + mode);
+                // Every button text in every state it shows here reads at 4.5:1 or more.
+                EXPECT_EQ(support::lowContrastButtonTexts(driver.window().contentItem(), QImage(shot)),
+                          QStringList());
             }
             ASSERT_TRUE(tap(window.close));
             driver.stepSeconds(0.5); // the window fades out
