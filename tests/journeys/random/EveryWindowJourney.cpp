@@ -33,6 +33,19 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+// The texts of the shown items under `item`.
+void shownTexts(const QQuickItem* item, QStringList& texts) {
+    if (!item->isVisible()) {
+        return;
+    }
+    if (item->inherits("QQuickText")) {
+        texts.append(item->property("text").toString());
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        shownTexts(child, texts);
+    }
+}
+
 // One window: how it opens (taps in order, the last one opening it), its tabs, and its close button.
 struct Window {
     QString name;
@@ -139,6 +152,13 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
                 // Every button text in every state it shows here reads at 4.5:1 or more.
                 EXPECT_EQ(support::lowContrastButtonTexts(driver.window().contentItem(), QImage(shot)),
                           QStringList());
+                // Units are written one way throughout: cmH2O and b/min.
+                QStringList texts;
+                shownTexts(driver.window().contentItem(), texts);
+                for (const QString& text : texts) {
+                    EXPECT_FALSE(text.contains(QChar(0x2082)) || text.contains(QStringLiteral("1/min")))
+                        << text.toStdString();
+                }
             }
             ASSERT_TRUE(tap(window.close));
             driver.stepSeconds(0.5); // the window fades out
