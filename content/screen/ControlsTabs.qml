@@ -62,6 +62,7 @@ Item {
         Repeater {
             model: parent.settings
             CircleButton {
+                id: settingButton
                 objectName: root.namePrefix + modelData + "Button" + parent.variant
                 width: 232
                 height: 200
@@ -69,7 +70,11 @@ Item {
                 eventMode: root.eventMode
                 uiVariant: parent.variant
                 labelText: root.texts ? root.texts.settingLabel(modelData, root.texts.revision) : modelData
-                unitText: root.texts ? root.texts.settingUnit(modelData, root.texts.revision) : ""
+                // The flow pattern has no unit: its value's name stands under the number.
+                unitText: !root.texts ? ""
+                          : modelData === "Flow_pattern"
+                            ? root.texts.flowPatternName(settingButton.logic.currentValue, root.texts.revision)
+                            : root.texts.settingUnit(modelData, root.texts.revision)
             }
         }
     }

@@ -359,6 +359,23 @@ struct FixedPreferences : pneumora::IVentilatorPreferences {
 
 } // namespace
 
+// The flow pattern's button names the pattern under its number, and the name follows an edit.
+TEST_F(ScreenPanelsJourney, TheFlowPatternIsNamed) {
+    startVentilation();
+    chooseMode(QStringLiteral("CMV"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualMoreTab")));
+    const QString button = QStringLiteral("VirtualFlow_patternButton1");
+    ASSERT_TRUE(shown(button));
+    auto unit = [&] { return findItem(find(button), QStringLiteral("Unit"))->property("text").toString(); };
+    const QString before = unit();
+    EXPECT_TRUE((QStringList{"Square", "Ramp 50 %", "Sine", "Ramp"}.contains(before)))
+        << before.toStdString();
+    raise(button, 1);
+    EXPECT_NE(unit(), before);
+    driver.saveScreenshot(QStringLiteral("panels-flow-pattern"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+}
+
 // The I:E under the controls follows an edited TI and goes back with it when the edit is cancelled.
 TEST_F(ScreenPanelsJourney, TheRatioReturnsWithTheValueOfACancelledEdit) {
     FixedPreferences preferences;
