@@ -53,6 +53,9 @@ Item {
         width: (tabRow.width - 4 * Style.screenGap) / 5
         height: Style.screenTouchTarget - 8
         checked: page !== null && page.visible
+        // A not-available notice answers the tab it refused: the next tab pressed ends it (a refused tab
+        // shows its own notice after the press).
+        onPressedChanged: if (pressed) Navigation.send("HideUserMessage")
     }
     component SettingButtons: Grid {
         property var settings: []

@@ -325,6 +325,11 @@ TEST_F(ScreenPanelsJourney, TheControlsPanelRefusesTrcAndClosesForPreferencesAnd
     EXPECT_TRUE(shown(QStringLiteral("RealMorePage")));
     EXPECT_TRUE(shown(QStringLiteral("UserMessageToast")));
     driver.saveScreenshot(QStringLiteral("panels-controls-trc-refused"));
+    // The notice belongs to the refused tab: another tab ends it.
+    ASSERT_TRUE(tap(QStringLiteral("RealBasicTab")));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(shown(QStringLiteral("UserMessageToast")));
+    ASSERT_TRUE(tap(QStringLiteral("RealMoreTab")));
 
     ASSERT_TRUE(tap(QStringLiteral("AlarmsButton")));
     EXPECT_TRUE(shown(QStringLiteral("RealWindow")));
