@@ -20,11 +20,12 @@ UIElement {
     display: UIElement.None
     z: 10
 
+    // Opaque: the numbers of the controls below must not show through the blocker's text.
     Rectangle {
+        objectName: "BlockerFace"
         anchors.fill: parent
         radius: Style.radius
         color: Style.background
-        opacity: 0.92
         border.width: Style.px(2)
         border.color: Style.accent
     }
