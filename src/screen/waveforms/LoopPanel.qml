@@ -75,6 +75,16 @@ Rectangle {
                 font.pixelSize: Style.waveformLabel
                 x: vertical || unit ? modelData.x - width : modelData.x - width / 2
                 y: vertical ? modelData.y - height / 2 : (unit ? modelData.y - height : modelData.y)
+
+                // The unit sits where a setting's line may pass; it is written over the line, not through it.
+                Rectangle {
+                    objectName: "UnitBackground"
+                    visible: parent.unit
+                    z: -1
+                    anchors.fill: parent
+                    anchors.margins: -2
+                    color: Style.curveBackground
+                }
             }
         }
     }
