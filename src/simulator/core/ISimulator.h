@@ -95,6 +95,8 @@ public:
                                               int decimals) const = 0;
 
     virtual float GetSpirexParameter(mdlSpirexParameter parameter) const = 0;
+    // Seconds the maneuver waits before and after its sweep; none without a maneuver controller.
+    virtual float GetSpirexWaitTime() const { return 0.0F; }
     virtual std::array<float, 4> CalculateSpirexParameters() const = 0;
     virtual IClosedLoopController* GetAKRLController() const = 0;
     virtual int GetAKRLState() const = 0;

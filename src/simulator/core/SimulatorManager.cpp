@@ -737,6 +737,10 @@ float mdlSimulatorManager::GetLoopValue(VentCurveID curve) const {
     return dataBus_->loopValue(static_cast<int>(curve));
 }
 
+float mdlSimulatorManager::GetSpirexWaitTime() const {
+    return maneuver_ != nullptr ? maneuver_->waitTime() : 0.0F;
+}
+
 float mdlSimulatorManager::GetSpirexParameter(mdlSpirexParameter parameter) const {
     switch (parameter) {
     case mdlSpirexParameter::Maneuvertime:

@@ -145,6 +145,7 @@ public:
     QString FormatVentilatorParameter(float value, Type type, VentModeID mode, int decimals) const override;
 
     float GetSpirexParameter(mdlSpirexParameter parameter) const override;
+    float GetSpirexWaitTime() const override;
     std::array<float, 4> CalculateSpirexParameters() const override;
     IClosedLoopController* GetAKRLController() const override { return AkrlController; }
     int GetAKRLState() const override;

@@ -191,6 +191,7 @@ public:
     float GetSpirexValue(VentCurveID curve) const;
     std::vector<float> GetSpirexSnapshot(VentCurveID curve) const;
     float GetSpirexParameter(mdlSpirexParameter parameter);
+    float GetSpirexWaitTime() const;
     std::array<float, 4> CalculateSpirexParameters();
     IClosedLoopController* GetAKRLController();
     IClosedLoopController* GetAKRLStatus();

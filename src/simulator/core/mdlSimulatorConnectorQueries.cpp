@@ -326,6 +326,11 @@ float mdlSimulatorConnector::GetSpirexParameter(mdlSpirexParameter parameter) {
     return simulator != nullptr ? simulator->GetSpirexParameter(parameter) : 0.0F;
 }
 
+float mdlSimulatorConnector::GetSpirexWaitTime() const {
+    const ISimulator* simulator = Simulator();
+    return simulator != nullptr ? simulator->GetSpirexWaitTime() : 0.0F;
+}
+
 std::array<float, 4> mdlSimulatorConnector::CalculateSpirexParameters() {
     const ISimulator* simulator = FindSimulator();
     return simulator != nullptr ? simulator->CalculateSpirexParameters() : std::array<float, 4>{};

@@ -325,6 +325,11 @@ TEST_F(ScreenPanelsJourney, TheControlsPanelRefusesTrcAndClosesForPreferencesAnd
     EXPECT_TRUE(shown(QStringLiteral("RealMorePage")));
     EXPECT_TRUE(shown(QStringLiteral("UserMessageToast")));
     driver.saveScreenshot(QStringLiteral("panels-controls-trc-refused"));
+    // The notice belongs to the refused tab: another tab ends it.
+    ASSERT_TRUE(tap(QStringLiteral("RealBasicTab")));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(shown(QStringLiteral("UserMessageToast")));
+    ASSERT_TRUE(tap(QStringLiteral("RealMoreTab")));
 
     ASSERT_TRUE(tap(QStringLiteral("AlarmsButton")));
     EXPECT_TRUE(shown(QStringLiteral("RealWindow")));
@@ -358,6 +363,23 @@ struct FixedPreferences : pneumora::IVentilatorPreferences {
 };
 
 } // namespace
+
+// The flow pattern's button names the pattern under its number, and the name follows an edit.
+TEST_F(ScreenPanelsJourney, TheFlowPatternIsNamed) {
+    startVentilation();
+    chooseMode(QStringLiteral("CMV"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualMoreTab")));
+    const QString button = QStringLiteral("VirtualFlow_patternButton1");
+    ASSERT_TRUE(shown(button));
+    auto unit = [&] { return findItem(find(button), QStringLiteral("Unit"))->property("text").toString(); };
+    const QString before = unit();
+    EXPECT_TRUE((QStringList{"Square", "Ramp 50 %", "Sine", "Ramp"}.contains(before)))
+        << before.toStdString();
+    raise(button, 1);
+    EXPECT_NE(unit(), before);
+    driver.saveScreenshot(QStringLiteral("panels-flow-pattern"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+}
 
 // The I:E under the controls follows an edited TI and goes back with it when the edit is cancelled.
 TEST_F(ScreenPanelsJourney, TheRatioReturnsWithTheValueOfACancelledEdit) {

@@ -6,6 +6,7 @@
 #include "mdlPanelContainer.h"
 #include "mdlTrendCursorControl.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <algorithm>
 #include <cmath>
@@ -270,7 +271,20 @@ TEST_F(WaveformsJourney, ThePressureVolumeLoopSpansTheBreath) {
     }
     EXPECT_NEAR(peakPressure, facade->GetModelOutput(mdl_outNum_full_set::MDL_O_PMAX), 1.5F);
     EXPECT_NEAR(peakVolume, facade->GetModelOutput(mdl_outNum_full_set::MDL_O_VT), 0.1F * peakVolume);
-    driver.saveScreenshot(QStringLiteral("waveforms-loop"));
+    const QImage shot(driver.saveScreenshot(QStringLiteral("waveforms-loop")));
+    // The pressure unit stands where the upper pressure limit's red line passes; no red crosses it.
+    const QQuickItem* unitBackground = support::shownItem(loop, QStringLiteral("UnitBackground"));
+    ASSERT_NE(unitBackground, nullptr);
+    const QQuickItem* unit = unitBackground->parentItem();
+    const QRect label = unit->mapRectToScene(QRectF(0, 0, unit->width(), unit->height())).toAlignedRect();
+    int red = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            red += pixel.red() > 160 && pixel.green() < 110 && pixel.blue() < 110 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(red, 0) << unit->property("text").toString().toStdString();
 }
 
 // On a German screen the curves, loops and the slot menu speak German.
@@ -314,6 +328,16 @@ TEST_F(WaveformsJourney, TheFreezeCursorReadsValueAndTime) {
     driver.stepSeconds(2.0);
     EXPECT_EQ(pressure.bufferValues, frozenValues) << "nothing is sampled while frozen";
     EXPECT_TRUE(paw->cursorShown());
+    // The cursor starts on a sample that it reads at once, and the loop keeps the frozen breath.
+    EXPECT_NE(paw->cursorText(), QStringLiteral("---"));
+    EXPECT_NE(paw->cursorTimeText(), QStringLiteral("---"));
+    const auto* loop = qobject_cast<mdlLoopDisplay*>(driver.item(QStringLiteral("Layout2Slot3LoopLoop")));
+    ASSERT_NE(loop, nullptr);
+    const int loopPoints = loop->pointCount();
+    EXPECT_GT(loopPoints, 10);
+    driver.stepSeconds(6.0); // a breath starts meanwhile
+    EXPECT_EQ(loop->pointCount(), loopPoints);
+    driver.saveScreenshot(QStringLiteral("waveforms-frozen-at-once"));
 
     // The mouse: the cursor goes under the pointer and reads the slot there.
     const CurveAxes& axes = paw->axes();
