@@ -261,7 +261,6 @@ void mdlSimulatorConnector::RelaySettings() {
 void mdlSimulatorConnector::RelayLog(const mdlLogEventData& entry) {
     _lastLogText = entry.LogText;
     OnNewLogEvent->raise(entry);
-    Changed();
 }
 
 void mdlSimulatorConnector::RelayAlarm(AlarmID alarm, mdlAlarmEventType change) {
@@ -330,6 +329,15 @@ void mdlSimulatorConnector::OnVentilatorModeChange(VentModeID mode) {
     SelectedVentMode = mode;
     ActiveVentMode = mode;
     OnVentilatorModeChangeEvent->raise(mode);
+    // The facade announces the mode at every start as well; the log records only a change.
+    if (mode != _loggedMode) {
+        _loggedMode = mode;
+        LogModeChange(mode);
+    }
+    Changed();
+}
+
+void mdlSimulatorConnector::LogModeChange(VentModeID mode) {
     mdlLogEventData entry;
     entry.AlarmID = AlarmID::NONE;
     entry.LogEventSeverity = mdlLogEventSeverity::Event;
@@ -338,7 +346,6 @@ void mdlSimulatorConnector::OnVentilatorModeChange(VentModeID mode) {
     entry.LogText = QStringLiteral("Mode --- -> ") + modeName(mode);
     _lastLogText = entry.LogText;
     OnNewLogEvent->raise(entry);
-    Changed();
 }
 
 bool mdlSimulatorConnector::IsModeCurrentApneaBackup(VentModeID mode) const {

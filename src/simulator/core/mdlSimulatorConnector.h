@@ -262,7 +262,9 @@ private:
     std::vector<float> temporaryVentilatorParameterValues;
     std::unique_ptr<FacadeSubscriptions> _subscriptions;
     QPointer<platform::FrameLoop> _frameLoop;
+    void LogModeChange(VentModeID mode);
     QString _lastLogText;
+    VentModeID _loggedMode = VentModeID::VOID;
     int _revision = 0;
     void Changed();
 };

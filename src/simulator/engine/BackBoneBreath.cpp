@@ -5,6 +5,7 @@
 #include "BreathArithmetic.h"
 #include "CorvaneLibrary.h"
 #include "ISimulationModel.h"
+#include "OpenInterfaceOutputs.h"
 #include "PatientModelEnum.h"
 #include "mdlAKRLController.h"
 #include "mdlBackBoneVentilator.h"
@@ -448,6 +449,9 @@ void mdlBackBoneVentilator::Update_out_model_Per_Breath() {
     Output(ModelOut::MDL_O_R_INSP) = ModelOutput(ModelOut::MDL_O_R_RES);
     if (m_environment.preferences().Co2InKpa) {
         Output(ModelOut::MDL_O_ETCO2) *= Co2MmHgToKpa;
+    }
+    if (FControl_Enum_VentilationlMode == VentModeID::Cannora) {
+        breath::InvalidateAirwayOutputs(*m_out_model);
     }
 }
 

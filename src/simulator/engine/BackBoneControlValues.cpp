@@ -162,11 +162,9 @@ void mdlBackBoneVentilator::ApplyModeRule(VentModeID mode) {
         FControl_Pressure_Support = FControl_Pressure_Insp = peep + SettingValue(Setting::Pinsp);
         break;
     case VentModeID::Cannora:
-        // Oxygen therapy gives no pressure and no mandatory cycle: the patient breathes at its own rate,
-        // timed as in the spontaneous mode.
+        // Oxygen therapy keeps the times and pressures of the mode before it, so the whole PEEP written
+        // back below stays the PEEP that was set and a later mode starts from it.
         FControl_Pressure_Limit = limitBelowAlarm;
-        ApplySpontaneousTimes();
-        FControl_Pressure_Exp = FControl_Pressure_Insp = FControl_Pressure_Support = 0.0F;
         break;
     case VentModeID::_COUNT:
     default:

@@ -13,6 +13,7 @@ list(APPEND engine_sources
   mdlBackBoneVentilator.h
   BackBoneControlValues.cpp
   BackBoneBreath.cpp
+  OpenInterfaceOutputs.h OpenInterfaceOutputs.cpp
   BackBoneSample.cpp
   PVAnalysis.h PVAnalysis.cpp
   mdlSpirexController.h mdlSpirexController.cpp

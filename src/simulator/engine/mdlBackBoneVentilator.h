@@ -21,6 +21,11 @@ class mdlVentilatorNode;
 // Times are whole milliseconds, flows ml/s, FiO2 and fractions 0..1, pressures cmH2O; everything is
 // computed in float as the patient model is. The fields are public because the phase nodes of the state
 // machine read and write them directly.
+//
+// Its parts are defined in three files, by when they run:
+// - BackBoneControlValues.cpp: LoadControlValues, what the settings mean for the next breath, per mode;
+// - BackBoneBreath.cpp: breath start and end, and the initialisation;
+// - BackBoneSample.cpp: the 20-ms sample, the data-bus write, the timers and the apnea calls.
 class mdlBackBoneVentilator {
 public:
     static constexpr int TimerLimit_ms = 1560000;
@@ -34,10 +39,10 @@ public:
 
     BreathEnvironment& Environment() { return m_environment; }
 
-    // Control values (control values file).
+    // Control values (BackBoneControlValues.cpp).
     void LoadControlValues();
 
-    // Breath start and end.
+    // Breath start and end (BackBoneBreath.cpp).
     void BeginInspiration(mdlTriggerType trigger, float spirexPressureStart);
     void BeginExpiration();
     float callModel(float rr, float pinsp, float fio2, float peep, float ie, float ets, float timax,
@@ -59,7 +64,7 @@ public:
     float GetTpauseForCallModel() const;
     void InitDataBuffer(int cycleTimeMS);
 
-    // Samples, data bus, timers and apnea.
+    // Samples, data bus, timers and apnea (BackBoneSample.cpp).
     void CallRCModel(float phaseCurrentTime_ms);
     void CallRCModel(int status, int manid, float time_ms = 0.0F);
     void WriteOnDataBus(float PhaseCurrentTime_ms, float pressure, float volume, float flow);
@@ -67,7 +72,7 @@ public:
     short CallModel_Apnea(float time);
     void CallModel_EndApnea(float time);
     void Update_out_model_Apnea();
-    // Turns the raw per-breath outputs into the monitored values of the screens.
+    // Turns the raw per-breath outputs into the monitored values of the screens (BackBoneBreath.cpp).
     void Update_out_model_Per_Breath();
     float GetVC_FlowValue(int flowPattern);
     float DoPressureLimit_Insp(float pressure);

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     5,
                     15,
                     5},
-        ControlCase{"OxygenTherapy", VentModeID::Cannora, TimingPhilosophy::IEPause, {}, 0, 1000, 0, 0, 0},
+        ControlCase{"OxygenTherapy", VentModeID::Cannora, TimingPhilosophy::IEPause, {}, 0, 0, 0.0F, 0.0F, 0},
         ControlCase{"Twinlo",
                     VentModeID::TWINLO,
                     TimingPhilosophy::IEPause,
@@ -183,6 +183,30 @@ TEST(ControlValuesRulesTest, PressureControlledTimingIsLoggedAsInformation) {
               (QStringList{QStringLiteral("FControl_Time_CycleMan after PCMV setting: 4000"),
                            QStringLiteral("FControl_Enum_VentilationlMode mcidTi: 1200"),
                            QStringLiteral("FControl_Time_Insp 0: 1200")}));
+}
+
+// Oxygen therapy keeps the times and pressures of the mode it follows: the PEEP set there stays in the
+// settings table, where the next mode takes it from, instead of being overwritten with 0.
+TEST(ControlValuesRulesTest, OxygenTherapyKeepsThePreviousPeepAndTimes) {
+    BreathTestEnvironment environment;
+    auto& controller = environment.controller;
+    environment.Set(Setting::PEEP, 12);
+    environment.Set(Setting::Pcontrol, 15);
+    environment.Set(Setting::Pressure_high, 45);
+    environment.SelectMode(VentModeID::PCMV);
+    controller.LoadControlValues();
+    const int cycle = controller.FControl_Time_CycleMan;
+    const int inspiration = controller.FControl_Time_Insp;
+
+    environment.Set(Setting::PEEP, 0); // what a table without a PEEP of its own would hold
+    environment.SelectMode(VentModeID::Cannora);
+    controller.LoadControlValues();
+    EXPECT_EQ(controller.FControl_Time_CycleMan, cycle);
+    EXPECT_EQ(controller.FControl_Time_Insp, inspiration);
+    EXPECT_FLOAT_EQ(controller.FControl_Pressure_Exp, 12.0F);
+    EXPECT_EQ(controller.FControl_Pressure_Peep, 12);
+    EXPECT_FLOAT_EQ(controller.FControl_Pressure_Limit, 35.0F);
+    EXPECT_FLOAT_EQ(environment.GetCurrentValue(Setting::PEEP), 12.0F);
 }
 
 TEST(FlowPatternTest, SawtoothAndPause) {

@@ -203,3 +203,36 @@ TEST(ModesOnLibrary, APressureVolumeManeuverRunsThroughTheGraphAndBreathingResum
 
 } // namespace
 } // namespace pneumora::testing
+
+namespace pneumora::testing {
+namespace {
+
+// Oxygen therapy after a pressure mode: the airway stays at the PEEP set before, the settings keep that
+// PEEP for the next mode, and what the open interface cannot measure is invalid while oxygenation is not.
+TEST(ModesOnLibrary, OxygenTherapyKeepsThePeepAndMeasuresNothingAtTheAirway) {
+    using O = mdl_outNum_full_set;
+    LibraryMachine machine;
+    makePatientActive(machine, true);
+    machine.environment.Set(Setting::PEEP, 12);
+    machine.Start(VentModeID::PCMV, 1.0 / 60.0);
+    machine.RunSimulatedSeconds(10.0, 1.0 / 60.0);
+    machine.SelectMode(VentModeID::Cannora);
+    const auto before = machine.phases.breaths.size();
+    machine.RunSimulatedSeconds(25.0, 1.0 / 60.0);
+    ASSERT_GE(machine.phases.breaths.size() - before, 2u);
+    EXPECT_NEAR(machine.phases.breaths.back().endPressure, 12.0F, 0.6F);
+    EXPECT_FLOAT_EQ(machine.environment.GetCurrentValue(Setting::PEEP), 12.0F);
+    const auto& controller = machine.environment.controller;
+    for (O unmeasured : {O::MDL_O_V_EXP_MIN, O::Cstat, O::MDL_O_PMAX, O::VTE, O::MDL_O_RR_TOTAL}) {
+        EXPECT_FLOAT_EQ(controller.ModelOutput(unmeasured), -1000000.0F) << enumName(unmeasured);
+    }
+    EXPECT_GT(controller.ModelOutput(O::MDL_O_SPO2), 50.0F);
+    EXPECT_GT(controller.ModelOutput(O::MDL_O_PULSE_OUT), 30.0F);
+
+    machine.SelectMode(VentModeID::KRL);
+    machine.RunSimulatedSeconds(10.0, 1.0 / 60.0);
+    EXPECT_GT(controller.ModelOutput(O::MDL_O_V_EXP_MIN), 0.5F) << "measured again on a closed circuit";
+}
+
+} // namespace
+} // namespace pneumora::testing
