@@ -197,6 +197,19 @@ void PatientPanelManager::SetConditionDropdownChoices(const QStringList& choices
         list->setChoices(choices);
         list->SetIndexWithoutNotify(selectedIndex);
     }
+    ShowConditionChoicesInLanguage();
+}
+
+void PatientPanelManager::ShowConditionChoicesInLanguage() {
+    PneumoraDropdownField* list = Panel() == nullptr ? nullptr : Panel()->ConditionList();
+    if (list == nullptr || Context() == nullptr) {
+        return;
+    }
+    QStringList shown;
+    for (const QString& choice : list->choices()) {
+        shown.append(Context()->TranslatedText(choice));
+    }
+    list->setShownChoices(shown);
 }
 
 void PatientPanelManager::SetConditionBlockerVisibility(bool visible) {

@@ -136,7 +136,12 @@ private:
     void NameGroupButtons(const QString& item, const QStringList& names);
     void ConnectControls();
     void DisconnectControls();
-    void OnOpenPanel() { ShowPanel(); }
+    // The condition names are keys: each appearance shows them in the panel's language then.
+    void OnOpenPanel() {
+        ShowPanel();
+        ShowConditionChoicesInLanguage();
+    }
+    void ShowConditionChoicesInLanguage();
     void OnClosePanel() { HidePanel(); }
     void OnEnvironmentLoaded();
     void OnFirstClose();

@@ -501,6 +501,14 @@ TEST_F(BedsideJourney, BothPanelsSpeakGerman) {
     EXPECT_EQ(driver.text(QStringLiteral("ButtonStart")), QStringLiteral("Starten"));
     driver.saveScreenshot(QStringLiteral("patient-panel-de"));
     closePatientPanel();
+    // Opened again, its condition list reads in German too.
+    openFromSideMenu("ButtonPatient");
+    const QStringList conditions =
+        driver.item(QStringLiteral("DropdownCondition"))->property("shownChoices").toStringList();
+    EXPECT_EQ(conditions.mid(0, 3),
+              (QStringList{QStringLiteral("Normale Lunge"), QStringLiteral("ARDS mittelschwer"),
+                           QStringLiteral("ARDS schwer")}));
+    closePatientPanel();
     openFromSideMenu("ButtonBloodGas");
     ASSERT_TRUE(tap("ButtonBGAAnalyze"));
     driver.stepFrames(2);

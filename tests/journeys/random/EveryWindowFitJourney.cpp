@@ -100,6 +100,11 @@ TEST_P(EveryWindowFitJourney, EveryWindowKeepsItsTextsInsideTheirBoxes) {
         [&] { return shown(QStringLiteral("ButtonStart")) && !shown(QStringLiteral("LoadingPanel")); },
         30.0));
     look(QStringLiteral("PatientPanel"));
+    ASSERT_TRUE(tap(QStringLiteral("DropdownCondition")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shown(QStringLiteral("pneumora-dropdown-choice-0")); }, 5.0));
+    look(QStringLiteral("ConditionList"));
+    ASSERT_TRUE(tap(QStringLiteral("pneumora-dropdown-choice-0")));
     ASSERT_TRUE(tap(QStringLiteral("ButtonTooltipCondition")));
     look(QStringLiteral("PatientTooltip"));
     // A tap on the room beside the panel closes it.
