@@ -115,7 +115,7 @@ void requestScene(support::AppDriver& driver, mdlAddressableScene scene) {
 // content load, and opens on the simulator with its device in place.
 TEST(ShellJourney, StartUpReachesTheSimulatorThroughTheLoadingScreen) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.stepFrames(2);
     QQuickItem* loading = driver.item(QStringLiteral("LoadingPanel"));
     ASSERT_NE(loading, nullptr);
@@ -141,7 +141,7 @@ TEST(ShellJourney, StartUpReachesTheSimulatorThroughTheLoadingScreen) {
 // one environment and one device, and nothing was reported.
 TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     for (int load = 0; load < 3; ++load) {
@@ -163,7 +163,7 @@ TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
 // device.
 TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.application().content().failLoadsOf(QStringLiteral("ventilators/z9.json"),
                                                QStringLiteral("the connection was lost"));
     driver.warnings().expect(QStringLiteral("Content 'ventilators/z9.json' failed to load"));
@@ -182,8 +182,8 @@ TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
 }
 
-// A malformed start scene fails to load; with no scene loaded before, Cancel goes to the showroom, whose
-// entry opens the simulator until the showroom exists.
+// A malformed start scene fails to load; with no scene loaded before, Cancel goes to the showroom (here a
+// stand-in that holds the simulator).
 TEST(ShellJourney, CancelAfterAFailedFirstLoadGoesToTheShowroom) {
     const QTemporaryDir folder;
     const QDir content(QCoreApplication::applicationDirPath() + QStringLiteral("/../content"));
@@ -210,7 +210,7 @@ TEST(ShellJourney, CancelAfterAFailedFirstLoadGoesToTheShowroom) {
     options.contentFolder = folder.path();
     support::AppDriver driver(options);
     driver.warnings().expect(QStringLiteral("Content 'scenes/Simulator.qml' failed to load"));
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 10.0));
     ASSERT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
@@ -228,7 +228,7 @@ int groupValue(support::AppDriver& driver, const QString& group) {
 // key shows the countdown, the toggle closes and opens the menu, and Home asks before it leaves.
 TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     // The side menu appears when the patient panel, open over the loaded room, first closes.
@@ -291,11 +291,16 @@ TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return findItem(driver, QStringLiteral("LoadingPanel"))->isVisible(); }, 2.0));
-    // Until the showroom exists, its entry opens the simulator again.
+    // Home leads to the showroom, and the simulator scene is gone.
     ASSERT_TRUE(stepUntil(
-        driver, [&] { return simulatorShown(driver); }, 10.0));
-    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
-    EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 0);
+        driver,
+        [&] {
+            QQuickItem* loading = findItem(driver, QStringLiteral("LoadingPanel"));
+            return countItems(driver, QStringLiteral("ShowroomScene")) == 1 && !loading->isVisible();
+        },
+        10.0));
+    driver.stepFrames(2);
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 0);
 }
 
 // Listens on the content-loading bus as the scenes' own components do.
@@ -343,7 +348,7 @@ EventManager<AddressableLoadingEventType>& contentBus(support::AppDriver& driver
 // later, a loaded table is handed out again at once, and an unknown code gets nothing.
 TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     ContentListener listener(contentBus(driver));
@@ -362,7 +367,7 @@ TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
 // and loads it again: the earlier device and environment do not stay behind the new ones.
 TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     ContentListener listener(contentBus(driver));
@@ -386,7 +391,7 @@ TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
 // A request made inside the announcement of the scene just loaded is kept and loaded next.
 TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ContentListener listener(contentBus(driver));
     listener.requestAgainOnce = true;
     ASSERT_TRUE(stepUntil(
@@ -398,7 +403,9 @@ TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
 // A device and version without an entry has no model to show: the download-error popup says so.
 TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+    // After the command line is read, before the simulator loads.
+    driver.stepFrames(1);
     pneumora::mdlPneumoraManager::Instance()->SetSelectedSoftwareVersion(
         pneumora::mdlVentilatorSoftwareVersion::Two);
     ASSERT_TRUE(stepUntil(
@@ -412,7 +419,7 @@ TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
 // second notice replaces the text and starts the five seconds again.
 TEST(ShellJourney, ANotAvailableNoticeShowsAToastForFiveSeconds) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     QQuickItem* toast = driver.item(QStringLiteral("UserMessageToast"));
