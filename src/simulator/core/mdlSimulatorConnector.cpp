@@ -459,9 +459,10 @@ void mdlSimulatorConnector::selectMode(const QString& mode) {
 // Bindings read the name while the scene is still being built, when Instance() cannot find this
 // connector yet and would make a second one for the run; so the name is translated here.
 QString mdlSimulatorConnector::activeModeName() const {
-    const int id = VentModeUtiliy::ModeNameTextId(ActiveVentMode, QStringLiteral("Z9"));
+    const QString deviceModel = VentModeUtiliy::SelectedDeviceModel();
+    const int id = VentModeUtiliy::ModeNameTextId(ActiveVentMode, deviceModel);
     if (id < 0) {
-        return VentModeUtiliy::GetVentModeIDString(ActiveVentMode);
+        return VentModeUtiliy::GetVentModeIDString(ActiveVentMode, deviceModel);
     }
     const ISimulator* simulator = Simulator();
     return simulator != nullptr ? simulator->GetTranslatedText(id)
