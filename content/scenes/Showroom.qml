@@ -208,8 +208,12 @@ Item {
     View3D {
         id: view
         objectName: "ShowroomView"
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
         camera: camera
+
+        // The line-up is laid out for 16:9; other windows get black bars.
+        AspectUtility {}
 
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
