@@ -48,7 +48,7 @@ TEST(SettingsJourney, StartStandbyAndAQueuedChange) {
     ApplicationOptions options;
     options.contentFolder = QStringLiteral(PNEUMORA_SETTINGS_JOURNEY_CONTENT);
     support::AppDriver driver(options);
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.stepFrames(3);
     AnnounceEnglish(driver);
     ASSERT_TRUE(LoadDefinitionData(driver));
