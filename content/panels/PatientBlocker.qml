@@ -23,11 +23,14 @@ UIElement {
     display: UIElement.None
     z: 10
 
+    // Opaque unless see-through: the numbers of the controls below must not show through the
+    // blocker's text.
     Rectangle {
+        objectName: "BlockerFace"
         anchors.fill: parent
         radius: Style.radius
         color: Style.background
-        opacity: blocker.seeThrough ? 0.35 : 0.92
+        opacity: blocker.seeThrough ? 0.35 : 1.0
         border.width: Style.px(2)
         border.color: Style.accent
     }

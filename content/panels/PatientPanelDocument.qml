@@ -227,6 +227,18 @@ UIElement {
                         }
                         PatientBlocker { hasInterrupt: false; seeThrough: true }
                     }
+                    // Says so when the chosen condition could not be loaded and another one started; shown
+                    // by the panel manager only then. The scenario manager's conditionNotice is this text.
+                    Text {
+                        objectName: "LabelConditionNotice"
+                        text: "The chosen condition could not be loaded: the patient starts with the first one that could."
+                        width: parent.width
+                        visible: false
+                        wrapMode: Text.WordWrap
+                        color: Style.alarmMedium
+                        font.family: Style.fontFamily
+                        font.pixelSize: Style.fontSmall
+                    }
 
                     PatientSliderItem {
                         name: "PatientItemResistance"

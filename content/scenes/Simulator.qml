@@ -120,6 +120,7 @@ Item {
         simulator: facade
         connector: connector
         language: screenLanguage
+        paused: speed.timeScale === 0
     }
 
     // The patient panel opens over the room once it is loaded; its first close shows the side menu.

@@ -183,7 +183,7 @@ Item {
                 }
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "Pulse"; title: root.text(520); unit: root.text(483); offText: root.text(332)
+                    name: "Pulse"; title: root.text(520); unit: root.text(484); offText: root.text(332)
                     minParameter: "Pulse_low"; maxParameter: "Pulse_high"; modelOutput: "MDL_O_PULSE_OUT"
                 }
                 AlarmLimitControl {

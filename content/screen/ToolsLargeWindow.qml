@@ -69,6 +69,8 @@ Item {
                 objectName: "SpirexGraph"
                 anchors.fill: parent
                 anchors.margins: 4
+                // A curve beyond the scale stays inside the graph, off the window header and the screen.
+                clip: true
                 inflationColor: Style.spirexInflation
                 deflationColor: Style.spirexDeflation
                 differenceColor: Style.spirexDifference

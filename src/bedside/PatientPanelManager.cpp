@@ -220,6 +220,11 @@ void PatientPanelManager::SetConditionBlockerText(const QString& text) {
     SetBlockerText(PatientPanel::ConditionItem, text);
 }
 
+void PatientPanelManager::SetConditionNoticeVisibility(bool visible) {
+    SetElementVisible(Panel() == nullptr ? nullptr : Panel()->Part(QStringLiteral("LabelConditionNotice")),
+                      visible);
+}
+
 void PatientPanelManager::SetGenderValue(int value) {
     PneumoraButtonGroup* group =
         Panel() == nullptr ? nullptr : Panel()->ButtonGroup(PatientPanel::GenderItem);

@@ -72,6 +72,8 @@ public:
     void SetConditionDropdownChoices(const QStringList& choices, int selectedIndex);
     void SetConditionBlockerVisibility(bool visible);
     void SetConditionBlockerText(const QString& text);
+    // The notice under the condition list that the chosen condition could not be loaded.
+    void SetConditionNoticeVisibility(bool visible);
 
     // Gender, height and weight.
     void SetGenderValue(int value);

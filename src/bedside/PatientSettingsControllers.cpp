@@ -132,6 +132,7 @@ void mdlUIPatientConditionSetting::OnScenarioLoaded() {
     const int shown = current >= 1 && current <= _scenarioNames.size() ? current - 1 : 0;
     if (PatientPanelManager* panel = scenePanel(patientPanelManager)) {
         panel->SetConditionDropdownChoices(_scenarioNames, shown);
+        panel->SetConditionNoticeVisibility(!scenarios->conditionNotice().isEmpty());
     }
     Q_EMIT scenarioNamesChanged();
 }

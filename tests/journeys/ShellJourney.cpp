@@ -35,14 +35,15 @@ using pneumora::EventManager;
 using pneumora::LoadAddressableSceneEventMessage;
 using pneumora::mdlAddressableScene;
 
-// Copies a content folder: links for everything, so that single files can be replaced.
+// Copies a content folder file by file, so that single files can be replaced.
 bool copyContent(const QString& from, const QString& to) {
     QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString target = to + file.mid(from.size());
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::link(file, target)) {
+        // Copies, not links: a link that leads out of the content folder is refused.
+        if (!QFile::copy(file, target)) {
             return false;
         }
     }
@@ -116,7 +117,7 @@ void requestScene(support::AppDriver& driver, mdlAddressableScene scene) {
 // content load, and opens on the simulator with its device in place.
 TEST(ShellJourney, StartUpReachesTheSimulatorThroughTheLoadingScreen) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.stepFrames(2);
     QQuickItem* loading = driver.item(QStringLiteral("LoadingPanel"));
     ASSERT_NE(loading, nullptr);
@@ -142,7 +143,7 @@ TEST(ShellJourney, StartUpReachesTheSimulatorThroughTheLoadingScreen) {
 // one environment and one device, and nothing was reported.
 TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     for (int load = 0; load < 3; ++load) {
@@ -164,7 +165,7 @@ TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
 // device.
 TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.application().content().failLoadsOf(QStringLiteral("ventilators/z9.json"),
                                                QStringLiteral("the connection was lost"));
     driver.warnings().expect(QStringLiteral("Content 'ventilators/z9.json' failed to load"));
@@ -183,8 +184,8 @@ TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
 }
 
-// A malformed start scene fails to load; with no scene loaded before, Cancel goes to the showroom, whose
-// entry opens the simulator until the showroom exists.
+// A malformed start scene fails to load; with no scene loaded before, Cancel goes to the showroom (here a
+// stand-in that holds the simulator).
 TEST(ShellJourney, CancelAfterAFailedFirstLoadGoesToTheShowroom) {
     const QTemporaryDir folder;
     const QDir content(QCoreApplication::applicationDirPath() + QStringLiteral("/../content"));
@@ -211,7 +212,7 @@ TEST(ShellJourney, CancelAfterAFailedFirstLoadGoesToTheShowroom) {
     options.contentFolder = folder.path();
     support::AppDriver driver(options);
     driver.warnings().expect(QStringLiteral("Content 'scenes/Simulator.qml' failed to load"));
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 10.0));
     ASSERT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
@@ -229,7 +230,7 @@ int groupValue(support::AppDriver& driver, const QString& group) {
 // key shows the countdown, the toggle closes and opens the menu, and Home asks before it leaves.
 TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     // The side menu appears when the patient panel, open over the loaded room, first closes.
@@ -292,11 +293,16 @@ TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return findItem(driver, QStringLiteral("LoadingPanel"))->isVisible(); }, 2.0));
-    // Until the showroom exists, its entry opens the simulator again.
+    // Home leads to the showroom, and the simulator scene is gone.
     ASSERT_TRUE(stepUntil(
-        driver, [&] { return simulatorShown(driver); }, 10.0));
-    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
-    EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 0);
+        driver,
+        [&] {
+            QQuickItem* loading = findItem(driver, QStringLiteral("LoadingPanel"));
+            return countItems(driver, QStringLiteral("ShowroomScene")) == 1 && !loading->isVisible();
+        },
+        10.0));
+    driver.stepFrames(2);
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 0);
 }
 
 // Exit ends the session as Home does, so it asks the same question first: cancel stays, leave quits.
@@ -384,7 +390,7 @@ EventManager<AddressableLoadingEventType>& contentBus(support::AppDriver& driver
 // later, a loaded table is handed out again at once, and an unknown code gets nothing.
 TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     ContentListener listener(contentBus(driver));
@@ -403,7 +409,7 @@ TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
 // and loads it again: the earlier device and environment do not stay behind the new ones.
 TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     ContentListener listener(contentBus(driver));
@@ -427,7 +433,7 @@ TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
 // A request made inside the announcement of the scene just loaded is kept and loaded next.
 TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ContentListener listener(contentBus(driver));
     listener.requestAgainOnce = true;
     ASSERT_TRUE(stepUntil(
@@ -436,15 +442,22 @@ TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
     EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 1);
 }
 
-// A device and version without an entry has no model to show: the download-error popup says so.
-TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
+// A device and version without an entry has no model to show: the content error says which entry is
+// missing, not that the network failed.
+TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheContentError) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+    // After the command line is read, before the simulator loads.
+    driver.stepFrames(1);
     pneumora::mdlPneumoraManager::Instance()->SetSelectedSoftwareVersion(
         pneumora::mdlVentilatorSoftwareVersion::Two);
+    driver.warnings().expect(
+        QStringLiteral("The simulator does not open: assets/SimulatorAddressables.json"));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 10.0));
-    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
+    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Content could not be read"));
+    EXPECT_EQ(driver.text(QStringLiteral("PopupDetail")),
+              QStringLiteral("assets/SimulatorAddressables.json: no entry for the device Z9, version Two"));
     EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 0);
     EXPECT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
 }
@@ -453,7 +466,7 @@ TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
 // second notice replaces the text and starts the five seconds again.
 TEST(ShellJourney, ANotAvailableNoticeShowsAToastForFiveSeconds) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     QQuickItem* toast = driver.item(QStringLiteral("UserMessageToast"));

@@ -43,6 +43,8 @@ public:
     bool succeeded() const { return status_ == Status::Succeeded; }
     // The reason of a failure, as logged.
     const QString& error() const { return error_; }
+    // The failure was a lost transfer (what a download can suffer), not a fault of the content itself.
+    bool lostInTransfer() const { return lostInTransfer_; }
 
     // 0 to 1; 1 once done.
     double progress() const;
@@ -71,6 +73,7 @@ private:
     QString address_;
     Status status_ = Status::Loading;
     QString error_;
+    bool lostInTransfer_ = false;
     qint64 loadedBytes_ = 0;
     qint64 totalBytes_ = 0;
     std::vector<Callback> callbacks_;

@@ -49,6 +49,7 @@ std::shared_ptr<AssetLoad> ContentLoader::loadAsset(const QString& address) {
         doomed_.push_back({asset, QStringLiteral("the address is outside the content folder"),
                            ContentFailure::Kind::InvalidAddress});
     } else if (std::optional<QString> failure = injectedFailure(address)) {
+        asset->lostInTransfer_ = true;
         doomed_.push_back({asset, *failure, ContentFailure::Kind::Other});
     }
     return asset;
@@ -72,6 +73,7 @@ std::shared_ptr<SceneLoad> ContentLoader::loadScene(const QString& address,
         doomed_.push_back(
             {scene, QStringLiteral("no such file %1").arg(*file), ContentFailure::Kind::InvalidAddress});
     } else if (std::optional<QString> failure = injectedFailure(address)) {
+        scene->lostInTransfer_ = true;
         doomed_.push_back({scene, *failure, ContentFailure::Kind::Other});
     }
     return scene;

@@ -1,5 +1,6 @@
 #include "AlarmTonePlayer.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +60,17 @@ double WavClipSeconds(const QString& fileName) {
 SoundEffectTonePlayer::SoundEffectTonePlayer(const std::array<QUrl, 3>& clips) {
     // Without an audio output the clips are only timed: the routine runs on their lengths either way.
     const bool audible = SoundServerRuns();
+    QStringList missing;
+    for (const QUrl& clip : clips) {
+        const QString file = clip.toLocalFile();
+        if (!QFileInfo::exists(file) && !missing.contains(file)) {
+            missing.append(file);
+            qWarning().noquote() << QStringLiteral(
+                                        "Alarm sound '%1' is missing: its alarms are shown without "
+                                        "their tone")
+                                        .arg(clip.isLocalFile() ? file : clip.toString());
+        }
+    }
     for (std::size_t i = 0; i < clips.size(); ++i) {
         seconds_[i] = WavClipSeconds(clips[i].toLocalFile());
         if (audible) {

@@ -68,6 +68,8 @@ class mdlSpirexManager : public platform::Component {
     Q_PROPERTY(QString maneuverTimeText READ maneuverTimeText NOTIFY changed)
     Q_PROPERTY(QString currentPeepText READ currentPeepText NOTIFY changed)
     Q_PROPERTY(QString newPeepText READ newPeepText NOTIFY changed)
+    // The end PEEP offered would leave no PEEP at all: the confirmation then leads to keeping the PEEP.
+    Q_PROPERTY(bool newPeepIsZero READ newPeepIsZero NOTIFY changed)
     Q_PROPERTY(QString refNumberText READ refNumberText NOTIFY changed)
     Q_PROPERTY(QStringList curveDate READ curveDate NOTIFY changed) // date, time, number; empty when hidden
     Q_PROPERTY(QStringList refCurveDate READ refCurveDate NOTIFY changed) // the same for the reference
@@ -187,6 +189,7 @@ public:
     QString maneuverTimeText() const { return maneuverTime_; }
     QString currentPeepText() const { return currentPeep_; }
     QString newPeepText() const { return newPeep_; }
+    bool newPeepIsZero() const { return newPeepIsZero_; }
     QString refNumberText() const { return refNumber_; }
     QStringList curveDate() const { return curveDate_; }
     QStringList refCurveDate() const { return refCurveDate_; }
@@ -231,6 +234,7 @@ private:
     QPointer<mdlSimulatorConnector> connector_;
     platform::NavigationChannel* navigation_ = nullptr;
     platform::Input* input_ = nullptr;
+    platform::FrameLoop* loop_ = nullptr; // the time of the saved runs
     int viewListener_ = 0;
 
     mdlSpirexCurveType CurveType = mdlSpirexCurveType::PAW_VOL;
@@ -259,6 +263,7 @@ private:
     QString maneuverTime_;
     QString currentPeep_;
     QString newPeep_;
+    bool newPeepIsZero_ = false;
     QString refNumber_ = QStringLiteral("---");
     QStringList curveDate_;
     QStringList refCurveDate_;

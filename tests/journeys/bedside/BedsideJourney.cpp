@@ -298,6 +298,9 @@ TEST_F(BedsideJourney, ConditionAndResistanceFollowTheRules) {
     QQuickItem* blocker = findItem(resistance, "Blocker");
     ASSERT_TRUE(stepUntil([&] { return blocker->isVisible(); }, 2.0));
     EXPECT_EQ(findItem(blocker, "LabelBlocker")->property("text").toString(), QStringLiteral("Updating"));
+    QQuickItem* face = findItem(blocker, "BlockerFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_DOUBLE_EQ(face->opacity(), 1.0) << "the slider's numbers would show through";
     driver.saveScreenshot(QStringLiteral("patient-panel-updating"));
     ASSERT_TRUE(stepUntil([&] { return !blocker->isVisible(); }, 8.0));
     EXPECT_EQ(logged, QStringList({QStringLiteral("Resistance from: 6 to: 8"),

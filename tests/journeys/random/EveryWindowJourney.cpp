@@ -1,4 +1,5 @@
 #include "AppDriver.h"
+#include "ButtonContrast.h"
 #include "PatientModel.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
@@ -36,6 +37,19 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
 
 using support::ScreenWindow;
 using support::screenWindows;
+
+// The texts of the shown items under `item`.
+void shownTexts(const QQuickItem* item, QStringList& texts) {
+    if (!item->isVisible()) {
+        return;
+    }
+    if (item->inherits("QQuickText")) {
+        texts.append(item->property("text").toString());
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        shownTexts(child, texts);
+    }
+}
 
 class EveryWindowJourney : public ::testing::Test {
 protected:
@@ -128,8 +142,18 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
             expectTextsFit(mode + QLatin1Char(' ') + window.name);
             if (!photographed.contains(window.name)) {
                 photographed.insert(window.name);
-                driver.saveScreenshot(QStringLiteral("every-window-") + window.name + QLatin1Char('-') +
-                                      mode);
+                const QString shot = driver.saveScreenshot(QStringLiteral("every-window-") + window.name +
+                                                           QLatin1Char('-') + mode);
+                // Every button text in every state it shows here reads at 4.5:1 or more.
+                EXPECT_EQ(support::lowContrastButtonTexts(driver.window().contentItem(), QImage(shot)),
+                          QStringList());
+                // Units are written one way throughout: cmH2O and b/min.
+                QStringList texts;
+                shownTexts(driver.window().contentItem(), texts);
+                for (const QString& text : texts) {
+                    EXPECT_FALSE(text.contains(QChar(0x2082)) || text.contains(QStringLiteral("1/min")))
+                        << text.toStdString();
+                }
             }
             ASSERT_TRUE(tap(window.close));
             driver.stepSeconds(0.5); // the window fades out

@@ -135,7 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
                     1100,
                     5,
                     0,
-                    5}),
+                    5},
+        // The remaining rows of the mode table, so that every mode's row is run once.
+        ControlCase{"SimvIE", VentModeID::SIMV, TimingPhilosophy::IEPause, {}, 4000, 1333, 5, 15, 5},
+        ControlCase{"NivStIE", VentModeID::NIV_ST, TimingPhilosophy::IEPause, {}, 4000, 1333, 5, 20, 5},
+        ControlCase{"Niv", VentModeID::NIV, TimingPhilosophy::IEPause, {}, 0, 1000, 5, 15, 5},
+        ControlCase{"XjvcmvTI", VentModeID::XJVCMV, TimingPhilosophy::TIPause, {}, 4000, 1300, 5, 0, 5},
+        ControlCase{"Krl", VentModeID::KRL, TimingPhilosophy::IEPause, {}, 0, 0, 5, 0, 5},
+        ControlCase{"Akrl", VentModeID::AKRL, TimingPhilosophy::IEPause, {}, 0, 0, 5, 0, 5},
+        ControlCase{"NcpapPs", VentModeID::NCPAP_PS, TimingPhilosophy::IEPause, {}, 4000, 1300, 5, 20, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControlValuesRulesTest, VolumeControlTimesAndTriggerWindow) {
@@ -162,29 +170,6 @@ TEST(ControlValuesRulesTest, VolumeControlTimesAndTriggerWindow) {
     EXPECT_EQ(controller.FControl_Time_Insp, (60000 / 19) / 5);
 }
 
-// The pressure-controlled timing's three information lines reach the platform log as information.
-QStringList informationLines;
-void collectInformation(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtInfoMsg) {
-        informationLines.append(message);
-    }
-}
-
-TEST(ControlValuesRulesTest, PressureControlledTimingIsLoggedAsInformation) {
-    BreathTestEnvironment environment;
-    environment.prefs.Philosophy = TimingPhilosophy::TIPause;
-    environment.Set(Setting::TI, 1.2F);
-    environment.SelectMode(VentModeID::PCMV);
-    informationLines.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectInformation);
-    environment.controller.LoadControlValues();
-    qInstallMessageHandler(previous);
-    EXPECT_EQ(informationLines,
-              (QStringList{QStringLiteral("FControl_Time_CycleMan after PCMV setting: 4000"),
-                           QStringLiteral("FControl_Enum_VentilationlMode mcidTi: 1200"),
-                           QStringLiteral("FControl_Time_Insp 0: 1200")}));
-}
-
 // Oxygen therapy keeps the times and pressures of the mode it follows: the PEEP set there stays in the
 // settings table, where the next mode takes it from, instead of being overwritten with 0.
 TEST(ControlValuesRulesTest, OxygenTherapyKeepsThePreviousPeepAndTimes) {
@@ -207,6 +192,29 @@ TEST(ControlValuesRulesTest, OxygenTherapyKeepsThePreviousPeepAndTimes) {
     EXPECT_EQ(controller.FControl_Pressure_Peep, 12);
     EXPECT_FLOAT_EQ(controller.FControl_Pressure_Limit, 35.0F);
     EXPECT_FLOAT_EQ(environment.GetCurrentValue(Setting::PEEP), 12.0F);
+}
+
+// The pressure-controlled timing's three information lines reach the platform log as information.
+QStringList informationLines;
+void collectInformation(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtInfoMsg) {
+        informationLines.append(message);
+    }
+}
+
+TEST(ControlValuesRulesTest, PressureControlledTimingIsLoggedAsInformation) {
+    BreathTestEnvironment environment;
+    environment.prefs.Philosophy = TimingPhilosophy::TIPause;
+    environment.Set(Setting::TI, 1.2F);
+    environment.SelectMode(VentModeID::PCMV);
+    informationLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectInformation);
+    environment.controller.LoadControlValues();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(informationLines,
+              (QStringList{QStringLiteral("FControl_Time_CycleMan after PCMV setting: 4000"),
+                           QStringLiteral("FControl_Enum_VentilationlMode mcidTi: 1200"),
+                           QStringLiteral("FControl_Time_Insp 0: 1200")}));
 }
 
 TEST(FlowPatternTest, SawtoothAndPause) {
