@@ -1,5 +1,7 @@
 #include "AlarmTonePlayer.h"
 
+#include "AlarmSeverityIndex.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,11 +11,6 @@
 namespace pneumora {
 
 namespace {
-
-std::size_t SeverityIndex(mdlAlarmSeverity severity) {
-    const auto index = static_cast<int>(severity);
-    return index >= 0 && index <= 2 ? static_cast<std::size_t>(index) : 0;
-}
 
 // Whether a sound server listens, before anything asks the audio system: asking it without one fills
 // the log with its connection failures. Both PulseAudio and PipeWire offer the pulse socket.
