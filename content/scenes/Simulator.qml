@@ -120,11 +120,12 @@ Item {
         simulator: facade
         connector: connector
         language: screenLanguage
+        paused: speed.timeScale === 0
     }
 
     // The patient panel opens over the room once it is loaded; its first close shows the side menu.
     // It and the blood-gas panel share their place beside the device, so opening one closes the other.
-    PatientPanelDocument {}
+    PatientPanelDocument { notAvailableMessage: notAvailableMessages }
     BloodGasPanelDocument {}
     UIEventSequence {
         id: openPatientPanel
@@ -155,7 +156,8 @@ Item {
                 MenuButton { name: "ButtonHome"; text: "Home" },
                 MenuButton { name: "ButtonPatient"; text: "Patient" },
                 MenuButton { name: "ButtonBloodGas"; text: "Blood gas" },
-                MenuButton { name: "ButtonRoom"; text: "Room" }
+                MenuButton { name: "ButtonRoom"; text: "Room" },
+                MenuButton { name: "ButtonVentilator"; text: "Ventilator" }
             ]
             topControlButtonNames: ["ButtonStop", "ButtonPause"]
             bottomControlButtonNames: ["ButtonTimeScale1x", "ButtonTimeScale2x", "ButtonTimeScale4x"]
@@ -166,6 +168,8 @@ Item {
                 UIButtonAction { buttonName: "ButtonBloodGas"; triggerEvent: openBloodGasPanel },
                 // Back from the device's screen to the room: the room's camera answers it.
                 UIButtonAction { buttonName: "ButtonRoom"; triggerEvent: NavigationTrigger { name: "AnimateToHome" } },
+                // And from the room back to the device's screen.
+                UIButtonAction { buttonName: "ButtonVentilator"; triggerEvent: NavigationTrigger { name: "AnimateToVentilator" } },
                 UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
                 UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
                 UIButtonAction { buttonName: "ButtonPause"; uiEventType: UIEvents.CLICK_PAUSE_BUTTON },
@@ -220,6 +224,7 @@ Item {
     }
 
     LocalizedUserMessageManager {
+        id: notAvailableMessages
         messageText: toastText
         messageView: toastView
         featureNotAvailable: "This feature is not available in the simulator."

@@ -1,5 +1,6 @@
 #include "DIManager.h"
 
+#include "AnalyticsInfo.h"
 #include "BehaviouralContext.h"
 #include "ContentLoader.h"
 #include "Injector.h"
@@ -34,6 +35,7 @@ DIManager::DIManager(platform::Injector& container)
     , _addressableLoadingEventManager(container.get<EventManager<AddressableLoadingEventType>>())
     , _store(container.get<MainStore>())
     , _sessionInfo(container.get<SessionInfo>())
+    , _analyticsInfo(container.get<AnalyticsInfo>())
     , _applicationContext(std::make_unique<ApplicationContext>())
     , _isMobilePlatform(isMobilePlatform()) {
     const auto& content = container.get<platform::ContentLoader>();
@@ -44,6 +46,8 @@ DIManager::DIManager(platform::Injector& container)
                                                                 mdlUserSettingType::LanguageCode);
     _localizationVentilatorModel = std::make_unique<LocalizationModel>(
         _userSettings, kFallbackLocaleCode, mdlUserSettingType::VentilatorLanguageCode);
+    _showShowroomTips =
+        _userSettings->GetUserSettingInt(mdlUserSettingType::AppSettingsShowShowroomTips, 1) != 0;
 }
 
 DIManager::~DIManager() = default;

@@ -16,6 +16,7 @@ class Injector;
 
 namespace pneumora {
 
+class AnalyticsInfo;
 class ApplicationContext;
 class IUserSettings;
 class LocalizationModel;
@@ -55,6 +56,13 @@ public:
     const RenderingSettingsAsset& RenderingSettings() const { return _renderingSettings; }
     const SessionInfo& Session() const { return _sessionInfo; }
     bool IsMobilePlatform() const { return _isMobilePlatform; }
+    AnalyticsInfo& Analytics() { return _analyticsInfo; }
+    IUserSettings& UserSettings() { return *_userSettings; }
+
+    // The showroom tips of this run: the stored setting when the root is built; the first showroom visit
+    // that finds them on clears them, so a later visit in the same run shows no help.
+    bool ShowShowroomTips() const { return _showShowroomTips; }
+    void SetShowShowroomTips(bool show) { _showShowroomTips = show; }
 
     // The short version text of the registry's build record; empty when the registry is missing or its
     // record holds no version.
@@ -68,6 +76,7 @@ private:
     EventManager<AddressableLoadingEventType>& _addressableLoadingEventManager;
     MainStore& _store;
     SessionInfo& _sessionInfo;
+    AnalyticsInfo& _analyticsInfo;
     std::unique_ptr<ApplicationContext> _applicationContext;
     bool _isMobilePlatform = false;
     RenderingSettingsAsset _renderingSettings;
@@ -75,6 +84,7 @@ private:
     std::shared_ptr<IUserSettings> _userSettings;
     std::unique_ptr<LocalizationModel> _localizationAppModel;
     std::unique_ptr<LocalizationModel> _localizationVentilatorModel;
+    bool _showShowroomTips = true;
 };
 
 } // namespace pneumora

@@ -126,7 +126,7 @@ void mdlAlarmManager::Refresh() {
     const QString text = barText();
     const int severity = barShown() ? barSeverity() : -1;
     const int state = (list_.InactiveIconShown() ? 1 : 0) | (list_.ResetInteractable() ? 2 : 0) |
-                      (static_cast<int>(list_.ActiveAlarms().size()) << 2);
+                      (maxSeverity() << 2) | (activeCount() << 4);
     if (text != shownBarText_ || severity != shownBarSeverity_ || state != shownState_) {
         shownBarText_ = text;
         shownBarSeverity_ = severity;

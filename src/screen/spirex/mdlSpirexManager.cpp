@@ -221,6 +221,7 @@ void mdlSpirexManager::UpdateConfirmPeepPanel(float currentPeep, float newPeep) 
                    fixedPointText(currentPeep, 1, NumberCulture::Current) + QStringLiteral(" cmH2O");
     newPeep_ = QStringLiteral("new PEEP/CPAP: ") + fixedPointText(newPeep, 1, NumberCulture::Current) +
                QStringLiteral(" cmH2O");
+    newPeepIsZero_ = newPeep <= 0.0F;
     Q_EMIT changed();
 }
 
@@ -327,12 +328,15 @@ void mdlSpirexManager::UpdateButtonState() {
     Q_EMIT changed();
 }
 
+// The whole run as the trainee waits for it: the sweep and the waits around it, which follow the
+// patient's time constant.
 void mdlSpirexManager::UpdateManeuverTime() {
     const float ramp = setting(Type::Ramp_speed);
     const float top = setting(Type::Ptop);
-    const float seconds = ramp > 0.0F ? (top - setting(Type::Pstart)) / ramp + setting(Type::Tpause) +
-                                            (top - setting(Type::End_PEEP)) / ramp
-                                      : setting(Type::Tpause);
+    const float sweep = ramp > 0.0F ? (top - setting(Type::Pstart)) / ramp + setting(Type::Tpause) +
+                                          (top - setting(Type::End_PEEP)) / ramp
+                                    : setting(Type::Tpause);
+    const float seconds = sweep + (connector_ != nullptr ? connector_->GetSpirexWaitTime() : 0.0F);
     maneuverTime_ = fixedPointText(seconds, 0, NumberCulture::Current);
     Q_EMIT changed();
 }
@@ -341,6 +345,18 @@ void mdlSpirexManager::hideClickBlockers() {
     cursorBlocker_ = false;
     curveTypeBlocker_ = false;
     setPeepBlocker_ = false;
+    settingsBlocker_ = false;
+    startStopBlocker_ = false;
+    Q_EMIT changed();
+}
+
+void mdlSpirexManager::ShowSettingsClickBlocker(bool shown) {
+    settingsBlocker_ = shown;
+    Q_EMIT changed();
+}
+
+void mdlSpirexManager::ShowStartStopClickBlocker(bool shown) {
+    startStopBlocker_ = shown;
     Q_EMIT changed();
 }
 

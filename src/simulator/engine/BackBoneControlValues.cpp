@@ -2,6 +2,7 @@
 // mode and by the timing philosophy.
 #include "BreathArithmetic.h"
 #include "FlowPattern.h"
+#include "ISimulationModel.h"
 #include "VentModeSet.h"
 #include "mdlAKRLController.h"
 #include "mdlBackBoneVentilator.h"
@@ -11,7 +12,8 @@
 
 namespace pneumora {
 
-Q_LOGGING_CATEGORY(lcBreathControl, "pneumora.engine.controls", QtWarningMsg)
+// Information shown: the pressure-controlled timing reports its three steps to the platform log.
+Q_LOGGING_CATEGORY(lcBreathControl, "pneumora.engine.controls", QtInfoMsg)
 
 using Setting = mdlVentilatorParameterType;
 using breath::roundToInt;
@@ -114,8 +116,9 @@ const mdlBackBoneVentilator::ModeRule& mdlBackBoneVentilator::ModeRuleOf(VentMod
          WholePeep::FromPeepSetting},
         {{M::NCPAP_PS}, PressureLimit::BelowAlarm, &B::ApplyCpapTimes, &B::ApplyInspiratoryPressure},
         // Oxygen therapy keeps the times and pressures of the mode before it, so the whole PEEP written
-        // back stays the PEEP that was set and a later mode starts from it.
-        {{M::Cannora}, PressureLimit::BelowAlarm, nullptr, nullptr},
+        // back stays the PEEP that was set and a later mode starts from it. The airway values of the
+        // mode before go at once, even while the patient draws no breath.
+        {{M::Cannora}, PressureLimit::BelowAlarm, nullptr, &B::ApplyOpenInterface},
     };
     // A mode without a row keeps its times and pressures.
     static const ModeRule none{{}, PressureLimit::BelowAlarm, nullptr, nullptr};
@@ -234,6 +237,11 @@ void mdlBackBoneVentilator::ApplyBilevelPressures(float peep) {
     FControl_Pressure_Insp = SettingValue(Setting::Phigh_Twinlo);
     FControl_Pressure_Support = peep + SettingValue(Setting::Psupport);
     FControl_Pressure_SupportHigh = std::max(FControl_Pressure_Insp, FControl_Pressure_Support);
+}
+
+// An open interface keeps the pressures of the mode before and measures nothing at the airway.
+void mdlBackBoneVentilator::ApplyOpenInterface(float /*peep*/) {
+    InvalidateAirwayOutputs(true);
 }
 
 void mdlBackBoneVentilator::ApplyReleasePressures(float /*peep*/) {
@@ -359,6 +367,22 @@ float mdlBackBoneVentilator::m_param_akrl_peep_limit_low() const {
 }
 float mdlBackBoneVentilator::m_param_akrl_o2_limit_low() const {
     return whole(SettingValue(Setting::Min_Oxygen));
+}
+
+// The patient's effort before a triggered breath pulls against the set trigger: the closed circuit down
+// by the pressure trigger, or the flow trigger's flow through the open one. The patient model shows it
+// in the samples before the breath starts.
+void mdlBackBoneVentilator::TellPatientTheTrigger() {
+    auto* settings = m_environment.settings();
+    if (settings == nullptr || !settings->HasCurrentSettings()) {
+        return;
+    }
+    // 0 flow, 1 pressure, 2 the automatic trigger, which answers the flow.
+    const bool pressureTrigger = SettingValue(Setting::Insp_Trigger_type) == 1.0F;
+    auto& model = m_environment.model();
+    model.SetFloatParameter(QStringLiteral("trigger_pressure"),
+                            pressureTrigger ? SettingValue(Setting::P_trigger) : 0.0F);
+    model.SetFloatParameter(QStringLiteral("trigger_flow"), SettingValue(Setting::Flow_trigger));
 }
 
 } // namespace pneumora

@@ -8,8 +8,6 @@ namespace {
 
 using O = mdl_outNum_full_set;
 
-constexpr float invalidValue = -1000000.0F;
-
 // Pressures, volumes and flows, the mechanics and timing derived from them, and the CO2 of the airway.
 constexpr std::array airwayOutputs{
     O::MDL_O_PMAX,
@@ -68,12 +66,8 @@ constexpr std::array airwayOutputs{
 
 } // namespace
 
-void InvalidateAirwayOutputs(std::vector<float>& outputs) {
-    for (O output : airwayOutputs) {
-        if (const auto index = static_cast<std::size_t>(output); index < outputs.size()) {
-            outputs[index] = invalidValue;
-        }
-    }
+std::span<const mdl_outNum_full_set> AirwayOutputs() {
+    return airwayOutputs;
 }
 
 } // namespace pneumora::breath

@@ -4,6 +4,8 @@
 #include "mdlRamp.h"
 #include "mdlXjvController.h"
 
+#include <QStringList>
+#include <QtGlobal>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -190,6 +192,29 @@ TEST(ControlValuesRulesTest, OxygenTherapyKeepsThePreviousPeepAndTimes) {
     EXPECT_EQ(controller.FControl_Pressure_Peep, 12);
     EXPECT_FLOAT_EQ(controller.FControl_Pressure_Limit, 35.0F);
     EXPECT_FLOAT_EQ(environment.GetCurrentValue(Setting::PEEP), 12.0F);
+}
+
+// The pressure-controlled timing's three information lines reach the platform log as information.
+QStringList informationLines;
+void collectInformation(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtInfoMsg) {
+        informationLines.append(message);
+    }
+}
+
+TEST(ControlValuesRulesTest, PressureControlledTimingIsLoggedAsInformation) {
+    BreathTestEnvironment environment;
+    environment.prefs.Philosophy = TimingPhilosophy::TIPause;
+    environment.Set(Setting::TI, 1.2F);
+    environment.SelectMode(VentModeID::PCMV);
+    informationLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectInformation);
+    environment.controller.LoadControlValues();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(informationLines,
+              (QStringList{QStringLiteral("FControl_Time_CycleMan after PCMV setting: 4000"),
+                           QStringLiteral("FControl_Enum_VentilationlMode mcidTi: 1200"),
+                           QStringLiteral("FControl_Time_Insp 0: 1200")}));
 }
 
 TEST(FlowPatternTest, SawtoothAndPause) {
