@@ -296,7 +296,7 @@ TEST_P(BrokenContentJourney, SaysWhatIsBrokenAndStillAnswers) {
         driver.warnings().expect(warning);
         driver.warnings().tolerate(warning);
     }
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     const QString shot = QString::fromLatin1(row.name).replace(QLatin1Char(' '), QLatin1Char('-'));
 
     switch (row.outcome) {
