@@ -192,13 +192,17 @@ float mdlBackBoneVentilator::DoPressureLimit_Insp(float pressure) {
 }
 
 // Takes one drawn sample into the measurement of the breath.
-void mdlBackBoneVentilator::MeasureSample(float pressure, float flow) {
+void mdlBackBoneVentilator::MeasureSample(float pressure, float flow, float volume) {
     auto* patient = m_environment.patient();
     const bool inspiration = patient != nullptr && patient->Status() == mdlState::Inspiration;
     const bool pause = inspiration && (HoldSample || (VolumeControlled() && FPneumatic_Control_Flow == 0.0F &&
                                                       FControl_Time_Flow < FTimer_InspMan));
-    m_measurement.Add(
-        {.pressure = pressure, .flow = flow, .inspiration = inspiration, .hold = HoldSample, .pause = pause});
+    m_measurement.Add({.pressure = pressure,
+                       .flow = flow,
+                       .volume = volume,
+                       .inspiration = inspiration,
+                       .hold = HoldSample,
+                       .pause = pause});
 }
 
 // The curves show the flow and volume at the airway opening: with a leak at the patient's interface the
@@ -213,7 +217,7 @@ void mdlBackBoneVentilator::WriteOnDataBus(float PhaseCurrentTime_ms, float pres
     m_breathLeakVolume += leak * static_cast<float>(samplingTimeMs_out) * 0.001F;
     flow += leak;
     volume += m_breathLeakVolume;
-    MeasureSample(pressure, flow);
+    MeasureSample(pressure, flow, volume);
     flow *= MlPerSecondToLitresPerMinute;
     if (auto* patient = m_environment.patient(); patient != nullptr) {
         mdlDataBus::SetVentilatorStatus(patient->Status());

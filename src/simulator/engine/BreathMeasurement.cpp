@@ -47,11 +47,11 @@ void BreathMeasurement::Add(const DrawnSample& sample) {
     if (!m_open) {
         return;
     }
-    const double seconds = m_periodMs * 0.001;
     m_peakPressure = m_samples == 0 ? sample.pressure : std::max(m_peakPressure, sample.pressure);
     ++m_samples;
+    m_lastVolume = sample.volume;
     if (sample.inspiration) {
-        m_inspiredVolume += sample.flow * seconds;
+        m_endInspiratoryVolume = sample.volume;
         m_peakInspiratoryFlow = std::max(m_peakInspiratoryFlow, sample.flow);
         m_pauseMs = sample.pause ? m_pauseMs + m_periodMs : 0.0F;
         if (m_pauseMs >= ShortestPlateauMs) {
@@ -60,7 +60,6 @@ void BreathMeasurement::Add(const DrawnSample& sample) {
             m_plateau.reset();
         }
     } else {
-        m_expiredVolume -= sample.flow * seconds;
         m_peakExpiratoryFlow = std::max(m_peakExpiratoryFlow, -sample.flow);
         m_endExpiratoryPressure = sample.pressure;
     }
@@ -81,8 +80,9 @@ void BreathMeasurement::WriteTo(std::vector<float>& outputs, const BreathContext
     const float expiration = static_cast<float>(m_expirationSamples) * m_periodMs * 0.001F;
     const float rate = 60.0F / (inspiration + expiration);
     const float spontaneousRate = context.spontaneous ? rate : 0.0F;
-    const auto expired = static_cast<float>(std::max(0.0, m_expiredVolume));
-    const auto inspired = static_cast<float>(std::max(0.0, m_inspiredVolume));
+    // The volume curve starts each breath at zero.
+    const float inspired = std::max(0.0F, m_endInspiratoryVolume);
+    const float expired = std::max(0.0F, m_endInspiratoryVolume - m_lastVolume);
     const float leak = std::max(0.0F, context.leakVolume);
 
     at(outputs, O::MDL_O_PMAX) = m_peakPressure;

@@ -8,12 +8,14 @@
 namespace pneumora {
 
 // One sample as the curves draw it: airway pressure (cmH2O), flow at the airway opening (ml/s, into the
-// patient positive, a leak included), whether the ventilator is in its inspiratory phase, whether an
-// inspiratory or expiratory hold closes the valves, and whether the flow is held at zero at the end of
-// the inspiration (a pause or an inspiratory hold), which makes a plateau.
+// patient positive, a leak included), the volume since the breath began (ml, the leak included), whether the
+// ventilator is in its inspiratory phase, whether an inspiratory or expiratory hold closes the valves, and
+// whether the flow is held at zero at the end of the inspiration (a pause or an inspiratory hold), which
+// makes a plateau.
 struct DrawnSample {
     float pressure = 0.0F;
     float flow = 0.0F;
+    float volume = 0.0F;
     bool inspiration = false;
     bool hold = false;
     bool pause = false;
@@ -53,8 +55,10 @@ private:
     float m_peakPressure = 0.0F;
     float m_peakInspiratoryFlow = 0.0F;
     float m_peakExpiratoryFlow = 0.0F;
-    double m_inspiredVolume = 0.0;
-    double m_expiredVolume = 0.0;
+    // The volume curve at the end of the inspiration and at the last sample: the volumes are read on it,
+    // as the flow of a sample is the flow at its end.
+    float m_endInspiratoryVolume = 0.0F;
+    float m_lastVolume = 0.0F;
     // The pressure at the end of a pause or an inspiratory hold long enough to settle.
     std::optional<float> m_plateau;
     float m_pauseMs = 0.0F;

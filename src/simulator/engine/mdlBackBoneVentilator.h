@@ -275,7 +275,7 @@ private:
     // The first breath of a ventilation or mode, which the patient breathes at PEEP.
     bool InitialisationBreath() const;
     void PeepSample(float phaseCurrentTime_ms);
-    void MeasureSample(float pressure, float flow);
+    void MeasureSample(float pressure, float flow, float volume);
     void PublishMeasuredBreath();
     void ShowMonitoredValues();
     float ReadLeakConductance() const;

@@ -23,14 +23,25 @@ float value(const std::vector<float>& outputs, O output) {
 std::vector<float> measure(int pause, bool held, float leak = 0.0F) {
     BreathMeasurement measurement;
     measurement.Restart(20.0F);
+    float volume = 0.0F;
     for (int k = 0; k < 10; ++k) {
-        measurement.Add({.pressure = 6.0F + static_cast<float>(k), .flow = 500.0F, .inspiration = true});
+        volume += 10.0F;
+        measurement.Add({.pressure = 6.0F + static_cast<float>(k),
+                         .flow = 500.0F,
+                         .volume = volume,
+                         .inspiration = true});
     }
     for (int k = 0; k < pause; ++k) {
-        measurement.Add({.pressure = 12.0F, .flow = 0.0F, .inspiration = true, .hold = held, .pause = true});
+        measurement.Add({.pressure = 12.0F,
+                         .flow = 0.0F,
+                         .volume = volume,
+                         .inspiration = true,
+                         .hold = held,
+                         .pause = true});
     }
     for (int k = 0; k < 20; ++k) {
-        measurement.Add({.pressure = 5.0F, .flow = -250.0F, .inspiration = false});
+        volume -= 5.0F;
+        measurement.Add({.pressure = 5.0F, .flow = -250.0F, .volume = volume, .inspiration = false});
     }
     EXPECT_TRUE(measurement.Complete());
     std::vector<float> outputs(98, 7.0F);
@@ -74,9 +85,9 @@ TEST(BreathMeasurementTest, OnlyAWholeBreathIsMeasured) {
     measurement.Add({.pressure = 5.0F, .flow = 0.0F, .inspiration = true});
     EXPECT_FALSE(measurement.Complete()) << "not started";
     measurement.Restart(20.0F);
-    measurement.Add({.pressure = 10.0F, .flow = 100.0F, .inspiration = true});
+    measurement.Add({.pressure = 10.0F, .flow = 100.0F, .volume = 2.0F, .inspiration = true});
     EXPECT_FALSE(measurement.Complete()) << "no expiration yet";
-    measurement.Add({.pressure = 5.0F, .flow = -100.0F, .inspiration = false});
+    measurement.Add({.pressure = 5.0F, .flow = -100.0F, .volume = 0.0F, .inspiration = false});
     EXPECT_TRUE(measurement.Complete());
     measurement.Discard();
     EXPECT_FALSE(measurement.Complete());
