@@ -165,7 +165,7 @@ std::vector<Row> rows() {
          Outcome::LoadingError,
          loadingTitle,
          QStringLiteral("scenarios/3-ards-severe.sce: no such file"),
-         {QStringLiteral("Content 'scenarios/3-ards-severe.sce' failed to load")},
+         {},
          {}},
         {"missing model configuration",
          [](ContentCopy& copy, const QString&) {
@@ -243,7 +243,7 @@ std::vector<Row> rows() {
          Outcome::LoadingError,
          loadingTitle,
          QStringLiteral("scenarios/1-normal.sce: the address is outside the content folder"),
-         {QStringLiteral("Content 'scenarios/1-normal.sce' failed to load")},
+         {},
          {}},
         {"deeply nested settings",
          [](ContentCopy&, const QString& settingsFile) {

@@ -18,10 +18,13 @@ namespace {
 using namespace pneumora;
 
 // What the simulator scene's content loader does: load the device's definition asset by address and
-// hand it to the settings model.
+// hand it to the settings model. The asset comes from the packaged content: this bench scene's folder has
+// none, and a link to it from there would lead out of the folder.
 bool LoadDefinitionData(support::AppDriver& driver) {
-    const auto asset = driver.application().content().loadAsset(QStringLiteral("ventilators/z9.json"));
+    platform::ContentLoader packaged{platform::ContentFolder(QStringLiteral(PNEUMORA_CONTENT_DIR))};
+    const auto asset = packaged.loadAsset(QStringLiteral("ventilators/z9.json"));
     for (int frame = 0; frame < 10 && !asset->isDone(); ++frame) {
+        packaged.advance();
         driver.stepFrames(1);
     }
     auto* model = mdlVentilatorModel::Instance();
