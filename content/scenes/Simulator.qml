@@ -9,6 +9,7 @@ import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
 import Pneumora.Simulator.Engine
 import Pneumora.Users
+import Pneumora.Users.Panels
 import Pneumora.Bedside
 import Pneumora.Room
 import Pneumora.Screen.Panels
@@ -104,6 +105,15 @@ Item {
         userManager: rights
     }
 
+    // The user's ventilator profile (timing philosophy and units) under the simulation.
+    SettingsManager { id: profile }
+    VentilatorProfileLink {
+        settingsManager: profile
+        simulatorManager: facade
+        ventilatorModel: settings
+        patientModel: patient
+    }
+
     // A sensor switched off on the screen stops the device's checks of its values.
     NavigationEvent { name: "AlarmSpO2_ON"; onReceived: alarms.SwitchSpO2Alarm(true) }
     NavigationEvent { name: "AlarmSpO2_OFF"; onReceived: alarms.SwitchSpO2Alarm(false) }
@@ -155,7 +165,8 @@ Item {
                 MenuButton { name: "ButtonHome"; text: "Home" },
                 MenuButton { name: "ButtonPatient"; text: "Patient" },
                 MenuButton { name: "ButtonBloodGas"; text: "Blood gas" },
-                MenuButton { name: "ButtonRoom"; text: "Room" }
+                MenuButton { name: "ButtonRoom"; text: "Room" },
+                MenuButton { name: "ButtonPreferences"; text: "Preferences" }
             ]
             topControlButtonNames: ["ButtonStop", "ButtonPause"]
             bottomControlButtonNames: ["ButtonTimeScale1x", "ButtonTimeScale2x", "ButtonTimeScale4x"]
@@ -166,6 +177,7 @@ Item {
                 UIButtonAction { buttonName: "ButtonBloodGas"; triggerEvent: openBloodGasPanel },
                 // Back from the device's screen to the room: the room's camera answers it.
                 UIButtonAction { buttonName: "ButtonRoom"; triggerEvent: NavigationTrigger { name: "AnimateToHome" } },
+                UIButtonAction { buttonName: "ButtonPreferences"; uiEventType: UIEvents.OPEN_PREFERENCES_PANEL },
                 UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
                 UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
                 UIButtonAction { buttonName: "ButtonPause"; uiEventType: UIEvents.CLICK_PAUSE_BUTTON },
@@ -176,6 +188,9 @@ Item {
             ]
         }
     }
+
+    // The preferences above the menu, the device and the panels.
+    PreferencesLayer { settingsManager: profile }
 
     // The notice that something asked for is not available, above the device at the bottom.
     Item {
