@@ -40,6 +40,7 @@ Item {
                 UIButtonAction { buttonName: "ButtonCancel"; triggerEvent: cancelAndClose },
                 UIButtonAction { buttonName: "ButtonAttachScreenshot"; uiEventType: UIEvents.CLICK_PREFERENCES_ATTACH_SCREENSHOT_BUTTON },
                 UIButtonAction { buttonName: "ButtonLogoff"; uiEventType: UIEvents.CLICK_LOGOFF_BUTTON },
+                UIButtonAction { buttonName: "ButtonOpenLogin"; uiEventType: UIEvents.OPEN_LOGIN_PANEL },
                 UIButtonAction { buttonName: "ButtonAccountDeletion"; uiEventType: UIEvents.CLICK_DELETE_ACCOUNT_BUTTON },
                 UIButtonAction { buttonName: "ButtonSbtSettingPeepMinus"; uiEventType: UIEvents.CLICK_SBT_SETTING_PEEP_MINUS_BUTTON },
                 UIButtonAction { buttonName: "ButtonSbtSettingPeepPlus"; uiEventType: UIEvents.CLICK_SBT_SETTING_PEEP_PLUS_BUTTON },

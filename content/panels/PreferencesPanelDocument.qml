@@ -315,6 +315,7 @@ UIElement {
                         spacing: Style.px(18)
 
                         PreferencesHeading { text: "Account" }
+                        PneumoraButton { objectName: "ButtonOpenLogin"; name: "ButtonOpenLogin"; width: Style.px(400); text: "Log in"; showIcon: false }
                         PreferencesLabel { objectName: "LabelLoggedAs"; width: parent.width; text: "Logged in as" }
                         Text {
                             objectName: "LabelCredential"

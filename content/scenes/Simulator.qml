@@ -58,9 +58,15 @@ Item {
         automaticBackupSettings: true
         parametersRestoredAfterApneaVentilation: ["Psupport", "TI_max", "ETS"]
     }
+    // The scene's rights, and the login: a login leads back to the simulator, closing the login panel.
     UserManager {
         id: rights
         ventilatorUserRights: "users/VentilatorUserRights.json"
+        onLoadSceneRequested: closeLogin.Invoke()
+    }
+    UIEventSequence {
+        id: closeLogin
+        events: [UIEvents.CLOSE_LOGIN_PANEL]
     }
     PatientModel { id: patient; objectName: "PatientModel" }
     ScenarioManager { id: scenarios; objectName: "ScenarioManager"; patientModel: patient }
@@ -191,6 +197,8 @@ Item {
 
     // The preferences above the menu, the device and the panels.
     PreferencesLayer { settingsManager: profile }
+    // Until the showroom offers it, the login is reached from the preferences' user profile.
+    LoginLayer {}
 
     // The notice that something asked for is not available, above the device at the bottom.
     Item {

@@ -50,7 +50,7 @@ public:
     static inline bool UserLoggedIn = false;
     static inline mdlUserAccessLevel UserAccessLevel = mdlUserAccessLevel::Basic;
 
-    // Raises OnLoadScene (for binding to controls).
+    // Raises OnLoadScene, loadSceneRequested (for binding to controls).
     Q_INVOKABLE void LoadScene();
 
     // The login panel's and the account tab's handlers (the UI bus reaches them while enabled).
@@ -82,8 +82,9 @@ public:
 
 Q_SIGNALS:
     void ventilatorUserRightsChanged();
-    // After a successful login; the showroom binds it to the line-up's scene load.
-    void OnLoadScene();
+    // OnLoadScene: after a successful login; the showroom binds it to the line-up's scene load (QML names
+    // a signal in lower case).
+    void loadSceneRequested();
 
 protected:
     void inject(platform::Injector& injector) override;
@@ -92,6 +93,7 @@ protected:
 
 private:
     void StartUp();
+    void OnRememberAvailableChanged();
     void UpdateLoginButtonState();
     void OnRememberMeValueChange(bool value);
     void OnPrivacyAgreementChange(bool value);

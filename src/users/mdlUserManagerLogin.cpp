@@ -39,7 +39,7 @@ mdlUserManager::mdlUserManager(QObject* parent)
 mdlUserManager::~mdlUserManager() = default;
 
 void mdlUserManager::LoadScene() {
-    Q_EMIT OnLoadScene();
+    Q_EMIT loadSceneRequested();
 }
 
 void mdlUserManager::onEnabled() {
@@ -81,6 +81,11 @@ void mdlUserManager::onEnabled() {
         m_LoginPanel->OnPrivacyPolicyValueChanged = [this](bool value) { OnPrivacyAgreementChange(value); };
         m_LoginPanel->OnEulaValueChanged = [this](bool value) { OnEulaValueChange(value); };
     }
+    if (m_Password && m_LoginPanel != nullptr) {
+        // The credential store answers in its own time; the panel follows.
+        connect(m_Password, &RememberedPassword::availableChanged, this,
+                &mdlUserManager::OnRememberAvailableChanged, Qt::UniqueConnection);
+    }
     if (!m_StartedUp) {
         m_StartedUp = true;
         StartUp();
@@ -111,6 +116,12 @@ void mdlUserManager::onDisabled() {
     // A popup answer that comes after the component went is no longer heard.
     if (m_Popup) {
         m_Popup->Cancel();
+    }
+}
+
+void mdlUserManager::OnRememberAvailableChanged() {
+    if (m_LoginPanel != nullptr && m_LoginPanelObject && m_Password) {
+        m_LoginPanel->SetRememberAvailable(m_Password->Available());
     }
 }
 
@@ -239,7 +250,7 @@ void mdlUserManager::OnLoginSuccess() {
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
     }
-    Q_EMIT OnLoadScene();
+    Q_EMIT loadSceneRequested();
 }
 
 void mdlUserManager::OnLoginFailed() {
