@@ -30,8 +30,10 @@ SideMenuPanelElement {
         id: menu
         name: "MenuContainer"
         width: Style.px(420)
-        height: parent.height
-        x: slide.value
+        // Inside the screen's safe area, beside and between the desktop's bars.
+        y: panel.paddingTop
+        height: parent.height - panel.paddingTop - panel.paddingBottom
+        x: slide.value + panel.paddingLeft
 
         UITransition {
             id: slide

@@ -15,8 +15,9 @@ UIElement {
 
     BGAPanel {
         objectName: "BGAPanel"
-        x: Style.px(440)
-        y: Style.px(28)
+        // Inside the screen's safe area.
+        x: Style.px(440) + paddingLeft
+        y: Style.px(28) + paddingTop
         width: Style.px(1080)
         height: Style.px(980)
         opacity: fade.value

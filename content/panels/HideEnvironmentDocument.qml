@@ -9,6 +9,8 @@ UIElement {
     id: document
     objectName: "HideEnvironmentDocument"
     anchors.fill: parent
+    // Only the cover takes the pointer, while it is up.
+    pickable: false
 
     HideEnvironmentPanel {
         objectName: "HideEnvironmentPanel"

@@ -12,6 +12,9 @@ UIElement {
     property alias interruptButtonName: interrupt.name
     property bool hasInterrupt: true
     property bool hasCounter: false
+    // See-through: what lies below stays readable, only dimmed (the blocked condition list still names
+    // the condition), and the blocker's own text is not shown.
+    property bool seeThrough: false
     // What the blocker says until its controller says otherwise.
     property string text: ""
 
@@ -20,11 +23,14 @@ UIElement {
     display: UIElement.None
     z: 10
 
+    // Opaque unless see-through: the numbers of the controls below must not show through the
+    // blocker's text.
     Rectangle {
+        objectName: "BlockerFace"
         anchors.fill: parent
         radius: Style.radius
         color: Style.background
-        opacity: 0.92
+        opacity: blocker.seeThrough ? 0.35 : 1.0
         border.width: Style.px(2)
         border.color: Style.accent
     }
@@ -44,6 +50,7 @@ UIElement {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
+            visible: !blocker.seeThrough
             color: Style.text
             font.family: Style.fontFamily
             font.pixelSize: Style.fontSmall

@@ -9,6 +9,8 @@ UIElement {
     id: row
 
     property alias title: titleText.text
+    // The unit of the row's value, under its name; none when empty.
+    property alias unit: unitText.text
     property alias tooltipButtonName: info.name
     default property alias controls: controlArea.data
     property real controlHeight: Style.touchTarget
@@ -17,18 +19,32 @@ UIElement {
     height: controlHeight
     pickable: false
 
-    Text {
-        id: titleText
+    Column {
         anchors.left: parent.left
         anchors.right: info.left
         anchors.rightMargin: Style.px(12)
         anchors.verticalCenter: parent.verticalCenter
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
-        color: Style.text
-        font.family: Style.fontFamily
-        font.pixelSize: Style.fontBody
+
+        Text {
+            id: titleText
+            width: parent.width
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            color: Style.text
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontBody
+        }
+        Text {
+            id: unitText
+            objectName: row.name + "Unit"
+            width: parent.width
+            visible: text.length > 0
+            elide: Text.ElideRight
+            color: Style.muted
+            font.family: Style.fontFamily
+            font.pixelSize: Style.fontSmall
+        }
     }
 
     PneumoraButton {

@@ -17,12 +17,28 @@ UIElement {
 
     // The panel and its tooltip share the panel units of the window.
     readonly property real cardX: Style.px(440)
+    // The scene's not-available message (ShowMessage(term)), where a tap on a blocked control says why.
+    property QtObject notAvailableMessage: null
+
+    // While an info bubble is open, a tap anywhere outside the panel (on the room, say) closes it; inside
+    // the panel the panel's own click handler does.
+    MouseArea {
+        objectName: "PatientTooltipDismissArea"
+        anchors.fill: parent
+        visible: tooltip.displayed
+        onClicked: closeTooltip.Invoke()
+    }
+    UIEventSequence {
+        id: closeTooltip
+        events: [UIEvents.CLOSE_PATIENT_TOOLTIP]
+    }
 
     PatientPanel {
         id: panel
         objectName: "PatientPanel"
-        x: document.cardX
-        y: Style.px(28)
+        // Inside the screen's safe area.
+        x: document.cardX + paddingLeft
+        y: Style.px(28) + paddingTop
         width: Style.px(1160)
         height: card.implicitHeight
         opacity: fade.value
@@ -103,6 +119,7 @@ UIElement {
                             width: parent.width
                             showButtonIcons: false
                             texts: ["Adult", "Pediatric", "Neonatal"]
+                            value: 0
                         }
                     }
 
@@ -129,6 +146,7 @@ UIElement {
                             width: Style.touchTarget
                             text: "\u2212"
                             showIcon: false
+                            HoldRepeat { events: [UIEvents.CLICK_PATIENT_HEIGHT_MINUS_BUTTON] }
                         }
                         Row {
                             anchors.left: heightMinus.right
@@ -167,6 +185,7 @@ UIElement {
                             width: Style.touchTarget
                             text: "+"
                             showIcon: false
+                            HoldRepeat { events: [UIEvents.CLICK_PATIENT_HEIGHT_PLUS_BUTTON] }
                         }
                         Row {
                             anchors.right: parent.right
@@ -206,12 +225,25 @@ UIElement {
                             objectName: "DropdownCondition"
                             width: parent.width
                         }
-                        PatientBlocker { hasInterrupt: false }
+                        PatientBlocker { hasInterrupt: false; seeThrough: true }
+                    }
+                    // Says so when the chosen condition could not be loaded and another one started; shown
+                    // by the panel manager only then. The scenario manager's conditionNotice is this text.
+                    Text {
+                        objectName: "LabelConditionNotice"
+                        text: "The chosen condition could not be loaded: the patient starts with the first one that could."
+                        width: parent.width
+                        visible: false
+                        wrapMode: Text.WordWrap
+                        color: Style.alarmMedium
+                        font.family: Style.fontFamily
+                        font.pixelSize: Style.fontSmall
                     }
 
                     PatientSliderItem {
                         name: "PatientItemResistance"
                         title: "Resistance"
+                        unit: "cmH2O/(l/s)"
                         tooltipButtonName: "ButtonTooltipResistance"
                         minusButtonName: "ButtonResistanceMinus"
                         plusButtonName: "ButtonResistancePlus"
@@ -360,6 +392,12 @@ UIElement {
         // Control+R restarts the current scenario.
         keyBase: KeyCode.Control
         keyAction: KeyCode.R
+        playSoundOnKeyPressed: true
+        notAvailableMessage: document.notAvailableMessage
+    }
+    // The click of the keyboard shortcuts of this panel's controllers.
+    ClickPlayer {
+        source: Qt.resolvedUrl("../sounds/click.wav")
     }
     PatientGenderHeightWeightSetting {
         objectName: "PatientGenderHeightWeightSetting"
@@ -421,6 +459,7 @@ UIElement {
         keyBase: KeyCode.Control
         keyIncrease: KeyCode.Up
         keyDecrease: KeyCode.Down
+        playSoundOnKeyPressed: true
         passiveToActive: [
             ActivityActions {
                 executionTime: 0

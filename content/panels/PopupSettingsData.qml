@@ -166,6 +166,33 @@ PopupSettings {
         ]
     }
     UIPopupData {
+        popupType: Popups.CONTENT_ERROR_RETRY_CANCEL
+        width: 1300
+        title: "Content could not be read"
+        contentTemplate: Component { PopupDetailMessage { text: "Part of the simulator's content is damaged or missing:" } }
+        buttons: [
+            PopupButton { name: "ButtonCancel"; text: "Cancel" },
+            PopupButton { name: "ButtonOk"; text: "Retry"; visualState: PneumoraButtonElement.Selected }
+        ]
+        buttonActions: [
+            UIButtonAction { buttonName: "ButtonOk"; uiEventType: UIEvents.CLICK_POPUP_OK_BUTTON },
+            UIButtonAction { buttonName: "ButtonCancel"; uiEventType: UIEvents.CLICK_POPUP_CANCEL_BUTTON }
+        ]
+    }
+    UIPopupData {
+        popupType: Popups.MODE_NOT_AVAILABLE_FOR_CONTENT
+        width: 1300
+        title: "Mode not available"
+        contentTemplate: Component { PopupDetailMessage { text: "This mode cannot be used: its content is damaged." } }
+        buttons: [
+            PopupButton { name: "ButtonOk"; text: "OK" }
+        ]
+        buttonActions: [
+            UIButtonAction { buttonName: "ButtonOk"; uiEventType: UIEvents.CLICK_POPUP_OK_BUTTON },
+            UIButtonAction { buttonName: "ButtonBackgroundClose"; uiEventType: UIEvents.CLOSE_POPUP_PANEL }
+        ]
+    }
+    UIPopupData {
         popupType: Popups.DOWNLOAD_ERROR_RETRY_ONLY
         width: 1100
         title: "Download failed"

@@ -22,7 +22,7 @@ Item {
     AddressableManager {
         persistAcrossSceneLoads: true
         scenesWorkflow: "assets/ScenesWorkflow.json"
-        startupScene: AddressableScene.Simulator
+        startupScene: AddressableScene.OnBoarding
         loadingLocaleStatusStr: "Loading languages"
     }
 
@@ -33,6 +33,14 @@ Item {
         pickable: false
     }
 
+    // Holding Q quits; the scenes here have no light probes to keep up to date.
+    WindowQuit {}
+    LightProbesUpdater {}
+
+    // The splash while the application starts, below the loading screen: once that closes, the
+    // product's header over a picture of the showroom grows a little and fades into the first scene.
+    SplashDocument {}
+
     LoadingDocument {
         id: loadingDocument
         objectName: "LoadingPanel"
@@ -41,5 +49,6 @@ Item {
             uiDocument: loadingDocument
         }
     }
+
 
 }

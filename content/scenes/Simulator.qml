@@ -136,11 +136,12 @@ Item {
         simulator: facade
         connector: connector
         language: screenLanguage
+        paused: speed.timeScale === 0
     }
 
     // The patient panel opens over the room once it is loaded; its first close shows the side menu.
     // It and the blood-gas panel share their place beside the device, so opening one closes the other.
-    PatientPanelDocument {}
+    PatientPanelDocument { notAvailableMessage: notAvailableMessages }
     BloodGasPanelDocument {}
     UIEventSequence {
         id: openPatientPanel
@@ -172,6 +173,7 @@ Item {
                 MenuButton { name: "ButtonPatient"; text: "Patient" },
                 MenuButton { name: "ButtonBloodGas"; text: "Blood gas" },
                 MenuButton { name: "ButtonRoom"; text: "Room" },
+                MenuButton { name: "ButtonVentilator"; text: "Ventilator" },
                 MenuButton { name: "ButtonPreferences"; text: "Preferences" }
             ]
             topControlButtonNames: ["ButtonStop", "ButtonPause"]
@@ -183,6 +185,8 @@ Item {
                 UIButtonAction { buttonName: "ButtonBloodGas"; triggerEvent: openBloodGasPanel },
                 // Back from the device's screen to the room: the room's camera answers it.
                 UIButtonAction { buttonName: "ButtonRoom"; triggerEvent: NavigationTrigger { name: "AnimateToHome" } },
+                // And from the room back to the device's screen.
+                UIButtonAction { buttonName: "ButtonVentilator"; triggerEvent: NavigationTrigger { name: "AnimateToVentilator" } },
                 UIButtonAction { buttonName: "ButtonPreferences"; uiEventType: UIEvents.OPEN_PREFERENCES_PANEL },
                 UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
                 UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
@@ -243,6 +247,7 @@ Item {
     }
 
     LocalizedUserMessageManager {
+        id: notAvailableMessages
         messageText: toastText
         messageView: toastView
         featureNotAvailable: "This feature is not available in the simulator."

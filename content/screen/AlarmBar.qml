@@ -4,7 +4,8 @@ import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Screen.Alarms
 
-// The alarm bar: hidden with no alarm, it shows the alarm of highest priority and opens the alarm buffer.
+// The alarm bar: hidden with no alarm, it shows the active alarms in turn beside their count and highest
+// priority, and opens the alarm buffer.
 // It also carries the screen's alarm list, tones and event log, which must hear every alarm and record
 // whether a window is open or not, and before any label asks for alarm colours.
 Item {
@@ -59,10 +60,36 @@ Item {
         radius: Style.screenRadius
         color: alarmList.barColor
 
+        // What the rotation alone does not tell: the highest priority among the active alarms, in its
+        // colour and marks (three for high, two for medium, one for low), and how many are active.
+        Rectangle {
+            id: summary
+            objectName: "AlarmSummary"
+            anchors.left: parent.left
+            anchors.leftMargin: Style.screenGap
+            anchors.verticalCenter: parent.verticalCenter
+            width: summaryText.implicitWidth + 2 * Style.screenGap
+            height: parent.height - Style.screenGap
+            radius: Style.screenRadius
+            color: alarmList.severityColor(alarmList.maxSeverity)
+            border.width: 2
+            border.color: alarmList.severityTextColor(alarmList.maxSeverity)
+
+            Text {
+                id: summaryText
+                objectName: "AlarmSummaryText"
+                anchors.centerIn: parent
+                text: "!".repeat(alarmList.maxSeverity + 1) + " " + alarmList.activeCount
+                color: alarmList.severityTextColor(alarmList.maxSeverity)
+                font.family: Style.fontFamily
+                font.pixelSize: Style.alarmBarFont
+                font.weight: Font.Bold
+            }
+        }
         Text {
             objectName: "AlarmBarText"
-            anchors.left: parent.left
-            anchors.leftMargin: 2 * Style.screenGap
+            anchors.left: summary.right
+            anchors.leftMargin: Style.screenGap
             anchors.right: silence.left
             anchors.rightMargin: Style.screenGap
             anchors.verticalCenter: parent.verticalCenter

@@ -27,6 +27,12 @@ Item {
         language.languageCode
         return language.text(id)
     }
+    // An event's category in the screen's language, where its tables have a word for it.
+    readonly property var logTypeTextIds: ({ "Mode": 175 })
+    function logTypeText(logType) {
+        const id = logTypeTextIds[logType]
+        return id !== undefined ? text(id) : logType
+    }
     function findByName(item, name) {
         if (!item) {
             return null
@@ -177,7 +183,7 @@ Item {
                 }
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "Pulse"; title: root.text(520); unit: root.text(483); offText: root.text(332)
+                    name: "Pulse"; title: root.text(520); unit: root.text(484); offText: root.text(332)
                     minParameter: "Pulse_low"; maxParameter: "Pulse_high"; modelOutput: "MDL_O_PULSE_OUT"
                 }
                 AlarmLimitControl {
@@ -357,7 +363,7 @@ Item {
                 Text {
                     x: 150
                     anchors.verticalCenter: parent.verticalCenter
-                    text: model.logType
+                    text: root.logTypeText(model.logType)
                     color: Style.muted
                     font.family: Style.fontFamily
                     font.pixelSize: Style.screenFontSmall

@@ -71,12 +71,13 @@ Item {
         logic.readOnModeChange: true
     }
 
-    // The slider view lies over the toolbar, above the windows, so that buttons in windows edit there too.
+    // The slider view lies over the whole toolbar, above the windows, so that buttons in windows edit
+    // there too; no toolbar button shows half beside it.
     HotButtonPanel {
         parent: root.parent
         z: 100
         x: Style.screenMargin
-        width: root.x - Style.screenGap - Style.screenMargin
+        width: parent ? parent.width - 2 * Style.screenMargin : 0
         height: 86
         y: parent ? parent.height - Style.screenMargin - height : 0
     }

@@ -53,6 +53,9 @@ Item {
         width: (tabRow.width - 4 * Style.screenGap) / 5
         height: Style.screenTouchTarget - 8
         checked: page !== null && page.visible
+        // A not-available notice answers the tab it refused: the next tab pressed ends it (a refused tab
+        // shows its own notice after the press).
+        onPressedChanged: if (pressed) Navigation.send("HideUserMessage")
     }
     component SettingButtons: Grid {
         property var settings: []
@@ -62,6 +65,7 @@ Item {
         Repeater {
             model: parent.settings
             CircleButton {
+                id: settingButton
                 objectName: root.namePrefix + modelData + "Button" + parent.variant
                 width: 232
                 height: 200
@@ -69,7 +73,11 @@ Item {
                 eventMode: root.eventMode
                 uiVariant: parent.variant
                 labelText: root.texts ? root.texts.settingLabel(modelData, root.texts.revision) : modelData
-                unitText: root.texts ? root.texts.settingUnit(modelData, root.texts.revision) : ""
+                // The flow pattern has no unit: its value's name stands under the number.
+                unitText: !root.texts ? ""
+                          : modelData === "Flow_pattern"
+                            ? root.texts.flowPatternName(settingButton.logic.currentValue, root.texts.revision)
+                            : root.texts.settingUnit(modelData, root.texts.revision)
             }
         }
     }

@@ -108,7 +108,7 @@ Item {
         Slot { objectName: "Layout3Slot1"; layoutIndex: 2; panelIndex: 0; panelSize: 1; curve: 0; curve2: 3
                width: root.halfWidth; height: root.halfHeight }
         Slot { objectName: "Layout3Slot2"; layoutIndex: 2; panelIndex: 1; panelSize: 1; panelType: 2
-               graphicsPanelType: 4
+               graphicsPanelType: 1
                x: root.halfWidth + root.gap; width: root.halfWidth; height: root.halfHeight }
         Slot { objectName: "Layout3Slot3"; layoutIndex: 2; panelIndex: 2; panelSize: 2; curve: 5
                y: root.halfHeight + root.gap; width: root.halfWidth; height: root.halfHeight }

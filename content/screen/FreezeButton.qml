@@ -11,6 +11,12 @@ Item {
     property var screen
     readonly property var curves: WaveformsScreen.curveManager
     readonly property bool frozen: curves !== null && curves.frozen
+    // The screen's text tables have no word for these two, so the button carries its own per language.
+    readonly property var labelsByLanguage: ({ "de": ["Einfrieren", "Fortsetzen"] })
+    function labels() {
+        const code = root.screen && root.screen.language ? root.screen.language.languageCode : ""
+        return labelsByLanguage[code] || ["Freeze", "Unfreeze"]
+    }
 
     implicitWidth: button.implicitWidth
     implicitHeight: button.implicitHeight
@@ -19,7 +25,7 @@ Item {
         id: button
         objectName: "FreezeButtonControl"
         anchors.fill: parent
-        text: root.frozen ? "Unfreeze" : "Freeze"
+        text: root.labels()[root.frozen ? 1 : 0]
         checked: root.frozen
         interactable: root.curves !== null && root.curves.curveCounter > 0
         onClicked: {

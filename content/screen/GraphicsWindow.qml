@@ -91,7 +91,7 @@ Item {
                 visible: root.panels !== null && root.panels.targetPanelType === 3
                 Repeater {
                     model: [[0, "Paw", 138], [3, "Flow", 144], [4, "Volume", 148], [2, "Peso", -1], [7, "Ptp", -1],
-                            [5, "PCO\u2082", 145], [6, "FCO\u2082", 143], [9, "Pleth", 146]]
+                            [5, "PCO2", 145], [6, "FCO2", 143], [9, "Pleth", 146]]
                     Entry {
                         required property var modelData
                         objectName: "CurveEntry" + modelData[0]
@@ -111,7 +111,7 @@ Item {
                 visible: root.panels !== null && root.panels.targetPanelType === 1
                 Repeater {
                     model: [[0, "Paw / Volume", 70], [1, "Paw / Flow", 69], [2, "Volume / Flow", 72],
-                            [3, "Volume / PCO\u2082", 73], [4, "Volume / FCO\u2082", 71], [5, "Peso / Volume", -1],
+                            [3, "Volume / PCO2", 73], [4, "Volume / FCO2", 71], [5, "Peso / Volume", -1],
                             [6, "Ptp / Volume", -1]]
                     Entry {
                         required property var modelData

@@ -39,9 +39,13 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 2 * Style.screenGap
             anchors.right: patientGroup.left
+            anchors.rightMargin: Style.screenGap
             anchors.verticalCenter: parent.verticalCenter
             text: root.screen && root.screen.connector ? root.screen.connector.activeModeName : ""
             color: Style.text
+            // Longer names (Cannora, NCPAP-PS) shrink to fit beside the patient group rather than be cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Style.screenFontBody
             elide: Text.ElideRight
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontHeader

@@ -35,6 +35,8 @@ Item {
             tileHeight: 104
             textSource: texts
             measuring: root.screen && root.screen.simulator ? root.screen.simulator.running : false
+            // The simulated oximeter gives saturation and pulse only; the perfusion index and the other
+            // oximetry values have no tile, rather than a 0 that no patient with a pulse has.
             values: [
                 { name: "Ppeak", output: "MDL_O_PMAX", unit: "cmH2O", decimals: 0 },
                 { name: "Pmean", output: "MDL_O_P_MEAN", unit: "cmH2O", decimals: 0 },
@@ -67,8 +69,7 @@ Item {
                 { name: "V'CO2", output: "MDL_O_CO2_ELIM", unit: "ml/min", decimals: 0 },
                 { name: "VDaw", output: "VDaw", unit: "ml", decimals: 0 },
                 { name: "SpO2", output: "MDL_O_SPO2", unit: "%", decimals: 0 },
-                { name: "Pulse", textId: "ID_Pulse", output: "MDL_O_PULSE_OUT", unit: "1/min", decimals: 0 },
-                { name: "PI", output: "PI", unit: "%", decimals: 1 },
+                { name: "Pulse", textId: "ID_Pulse", output: "MDL_O_PULSE_OUT", unit: "b/min", decimals: 0 },
                 { name: "SpO2/FiO2", output: "MDL_O_SPO2_FIO2", unit: "", decimals: 0 },
                 { name: "WOB", output: "MDL_O_WOB", unit: "J/l", decimals: 1 },
                 { name: "PTP", output: "MDL_O_PTP", unit: "cmH2O s", decimals: 0 }

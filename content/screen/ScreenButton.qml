@@ -28,16 +28,17 @@ ButtonWidget {
         onClicked: root.click()
         onPressedChanged: root.setPressed(pressed)
 
+        // Every state keeps its text at 4.5:1 or more against the face: dark on the accent (selected,
+        // pressed, and the current choice that cannot be taken again), muted on a dimmed face.
         background: Rectangle {
             radius: Style.screenRadius
             color: control.down || root.checked ? Style.accent : (root.raisedLook ? Style.raised : Style.surface)
-            opacity: control.enabled ? 1 : 0.4
+            opacity: control.enabled || root.checked ? 1 : 0.4
         }
         contentItem: Text {
             text: control.text
             font: control.font
-            color: control.down || root.checked ? Style.background : Style.text
-            opacity: control.enabled ? 1 : 0.5
+            color: control.down || root.checked ? Style.background : control.enabled ? Style.text : Style.muted
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

@@ -54,10 +54,11 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 2 * Style.screenGap
+            // The highlighted answer is the safe one: never the one that leaves the patient without PEEP.
             ScreenButton {
                 objectName: "SpirexTakeNewPeep"
                 width: 260
-                raisedLook: true
+                raisedLook: !root.manager || !root.manager.newPeepIsZero
                 text: root.tr("ID_Yes")
                 onClicked: {
                     root.manager.UpdatePeep()
@@ -67,6 +68,7 @@ Item {
             ScreenButton {
                 objectName: "SpirexKeepPeep"
                 width: 260
+                raisedLook: root.manager ? root.manager.newPeepIsZero : false
                 text: root.tr("ID_No")
                 onClicked: {
                     root.manager.KeepPeep()

@@ -69,6 +69,8 @@ Item {
                 objectName: "SpirexGraph"
                 anchors.fill: parent
                 anchors.margins: 4
+                // A curve beyond the scale stays inside the graph, off the window header and the screen.
+                clip: true
                 inflationColor: Style.spirexInflation
                 deflationColor: Style.spirexDeflation
                 differenceColor: Style.spirexDifference
@@ -290,7 +292,11 @@ Item {
                     width: 208
                     text: root.tr("ID_Settings")
                     look: spirex.settingsLook
-                    onClicked: settingsView.show()
+                    onClicked: {
+                        spirex.ShowSettingsClickBlocker(true)
+                        spirex.ShowStartStopClickBlocker(true)
+                        settingsView.show()
+                    }
                 }
                 // Names the plotted pair; a recorded run can be shown as another pair.
                 SpirexButton {
@@ -326,12 +332,31 @@ Item {
             visible: spirex.cursorBlockerShown
             anchors.fill: actionRow
         }
+        // While the maneuver settings are edited, neither the settings nor start and stop take a tap.
+        MouseArea {
+            objectName: "SpirexSettingsClickBlocker"
+            visible: spirex.settingsBlockerShown
+            x: actionRow.x
+            y: actionRow.y
+            width: actionRow.width
+            height: actionRow.children[0].height
+        }
+        MouseArea {
+            objectName: "SpirexStartStopClickBlocker"
+            visible: spirex.startStopBlockerShown
+            x: actionRow.x
+            y: actionRow.y + actionRow.height - height
+            width: actionRow.width
+            height: actionRow.children[1].height
+        }
 
         SpirexSettingsView {
             id: settingsView
             manager: spirex
             tr: root.tr
             onClosed: {
+                spirex.ShowSettingsClickBlocker(false)
+                spirex.ShowStartStopClickBlocker(false)
                 spirex.CheckPeep()
                 spirex.OnSpirexConfirmButtonClick()
             }

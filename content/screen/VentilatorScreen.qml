@@ -15,6 +15,8 @@ Item {
     property var simulator
     property var connector
     property var language
+    // The simulation stands still (speed 0): the screen says so, or it would look hung.
+    property bool paused: false
 
     Rectangle {
         anchors.fill: parent
@@ -127,6 +129,32 @@ Item {
             width: canvas.width - Style.screenMargin - canvas.middleX
             height: canvas.bodyHeight
             screen: host
+        }
+
+        PanelTexts {
+            id: pauseTexts
+            language: host.language
+        }
+        // Above the windows too, at the top of the curve area.
+        Rectangle {
+            objectName: "PausedMark"
+            visible: host.paused
+            x: canvas.middleX + (canvas.middleWidth - width) / 2
+            y: canvas.bodyY + Style.screenGap
+            width: pausedText.implicitWidth + 6 * Style.screenGap
+            height: Style.screenTouchTarget
+            radius: Style.screenRadius
+            color: Style.text
+            Text {
+                id: pausedText
+                objectName: "PausedText"
+                anchors.centerIn: parent
+                text: pauseTexts.localized("Simulation paused", "Simulation angehalten", pauseTexts.revision)
+                color: Style.background
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontHeader
+                font.weight: Font.Bold
+            }
         }
     }
 }

@@ -41,6 +41,14 @@ struct Inspiration {
 
 } // namespace
 
+double plannedMuscle(const BreathPlan& plan, double t) {
+    double muscle = musclePressure(plan.intent, plan.effortOffset + t);
+    if (plan.triggerOnset >= 0 && t >= plan.triggerOnset) {
+        muscle += musclePressure(plan.intent, t - plan.triggerOnset);
+    }
+    return muscle;
+}
+
 BreathForecast forecastBreath(const MechanicsProfile& profile, LungState lung, const BreathPlan& plan,
                               double dt) {
     BreathForecast result;
@@ -57,7 +65,8 @@ BreathForecast forecastBreath(const MechanicsProfile& profile, LungState lung, c
     result.pleuralLowest = 1e9;
     for (int k = 0; k < total; ++k) {
         double t = k * dt;
-        double muscle = musclePressure(plan.intent, t);
+        double muscle = plannedMuscle(plan, t);
+        double muscleEnd = plannedMuscle(plan, t + dt);
         if (inspiring && (k >= inspiratorySamples || inspiration.ended)) {
             inspiring = false;
             used = k;
@@ -72,17 +81,16 @@ BreathForecast forecastBreath(const MechanicsProfile& profile, LungState lung, c
                 --k;
                 continue;
             }
-            sample = stepMechanics(profile, lung, control, value, muscle, dt);
+            sample = stepMechanics(profile, lung, control, value, muscle, muscleEnd, dt);
             inspiration.cycleOnFlow(t, sample.flow);
             result.deliveredVolume += (sample.flow + sample.leak) * dt;
-            result.peakInspiratoryFlow = std::max(result.peakInspiratoryFlow, sample.flow);
+            result.peakInspiratoryFlow = std::max(result.peakInspiratoryFlow, sample.peakInspiratoryFlow);
             result.peakPressure = std::max(result.peakPressure, sample.airway);
         } else {
-            sample = stepMechanics(profile, lung, Control::pressure, plan.peep, muscle, dt);
-            result.peakExpiratoryFlow = std::max(result.peakExpiratoryFlow, -sample.flow);
-        }
-        if (k == static_cast<int>(std::lround(occlusionTime / dt))) {
-            result.occlusionPressure = muscle;
+            bool triggering = plan.triggerOnset >= 0 && t >= plan.triggerOnset && plan.triggerOccludes;
+            sample = stepMechanics(profile, lung, triggering ? Control::occluded : Control::pressure,
+                                   plan.peep, muscle, muscleEnd, dt);
+            result.peakExpiratoryFlow = std::max(result.peakExpiratoryFlow, sample.peakExpiratoryFlow);
         }
         lastAirway = sample.airway;
         highest = std::max(highest, lung.volume);
@@ -92,8 +100,10 @@ BreathForecast forecastBreath(const MechanicsProfile& profile, LungState lung, c
         result.pleuralHighest = std::max(result.pleuralHighest, sample.pleural);
         result.pleuralLowest = std::min(result.pleuralLowest, sample.pleural);
     }
+    result.occlusionPressure = musclePressure(plan.intent, occlusionTime);
     result.inspiration = used * dt;
     result.tidalVolume = highest - start;
+    result.highestVolume = highest;
     result.expiredVolume = highest - lung.volume;
     result.totalPeep = alveolarPressure(profile, lung, 0);
     result.endExpiratoryTranspulmonary = lungRecoil(profile, lung);

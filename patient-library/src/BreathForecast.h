@@ -20,7 +20,14 @@ struct BreathPlan {
     bool flowCycled = false;
     double cycleFlowShare = 0.25; // of the peak flow
     BreathingIntent intent;       // the patient's effort in this breath
+    double effortOffset = 0;      // s the effort had run when the breath began (its trigger phase)
+    double triggerOnset = -1;     // s into the breath when the next breath's effort begins, -1 for none
+    bool triggerOccludes = false; // pressure trigger: the circuit stays closed until the ventilator answers
 };
+
+// The patient's muscle pressure t seconds into the planned breath: this breath's effort (begun
+// effortOffset earlier) and, from the trigger onset on, the next one's.
+double plannedMuscle(const BreathPlan& plan, double t);
 
 struct BreathForecast {
     double inspiration = 0;     // s actually used
@@ -38,6 +45,7 @@ struct BreathForecast {
     double occlusionPressure = 0;  // cmH2O, muscle pressure after 100 ms
     double leakVolume = 0;         // ml
     double deliveredVolume = 0;    // ml from the ventilator
+    double highestVolume = 0;      // ml, the lung's volume at the end of inspiration
 };
 
 BreathForecast forecastBreath(const MechanicsProfile& profile, LungState lung, const BreathPlan& plan,

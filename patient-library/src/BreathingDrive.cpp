@@ -13,6 +13,13 @@ constexpr double dutyCycle = 0.4;
 constexpr double relaxationTime = 0.2; // s
 constexpr double highestOwnRate = 45;
 constexpr double lowestOwnRate = 4;
+constexpr double stiffnessDrive = 0.3; // drive added per unit of elastic load (normal C / C - 1)
+constexpr double stiffnessRate = 1.0;  // rate added per unit of elastic load
+constexpr double onsetSteepness = 6;   // neural inspirations per time constant of the muscle's rise
+
+double elasticLoad(const DriveProfile& profile, const BreathingSituation& situation) {
+    return std::clamp(profile.normalCompliance / std::max(situation.compliance, 1.0) - 1, 0.0, 3.0);
+}
 } // namespace
 
 double leastWorkRate(double alveolarVentilation, double deadSpace, double timeConstant) {
@@ -32,15 +39,18 @@ BreathingIntent intendBreath(const DriveProfile& profile, const BreathingSituati
         1 + profile.carbonDioxideSensitivity * (situation.arterialCO2 - profile.carbonDioxideSetPoint) +
         profile.oxygenImpact * std::max(0.0, 60 - situation.arterialO2) / 30;
     chemical = std::max(chemical, lowestChemicalDrive);
+    double load = elasticLoad(profile, situation);
     double relief = 1 / (1 + std::max(situation.support, 0.0) / supportHalfDrive);
     intent.active = true;
-    intent.drive = profile.motivation / 5 * chemical * relief;
+    intent.drive = profile.motivation / 5 * chemical * (1 + stiffnessDrive * load) * relief;
     double ventilation = intent.drive * profile.restingVentilation;
     double rate =
-        leastWorkRate(ventilation, situation.deadSpace, situation.timeConstant) * profile.rateFactor;
-    rate *= 1 + profile.variability * spread;
+        leastWorkRate(ventilation, profile.normalDeadSpace, situation.timeConstant) * profile.rateFactor;
+    rate *= (1 + stiffnessRate * load) * (1 + profile.variability * spread);
     intent.rate = std::clamp(rate, std::max(lowestOwnRate, profile.lowestRate), highestOwnRate);
-    intent.tidalVolume = ventilation / intent.rate + situation.deadSpace;
+    // Sized for a normal dead space: a larger one holds back CO2, and the drive that rises with it asks
+    // for more.
+    intent.tidalVolume = ventilation / intent.rate + profile.normalDeadSpace;
     intent.neuralInspiration = std::clamp(dutyCycle * 60 / intent.rate, 0.4, 2.5);
     double needed = intent.tidalVolume / std::max(situation.compliance, 1.0) +
                     situation.resistance * intent.tidalVolume / intent.neuralInspiration;
@@ -55,7 +65,11 @@ double musclePressure(const BreathingIntent& intent, double t) {
         return 0;
     }
     if (t < intent.neuralInspiration) {
-        return intent.muscleAmplitude * std::sin(0.5 * std::numbers::pi * t / intent.neuralInspiration);
+        // The inspiratory muscles pull hardest at first and level off towards the end of the neural
+        // inspiration.
+        double rise =
+            (1 - std::exp(-onsetSteepness * t / intent.neuralInspiration)) / (1 - std::exp(-onsetSteepness));
+        return intent.muscleAmplitude * rise;
     }
     return intent.muscleAmplitude * std::exp(-(t - intent.neuralInspiration) / relaxationTime);
 }

@@ -1,8 +1,11 @@
-// The patient's own breathing. The drive grows with arterial CO2 above its set point and with hypoxaemia
-// and falls with the support the ventilator gives. The patient asks for an alveolar ventilation in
-// proportion to the drive and picks the rate of least work for it (Otis' relation with the lung's time
-// constant and dead space); the muscle effort is the pressure that would move that tidal volume, less
-// part of the support. A motivation of 0.002 or less is a passive patient: no effort, no own breath.
+// The patient's own breathing. The drive grows with arterial CO2 above its set point, with hypoxaemia and
+// with a stiff lung (stretch and J receptors), and falls with the support the ventilator gives. The patient
+// asks for an alveolar ventilation in proportion to the drive and picks the rate of least work for it
+// (Otis' relation with the lung's time constant and the normal airway dead space, so that a larger dead
+// space is answered by a larger minute volume through the CO2 it holds back, not by slower breathing); a
+// stiff lung also quickens the rate (rapid shallow breathing). The muscle effort is the pressure that would
+// move that tidal volume, less part of the support. A motivation of 0.002 or less is a passive patient: no
+// effort, no own breath.
 #pragma once
 
 namespace patient {
@@ -17,6 +20,8 @@ struct DriveProfile {
     double muscleUse = 1;
     double variability = 0.05;        // breath-to-breath spread
     double restingVentilation = 4300; // ml/min alveolar ventilation at drive 1
+    double normalDeadSpace = 120;     // ml, the airway dead space of a normal lung of this size
+    double normalCompliance = 63;     // ml/cmH2O, respiratory system of a normal lung of this size
 };
 
 struct BreathingIntent {

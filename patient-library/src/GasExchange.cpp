@@ -33,7 +33,7 @@ void inspire(const GasProfile& profile, GasState& state, double volume) {
     double fresh = volume - returning;
     double o2 = returning * state.airwayO2 + fresh * state.inspiredO2;
     double co2 = returning * state.airwayCO2;
-    double dead = profile.alveolarDeadShare;
+    double dead = state.deadShare;
     state.perfusedO2 += (1 - dead) * o2;
     state.perfusedCO2 += (1 - dead) * co2;
     state.deadO2 += dead * o2;
@@ -48,7 +48,7 @@ void expire(const GasProfile& profile, GasState& state, double volume, double ga
         return;
     }
     double airwayBefore = state.airwayAlveolarGas;
-    double dead = profile.alveolarDeadShare;
+    double dead = state.deadShare;
     double perfusedGas = std::max((1 - dead) * gasBefore, 1.0);
     double deadGas = std::max(dead * gasBefore, 1.0);
     double fromPerfused = (1 - dead) * volume;
@@ -85,11 +85,12 @@ void expire(const GasProfile& profile, GasState& state, double volume, double ga
 }
 
 void exchange(const GasProfile& profile, GasState& state, double gas, double openLungShare, double dt) {
-    double perfusedGas = std::max((1 - profile.alveolarDeadShare) * gas, 1.0);
+    double perfusedGas = std::max((1 - state.deadShare) * gas, 1.0);
     double alveolarO2Pressure = profile.dryPressure * std::clamp(state.perfusedO2 / perfusedGas, 0.0, 1.0);
     double alveolarCO2Pressure = profile.dryPressure * std::clamp(state.perfusedCO2 / perfusedGas, 0.0, 1.0);
     state.shunt = shuntShare(profile, openLungShare);
-    double capillaryFlow = profile.bloodFlow * (1 - state.shunt);
+    double bloodFlow = profile.bloodFlow * state.flowShare;
+    double capillaryFlow = bloodFlow * (1 - state.shunt);
 
     double capillaryO2 = oxygenContent(alveolarO2Pressure, profile.oxygenCapacity);
     double uptake = capillaryFlow * (capillaryO2 - state.venousO2Content);
@@ -105,11 +106,11 @@ void exchange(const GasProfile& profile, GasState& state, double gas, double ope
     state.sampledO2 += (state.arterialO2 - state.sampledO2) * profile.arterialMixing;
     state.sampledCO2 += (state.arterialCO2 - state.sampledCO2) * profile.arterialMixing;
 
-    double venousChange = profile.bloodFlow * (arterialContent - state.venousO2Content) - profile.oxygenUse;
+    double venousChange = bloodFlow * (arterialContent - state.venousO2Content) - profile.oxygenUse;
     state.venousO2Content = std::clamp(state.venousO2Content + dt * venousChange / profile.venousVolume, 0.0,
                                        profile.oxygenCapacity + 0.03);
-    double tissueChange = profile.carbonDioxideOutput - profile.bloodFlow * profile.carbonDioxideSlope *
-                                                            (state.venousCO2 - state.arterialCO2);
+    double tissueChange = profile.carbonDioxideOutput -
+                          bloodFlow * profile.carbonDioxideSlope * (state.venousCO2 - state.arterialCO2);
     state.venousCO2 = std::clamp(state.venousCO2 + dt * tissueChange / profile.carbonDioxideStore, 1.0,
                                  profile.highestVenousCO2);
 }
@@ -117,12 +118,12 @@ void exchange(const GasProfile& profile, GasState& state, double gas, double ope
 } // namespace
 
 double alveolarO2(const GasProfile& profile, const GasState& state, double lungVolume) {
-    double gas = std::max((1 - profile.alveolarDeadShare) * gasVolume(profile, lungVolume), 1.0);
+    double gas = std::max((1 - state.deadShare) * gasVolume(profile, lungVolume), 1.0);
     return profile.dryPressure * std::clamp(state.perfusedO2 / gas, 0.0, 1.0);
 }
 
 double alveolarCO2(const GasProfile& profile, const GasState& state, double lungVolume) {
-    double gas = std::max((1 - profile.alveolarDeadShare) * gasVolume(profile, lungVolume), 1.0);
+    double gas = std::max((1 - state.deadShare) * gasVolume(profile, lungVolume), 1.0);
     return profile.dryPressure * std::clamp(state.perfusedCO2 / gas, 0.0, 1.0);
 }
 
@@ -135,6 +136,7 @@ void settleGases(const GasProfile& profile, GasState& state, double lungVolume, 
     double alveolarO2Pressure =
         std::max(fio2 * profile.dryPressure - arterialCO2 * (fio2 + (1 - fio2) / respiratoryQuotient), 20.0);
     state = GasState{};
+    state.deadShare = dead;
     state.inspiredO2 = fio2;
     state.perfusedO2 = (1 - dead) * gas * alveolarO2Pressure / profile.dryPressure;
     state.perfusedCO2 = (1 - dead) * gas * arterialCO2 / profile.dryPressure;
@@ -159,6 +161,26 @@ void settleGases(const GasProfile& profile, GasState& state, double lungVolume, 
     state.venousCO2 =
         arterialCO2 + profile.carbonDioxideOutput / (profile.bloodFlow * profile.carbonDioxideSlope);
     state.capnogram = 0;
+}
+
+void setAlveolarDeadShare(GasState& state, double share, double lungVolume, const GasProfile& profile) {
+    share = std::clamp(share, 0.0, 0.9);
+    double gas = gasVolume(profile, lungVolume);
+    double moved = (share - state.deadShare) * gas; // ml of gas that changes side
+    if (moved > 0) {
+        double part = moved / std::max((1 - state.deadShare) * gas, 1.0);
+        state.deadO2 += part * state.perfusedO2;
+        state.deadCO2 += part * state.perfusedCO2;
+        state.perfusedO2 -= part * state.perfusedO2;
+        state.perfusedCO2 -= part * state.perfusedCO2;
+    } else if (moved < 0) {
+        double part = -moved / std::max(state.deadShare * gas, 1.0);
+        state.perfusedO2 += part * state.deadO2;
+        state.perfusedCO2 += part * state.deadCO2;
+        state.deadO2 -= part * state.deadO2;
+        state.deadCO2 -= part * state.deadCO2;
+    }
+    state.deadShare = share;
 }
 
 void stepGasExchange(const GasProfile& profile, GasState& state, double volumeBefore, double volumeAfter,

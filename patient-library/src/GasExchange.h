@@ -48,6 +48,8 @@ struct GasState {
     bool expiring = false;
     double eliminatedCO2 = 0; // ml STPD leaving the mouth, accumulated
     double shunt = 0.02;
+    double deadShare = 0.09; // share of alveolar gas without perfusion now (grows with overdistension)
+    double flowShare = 1;    // cardiac output now per the profile's (falls with mean airway pressure)
 };
 
 // Fills the stores at steady state for a lung volume, FiO2 and arterial PCO2.
@@ -58,6 +60,9 @@ void settleGases(const GasProfile& profile, GasState& state, double lungVolume, 
 // the whole lung that is recruited.
 void stepGasExchange(const GasProfile& profile, GasState& state, double volumeBefore, double volumeAfter,
                      double fio2, double openLungShare, double dt);
+
+// Changes the unperfused share of the alveolar gas, moving gas between the two so that nothing is lost.
+void setAlveolarDeadShare(GasState& state, double share, double lungVolume, const GasProfile& profile);
 
 double alveolarO2(const GasProfile& profile, const GasState& state, double lungVolume);
 double alveolarCO2(const GasProfile& profile, const GasState& state, double lungVolume);

@@ -10,7 +10,7 @@ namespace {
 constexpr double emptiestShare = 0.02; // outside these the recoil curve continues as a straight line
 constexpr double stiffestShare = 0.98;
 constexpr double logisticScale = 1.702; // logistic curve that matches a normal distribution's
-constexpr int newtonIterations = 4;
+constexpr int newtonIterations = 3;
 constexpr double highestPressure = 200; // cmH2O, any control value is clamped to this range
 constexpr double highestFlow = 5000;    // ml/s
 
@@ -70,43 +70,85 @@ double elastance(const MechanicsProfile& profile, const LungState& state) {
     return lung + 1 / profile.chestCompliance;
 }
 
-MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state, Control control,
-                              double value, double muscle, double dt) {
-    MechanicsSample sample;
+namespace {
+
+// Small airways narrow as the lung empties: below this share of the open capacity the expiratory
+// resistance grows by the collapse factor per tenth of capacity (dynamic airway compression).
+constexpr double collapseShare = 0.6;
+
+double expiratoryResistance(const MechanicsProfile& profile, const LungState& state) {
+    if (profile.airwayCollapse <= 0) {
+        return profile.expiratoryResistance;
+    }
+    double share = std::max(state.volume / capacity(profile, state.open), 0.0);
+    return profile.expiratoryResistance *
+           (1 + profile.airwayCollapse * std::max(0.0, collapseShare - share) / 0.1);
+}
+
+// One pressure-controlled sub-step; returns the flow into the lung.
+double pressureStep(const MechanicsProfile& profile, LungState& state, double airway, double muscle,
+                    double h) {
     double start = state.volume;
-    if (control == Control::pressure) {
-        double airway = std::clamp(value, -highestPressure, highestPressure);
-        double drive = airway - alveolarPressure(profile, state, muscle);
-        double resistance = drive >= 0 ? profile.inspiratoryResistance : profile.expiratoryResistance;
-        // Implicit Euler: V1 = V0 + dt * (Paw - Palv(V1)) / R, solved by Newton's method.
-        LungState next = state;
-        for (int i = 0; i < newtonIterations; ++i) {
-            double residual =
-                next.volume - start - dt * (airway - alveolarPressure(profile, next, muscle)) / resistance;
-            double slope = 1 + dt * elastance(profile, next) / resistance;
-            next.volume -= residual / slope;
+    double drive = airway - alveolarPressure(profile, state, muscle);
+    double resistance = drive >= 0 ? profile.inspiratoryResistance : expiratoryResistance(profile, state);
+    // Implicit Euler: V1 = V0 + h * (Paw - Palv(V1)) / R, solved by Newton's method.
+    LungState next = state;
+    for (int i = 0; i < newtonIterations; ++i) {
+        double residual =
+            next.volume - start - h * (airway - alveolarPressure(profile, next, muscle)) / resistance;
+        double slope = 1 + h * elastance(profile, next) / resistance;
+        next.volume -= residual / slope;
+    }
+    double flow = (next.volume - start) / h;
+    state.volume = next.volume;
+    return flow;
+}
+
+// One volume-controlled sub-step: the leak at the airway takes its share of the delivered flow,
+// Q = Qset - G * (Palv + R * Q).
+double flowStep(const MechanicsProfile& profile, LungState& state, double delivered, double muscle,
+                double h) {
+    double alveolar = alveolarPressure(profile, state, muscle);
+    double flow = (delivered - profile.leakConductance * std::max(alveolar, 0.0)) /
+                  (1 + profile.leakConductance * profile.inspiratoryResistance);
+    flow = std::max(flow, 0.0);
+    state.volume += flow * h;
+    return flow;
+}
+
+} // namespace
+
+MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state, Control control,
+                              double value, double muscleStart, double muscleEnd, double dt) {
+    MechanicsSample sample;
+    int steps = std::max(profile.substeps, 1);
+    double h = dt / steps;
+    double airway = std::clamp(value, -highestPressure, highestPressure);
+    double delivered = std::clamp(value, 0.0, highestFlow);
+    for (int i = 1; i <= steps; ++i) {
+        double muscle = muscleStart + (muscleEnd - muscleStart) * i / steps;
+        double flow = 0;
+        if (control == Control::pressure) {
+            flow = pressureStep(profile, state, airway, muscle, h);
+        } else if (control == Control::flow) {
+            flow = flowStep(profile, state, delivered, muscle, h);
         }
-        state.volume = next.volume;
-        sample.flow = (state.volume - start) / dt;
+        sample.flow = flow;
+        sample.peakInspiratoryFlow = std::max(sample.peakInspiratoryFlow, flow);
+        sample.peakExpiratoryFlow = std::max(sample.peakExpiratoryFlow, -flow);
+    }
+    double muscle = muscleEnd;
+    sample.alveolar = alveolarPressure(profile, state, muscle);
+    if (control == Control::pressure) {
         sample.airway = airway;
         sample.leak = profile.leakConductance * std::max(airway, 0.0);
     } else if (control == Control::flow) {
-        double delivered = std::clamp(value, 0.0, highestFlow);
-        double alveolar = alveolarPressure(profile, state, muscle);
-        double resistance = profile.inspiratoryResistance;
-        // The leak at the airway takes its share of the delivered flow: Q = Qset - G * (Palv + R * Q).
-        double flow = (delivered - profile.leakConductance * std::max(alveolar, 0.0)) /
-                      (1 + profile.leakConductance * resistance);
-        flow = std::max(flow, 0.0);
-        state.volume += flow * dt;
-        sample.flow = flow;
-        sample.airway = alveolarPressure(profile, state, muscle) + resistance * flow;
-        sample.leak = delivered - flow;
+        sample.airway = sample.alveolar + profile.inspiratoryResistance * sample.flow;
+        sample.leak = delivered - sample.flow;
     } else {
-        sample.airway = alveolarPressure(profile, state, muscle);
+        sample.airway = sample.alveolar;
         sample.leak = profile.leakConductance * std::max(sample.airway, 0.0);
     }
-    sample.alveolar = alveolarPressure(profile, state, muscle);
     sample.pleural = chestRecoil(profile, state.volume) - muscle;
     recruit(profile, state);
     return sample;

@@ -4,8 +4,10 @@
 // and near total capacity) and its capacity grows with the recruited share "open", which follows opening and
 // closing pressures spread over the lung (units open above their opening pressure and close only below a
 // lower closing pressure, hence hysteresis and a PEEP response). The chest wall is linear.
-// Pressure-controlled samples are solved implicitly (Newton on the end-of-sample volume), so any resistance
-// and compliance stays stable at 20 ms.
+// Each sample is integrated in sub-steps (2 ms at the usual 20-ms sample), so that peak flows and short time
+// constants keep their closed forms; pressure-controlled sub-steps are solved implicitly (Newton on the
+// end-of-step volume), so any resistance and compliance stays stable. Small airways that narrow as the lung
+// empties limit the expiratory flow (a concave flow-volume limb).
 #pragma once
 
 namespace patient {
@@ -23,6 +25,8 @@ struct MechanicsProfile {
     double openingMean = 6, openingSpread = 3, closingMean = 0, closingSpread = 3; // cmH2O
     double recruitStep = 0.02, derecruitStep = 0.02; // share of the gap closed per sample
     double leakConductance = 0;                      // ml/s per cmH2O of airway pressure
+    double airwayCollapse = 0; // expiratory resistance added per tenth of capacity emptied below 60 %
+    int substeps = 10;         // integration steps per sample
 };
 
 struct LungState {
@@ -33,11 +37,12 @@ struct LungState {
 enum class Control { pressure, flow, occluded };
 
 struct MechanicsSample {
-    double flow = 0;     // ml/s into the lung
-    double airway = 0;   // cmH2O
-    double alveolar = 0; // cmH2O
-    double pleural = 0;  // cmH2O, as the oesophageal balloon sees it
-    double leak = 0;     // ml/s lost at the airway
+    double flow = 0;                                        // ml/s into the lung
+    double airway = 0;                                      // cmH2O
+    double alveolar = 0;                                    // cmH2O
+    double pleural = 0;                                     // cmH2O, as the oesophageal balloon sees it
+    double leak = 0;                                        // ml/s lost at the airway
+    double peakInspiratoryFlow = 0, peakExpiratoryFlow = 0; // ml/s over the sub-steps, both positive
 };
 
 // Static pressures at a state.
@@ -47,10 +52,12 @@ double alveolarPressure(const MechanicsProfile& profile, const LungState& state,
 // Local elastance of the whole system, cmH2O/ml.
 double elastance(const MechanicsProfile& profile, const LungState& state);
 
-// Advances one sample: control value is the airway pressure (pressure), the delivered flow (flow) or
-// ignored (occluded). muscle is the inspiratory muscle pressure, dt in seconds.
+// Advances one sample of dt seconds in the profile's sub-steps: control value is the airway pressure
+// (pressure), the delivered flow (flow) or ignored (occluded). The inspiratory muscle pressure goes from
+// muscleStart to muscleEnd over the sample. The result holds the end-of-sample values and the sub-steps'
+// peak flows.
 MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state, Control control,
-                              double value, double muscle, double dt);
+                              double value, double muscleStart, double muscleEnd, double dt);
 
 // The relaxed volume at an airway pressure with the given recruited share.
 double equilibriumVolume(const MechanicsProfile& profile, double open, double pressure);

@@ -17,12 +17,6 @@ double heartLungIndex(const PatientProfile& profile, const BreathSummary& summar
     return std::clamp(profile.heartLungConstant + profile.heartLungSlope * swing, 0.0, 1.0);
 }
 
-double pulseRate(const PatientProfile& profile, const GasState& gas) {
-    double saturation = oxygenSaturation(gas.sampledO2) * 100;
-    return profile.pulse * (1 + 0.01 * std::max(0.0, 90 - saturation)) +
-           0.3 * std::max(0.0, gas.sampledCO2 - 50);
-}
-
 void writeGases(const PatientProfile& profile, const Patient& patient, float* out) {
     const GasState& gas = patient.gases();
     const BreathSummary& s = patient.summary();
@@ -39,7 +33,7 @@ void writeGases(const PatientProfile& profile, const Patient& patient, float* ou
     out[out::inspiredCo2Volume] = 0;
     out[out::expiredCo2Fraction] = static_cast<float>(s.endTidalCO2 * 0.14);
     out[out::hli] = static_cast<float>(heartLungIndex(profile, s));
-    out[out::pulse] = static_cast<float>(pulseRate(profile, gas));
+    out[out::pulse] = static_cast<float>(patient.pulse());
     out[out::hliQuality] = static_cast<float>(profile.qualityHli);
     out[out::spo2Quality] = static_cast<float>(profile.qualitySpo2);
     out[out::co2Quality] = static_cast<float>(profile.qualityCo2);
@@ -81,7 +75,8 @@ void writeMechanics(const PatientProfile& profile, const BreathSummary& s, float
     out[out::alveolarGlobal] = static_cast<float>(100.0);
 }
 
-void writeVolumes(const PatientProfile& profile, const BreathSummary& s, float* out) {
+void writeVolumes(const PatientProfile& profile, const Patient& patient, float* out) {
+    const BreathSummary& s = patient.summary();
     const BreathForecast& f = s.forecast;
     double rate = 60 / s.timing.cycle;
     double deadSpace = profile.gas.deadSpace;
@@ -106,7 +101,7 @@ void writeVolumes(const PatientProfile& profile, const BreathSummary& s, float* 
     out[out::meanSpontaneousVolume] = static_cast<float>(s.meanSpontaneousVolume);
     out[out::deadSpace] = static_cast<float>(deadSpace);
     out[out::deadSpacePerIbw] = static_cast<float>(deadSpace / profile.idealWeight);
-    double physiological = deadSpace + alveolar * profile.gas.alveolarDeadShare;
+    double physiological = deadSpace + alveolar * patient.gases().deadShare;
     out[out::deadSpaceShare] =
         static_cast<float>(100 * std::min(1.0, physiological / std::max(f.tidalVolume, 1.0)));
     double leak = s.leakVolumeMeasured > 0 ? s.leakVolumeMeasured : f.leakVolume;
@@ -153,7 +148,7 @@ void writeModelOutputs(Patient& patient, double scenarioSeconds, float* out) {
     std::fill(out, out + modelOutputCount, absent);
     writeGases(profile, patient, out);
     writeMechanics(profile, s, out);
-    writeVolumes(profile, s, out);
+    writeVolumes(profile, patient, out);
     writeTiming(s, out);
     out[out::alveolarGlobal] = static_cast<float>(patient.openLungShare() * 100);
     out[out::compartment] = 1;
@@ -198,7 +193,7 @@ void writeApneaOutputs(Patient& patient, float* out) {
     out[apnea::pao2] = static_cast<float>(gas.sampledO2);
     out[apnea::paco2] = static_cast<float>(gas.sampledCO2);
     out[apnea::hli] = static_cast<float>(heartLungIndex(profile, patient.summary()));
-    out[apnea::pulse] = static_cast<float>(pulseRate(profile, gas));
+    out[apnea::pulse] = static_cast<float>(patient.pulse());
     out[apnea::oxygen] = static_cast<float>(patient.lastFio2() * 100);
     out[apnea::hliQuality] = static_cast<float>(profile.qualityHli);
     out[apnea::spo2Quality] = static_cast<float>(profile.qualitySpo2);

@@ -89,9 +89,11 @@ enum class Parameter : int {
     akrl_strt_ets,
     leak_fraction,
     cyc_recr_fct,
+    trigger_pressure,
+    trigger_flow,
 };
 
-inline constexpr std::size_t parameterCount = 80;
+inline constexpr std::size_t parameterCount = 82;
 
 enum class Effect { acts, stored };
 
@@ -169,7 +171,7 @@ inline constexpr std::array<ParameterRow, parameterCount> parameterTable{{
     {"c_stds", 0, 0, 100, Effect::stored, false},
     {"c_pt_recr", 0.08, 0, 0.9, Effect::acts, false},
     {"c_tm_de_to_rec_rt", 1, 0.1, 10, Effect::acts, false},
-    {"c_ff_lowvent", 0, 0, 1, Effect::stored, false},
+    {"c_ff_lowvent", 0, 0, 1, Effect::acts, false}, // small airways narrowing as the lung empties
     {"c_alv_ds", 0.16, 0, 0.6, Effect::acts, false},
     {"c_atel_q", 0.8, 0, 1.5, Effect::acts, false}, // shunt per share of collapsed lung
     {"c_s_diff_o2", 1, 0, 10, Effect::stored, false},
@@ -186,6 +188,8 @@ inline constexpr std::array<ParameterRow, parameterCount> parameterTable{{
     {"akrl_strt_ets", 0.25, 0.05, 0.8, Effect::stored, false},
     {"leak_fraction", 0, 0, 1, Effect::acts, false},
     {"cyc_recr_fct", 1, 0, 10, Effect::stored, false},
+    {"trigger_pressure", 0, 0, 20, Effect::acts, false}, // cmH2O below PEEP; 0: the flow trigger holds
+    {"trigger_flow", 2, 0, 30, Effect::acts, false},     // l/min
 }};
 
 } // namespace patient

@@ -1,5 +1,7 @@
 #include "Patient.h"
 
+#include "OxygenDissociation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -15,6 +17,24 @@ constexpr double longestInspiratoryShare = 0.8;
 constexpr double rateSmoothing = 0.3;
 constexpr double highestPressureVolumeControl = 60; // cmH2O during the pressure-volume sweep
 constexpr double lowestPressureVolumeControl = -10;
+// The effort of a triggered breath runs until it reaches the trigger before the ventilator answers (the
+// trigger delay): at least this long, and a weak effort at most this long.
+constexpr int shortestTriggerSamples = 3;
+constexpr int longestTriggerSamples = 15;
+// Overdistension: the share of the fully recruited capacity filled at the end of inspiration above which
+// compressed capillaries turn alveoli into dead space, and the dead space added when the lung is full.
+constexpr double overdistensionStart = 0.75;
+constexpr double overdistensionSpan = 0.2;
+constexpr double overdistensionDeadSpace = 0.25;
+// Venous return falls with the mean airway pressure above this, by this share per cmH2O.
+constexpr double venousReturnPressure = 10;
+constexpr double venousReturnLoss = 0.015;
+constexpr double lowestCardiacOutput = 0.6;
+// Below this saturation the heart fails after a while: bradycardia and a weak pulse wave.
+constexpr double hypoxicSaturation = 0.6;
+constexpr double hypoxicTolerance = 60; // s
+constexpr double hypoxicFailure = 120;  // s from the first slowing to the lowest pulse
+constexpr double failingPulse = 30;     // 1/min
 
 double finiteOr(double value, double fallback) {
     return std::isfinite(value) ? value : fallback;
@@ -65,7 +85,11 @@ void Patient::restart() {
     summary_.meanAlveolarCO2 = alveolarCO2(profile_.gas, gas_, lung_.volume);
     alveolarCO2Sum_ = 0;
     alveolarCO2Samples_ = 0;
-    intent_ = BreathingIntent{};
+    effort_ = BreathPlan{};
+    triggerOnset_ = -1;
+    hypoxicSeconds_ = 0;
+    perfusion_ = 1;
+    pulse_ = profile_.pulse;
     random_ = firstRandom; // a scenario plays the same breaths every time it starts
     breathStart_ = samples_;
     volumeReference_ = lung_.volume;
@@ -83,7 +107,7 @@ void Patient::resetVolumeReference() {
 SampleResult Patient::step(double data, SampleState state, Maneuver maneuver) {
     refreshProfile();
     double dt = sampleTime_;
-    double muscle = musclePressure(intent_, static_cast<double>(samples_ - breathStart_) * dt);
+    double t = static_cast<double>(samples_ - breathStart_) * dt;
     double value = finiteOr(data, lastControl_);
     Control control = Control::pressure;
     switch (maneuver) {
@@ -103,8 +127,21 @@ SampleResult Patient::step(double data, SampleState state, Maneuver maneuver) {
     if (control == Control::pressure) {
         lastControl_ = value;
     }
+    // A pressure trigger keeps the circuit closed while the patient's effort pulls the airway pressure
+    // down to it; a flow trigger holds PEEP and lets the patient draw the trigger flow.
+    bool triggering = triggerOnset_ >= 0 && samples_ - breathStart_ >= triggerOnset_;
+    if (triggerOnset_ >= 0 && samples_ - breathStart_ == triggerOnset_) {
+        // The volume curve starts again where the patient's effort starts, as the device's does at the
+        // trigger: the gas drawn while triggering belongs to the coming breath.
+        volumeReference_ = lung_.volume;
+    }
+    if (triggering && effort_.triggerOccludes && control == Control::pressure &&
+        state != SampleState::inspiration) {
+        control = Control::occluded;
+    }
     double before = lung_.volume;
-    MechanicsSample sample = stepMechanics(profile_.mechanics, lung_, control, value, muscle, dt);
+    MechanicsSample sample = stepMechanics(profile_.mechanics, lung_, control, value,
+                                           plannedMuscle(effort_, t), plannedMuscle(effort_, t + dt), dt);
     stepGasExchange(profile_.gas, gas_, before, lung_.volume, summary_.request.fio2, openLungShare(), dt);
     if (gas_.expiring) {
         endExpiratoryCapnogram_ = gas_.capnogram;
@@ -113,8 +150,8 @@ SampleResult Patient::step(double data, SampleState state, Maneuver maneuver) {
     alveolarCO2Sum_ += alveolarCO2(profile_.gas, gas_, lung_.volume);
     ++alveolarCO2Samples_;
     ++samples_;
+    followHeart(dt);
 
-    heartPhase_ = std::fmod(heartPhase_ + dt * profile_.pulse / 60, 1.0);
     double beat = std::max(0.0, std::sin(2 * std::numbers::pi * heartPhase_));
     double venousReturn =
         std::max(0.0, 1 - profile_.heartLungSlope * std::max(0.0, sample.airway - summary_.request.peep));
@@ -126,8 +163,25 @@ SampleResult Patient::step(double data, SampleState state, Maneuver maneuver) {
     result.airway = sample.airway;
     result.transpulmonary = sample.airway - sample.pleural;
     result.capnogram = gas_.capnogram;
-    result.plethysmogram = 50 + 50 * beat * beat * venousReturn;
+    result.plethysmogram = 50 + 50 * beat * beat * venousReturn * perfusion_;
     return result;
+}
+
+// The pulse follows the gases; a saturation below what the heart tolerates, held, slows it and weakens
+// the pulse wave (hypoxic bradycardia before arrest).
+void Patient::followHeart(double dt) {
+    double saturation = oxygenSaturation(gas_.sampledO2);
+    if (saturation < hypoxicSaturation) {
+        hypoxicSeconds_ += dt;
+    } else {
+        hypoxicSeconds_ = std::max(0.0, hypoxicSeconds_ - 4 * dt);
+    }
+    double failing = std::clamp((hypoxicSeconds_ - hypoxicTolerance) / hypoxicFailure, 0.0, 1.0);
+    double answering = profile_.pulse * (1 + 0.01 * std::max(0.0, 90 - saturation * 100)) +
+                       0.3 * std::max(0.0, gas_.sampledCO2 - 50);
+    pulse_ = answering + (std::min(failingPulse, answering) - answering) * failing;
+    perfusion_ = 1 - 0.8 * failing;
+    heartPhase_ = std::fmod(heartPhase_ + dt * pulse_ / 60, 1.0);
 }
 
 double Patient::nextSpread() {
@@ -154,7 +208,8 @@ BreathTiming Patient::timeBreath(const BreathRequest& request, BreathPlan& plan)
     double ownCycle = intent.active ? 60 / intent.rate : 0;
     if (intent.active && (setCycle <= 0 || ownCycle < setCycle)) {
         timing.spontaneous = true;
-        timing.cycle = ownCycle;
+        // Whole samples, so that the trigger phase ends where the ventilator answers.
+        timing.cycle = std::max(std::round(ownCycle / sampleTime_), 1.0) * sampleTime_;
     } else if (setCycle > 0) {
         timing.cycle = setCycle;
         intent = BreathingIntent{}; // the machine breathes first: the patient rests in this breath
@@ -214,15 +269,58 @@ void Patient::closeMeasuredBreath() {
     endExpiratoryCapnogram_ = -1;
 }
 
+// The next breath of a patient who breathes at an own cycle is triggered by the patient: its effort
+// begins before the cycle ends, as long before as it takes to reach the trigger (within the usual
+// trigger delay), and the ventilator answers at the end of the cycle.
+void Patient::planTrigger(BreathPlan& plan, const BreathTiming& timing) const {
+    plan.triggerOnset = -1;
+    plan.triggerOccludes = profile_.triggerPressure > 0;
+    if (!timing.spontaneous || !plan.intent.active) {
+        return;
+    }
+    double threshold = plan.triggerOccludes ? profile_.triggerPressure
+                                            : profile_.mechanics.inspiratoryResistance * profile_.triggerFlow;
+    int lead = shortestTriggerSamples;
+    while (lead < longestTriggerSamples && musclePressure(plan.intent, lead * sampleTime_) < threshold) {
+        ++lead;
+    }
+    auto cycle = static_cast<int>(std::lround(timing.cycle / sampleTime_));
+    auto inspiration = static_cast<int>(std::ceil(timing.inspiration / sampleTime_));
+    if (cycle - lead > inspiration + 2) {
+        plan.triggerOnset = (cycle - lead) * sampleTime_;
+    }
+}
+
+// Overdistended alveoli lose their perfusion (dead space grows), and a high mean airway pressure holds
+// back venous return (cardiac output falls).
+void Patient::adaptCirculation(const BreathForecast& forecast) {
+    double filled = forecast.highestVolume / std::max(profile_.mechanics.openCapacity, 1.0);
+    double overdistension = std::clamp((filled - overdistensionStart) / overdistensionSpan, 0.0, 1.0);
+    setAlveolarDeadShare(gas_, profile_.gas.alveolarDeadShare + overdistensionDeadSpace * overdistension,
+                         lung_.volume, profile_.gas);
+    double output =
+        std::clamp(1 - venousReturnLoss * std::max(0.0, forecast.meanPressure - venousReturnPressure),
+                   lowestCardiacOutput, 1.0);
+    gas_.flowShare += (output - gas_.flowShare) * rateSmoothing;
+}
+
 const BreathSummary& Patient::beginBreath(const BreathRequest& request, bool counted) {
     refreshProfile();
     if (counted) {
         closeMeasuredBreath();
     }
+    // The effort that has already begun in the trigger phase goes on into this breath.
+    std::int64_t intoBreath = samples_ - breathStart_;
+    double effortOffset =
+        triggerOnset_ >= 0 && intoBreath >= triggerOnset_ ? (intoBreath - triggerOnset_) * sampleTime_ : 0;
     summary_.request = request;
     BreathPlan plan;
     BreathTiming timing = timeBreath(request, plan);
+    plan.effortOffset = plan.intent.active ? effortOffset : 0;
+    planTrigger(plan, timing);
     BreathForecast forecast = forecastBreath(profile_.mechanics, lung_, plan, sampleTime_);
+    double triggerVolume = effortOffset > 0 ? std::max(lung_.volume - volumeReference_, 0.0) : 0;
+    forecast.tidalVolume += triggerVolume;
     if (plan.flowCycled) {
         timing.inspiration = forecast.inspiration;
     }
@@ -241,11 +339,15 @@ const BreathSummary& Patient::beginBreath(const BreathRequest& request, bool cou
     summary_.compliance = std::clamp(compliance, 0.5, 1000.0);
     summary_.plan = plan;
     summary_.forecast = forecast;
-    volumeReference_ = lung_.volume;
+    if (effortOffset <= 0) {
+        volumeReference_ = lung_.volume;
+    }
     if (counted) {
         summary_.timing = timing;
-        intent_ = plan.intent;
+        effort_ = plan;
         breathStart_ = samples_;
+        triggerOnset_ = plan.triggerOnset >= 0 ? std::lround(plan.triggerOnset / sampleTime_) : -1;
+        adaptCirculation(forecast);
         double rate = 60 / timing.cycle;
         double weight = everBreathed_ ? rateSmoothing : 1.0;
         summary_.rateTotal += (rate - summary_.rateTotal) * weight;
@@ -279,8 +381,8 @@ double Patient::ownRate() const {
     if (parameters_[Parameter::pt_motiv] <= passiveMotivation) {
         return 0;
     }
-    if (intent_.active) {
-        return intent_.rate;
+    if (effort_.intent.active) {
+        return effort_.intent.rate;
     }
     BreathingSituation situation;
     situation.arterialCO2 = gas_.sampledCO2;

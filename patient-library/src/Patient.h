@@ -91,11 +91,15 @@ public:
     bool apneic() const;
     double ownRate() const;
     double lastFio2() const { return summary_.request.fio2; }
+    double pulse() const { return pulse_; }
     double elapsed() const { return samples_ * sampleTime_; }
 
 private:
     void refreshProfile();
     BreathTiming timeBreath(const BreathRequest& request, BreathPlan& plan);
+    void planTrigger(BreathPlan& plan, const BreathTiming& timing) const;
+    void adaptCirculation(const BreathForecast& forecast);
+    void followHeart(double dt);
     void closeMeasuredBreath();
     double nextSpread();
 
@@ -106,12 +110,16 @@ private:
     LungState lung_;
     GasState gas_;
     BreathSummary summary_;
-    BreathingIntent intent_;
+    BreathPlan effort_; // the patient's effort in the breath that runs now, and its trigger phase
 
     std::int64_t samples_ = 0;
     std::int64_t breathStart_ = 0;
     double volumeReference_ = 0;
     double heartPhase_ = 0;
+    double pulse_ = 75;              // 1/min now
+    double hypoxicSeconds_ = 0;      // time spent below the saturation the heart tolerates
+    double perfusion_ = 1;           // share of the normal pulse wave
+    std::int64_t triggerOnset_ = -1; // sample of the breath at which the next breath's effort begins
     double lastControl_ = 5;
     // Measured in the breath's samples.
     double endExpiratoryCapnogram_ = -1;

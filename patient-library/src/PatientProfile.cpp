@@ -15,11 +15,14 @@ constexpr double restingChestPerKg = 36.9;      // ml, chest wall relaxed
 constexpr double chestCompliancePerKg = 3;      // ml/cmH2O
 constexpr double residualGasPerKg = 9;          // ml of gas left at the lung's empty reference
 constexpr double deadSpacePerKg = 1.7;          // ml, airway
-constexpr double recruitmentTime = 0.04;        // s for a unit to open once above its opening pressure
+constexpr double recruitmentTime = 20;          // s for a unit to open once above its opening pressure
+constexpr double integrationStep = 0.002;       // s of the lung's sub-steps
+constexpr double airwayCollapsePerFactor = 4;   // expiratory resistance added per tenth of capacity at 1
 constexpr double venousStorePerKg = 70;         // ml of blood: the circulating volume mixes the oxygen store
 constexpr double carbonDioxideStorePerKg = 0.6; // ml/mmHg
 constexpr double waterVapour = 47;              // mmHg at 37 °C
 constexpr double arterialMixingTime = 10;       // s
+constexpr double normalCompliancePerKg = 0.9;   // ml/cmH2O, respiratory system of a healthy lung
 
 double share(double dt, double timeConstant) {
     return 1 - std::exp(-dt / std::max(timeConstant, 1e-3));
@@ -45,6 +48,8 @@ MechanicsProfile buildMechanics(const ParameterSet& p, double ibw, double dt) {
     m.derecruitStep = share(dt, recruitmentTime * p[Parameter::c_tm_de_to_rec_rt]);
     // leak_fraction 1 loses 1 l/s at 20 cmH2O.
     m.leakConductance = p[Parameter::leak_fraction] * 1000 / 20;
+    m.airwayCollapse = airwayCollapsePerFactor * p[Parameter::c_ff_lowvent];
+    m.substeps = std::max(1, static_cast<int>(std::lround(dt / integrationStep)));
     return m;
 }
 
@@ -52,7 +57,8 @@ GasProfile buildGas(const ParameterSet& p, double ibw, double dt) {
     GasProfile g;
     double barometric = p[Parameter::patm];
     g.dryPressure = barometric - waterVapour;
-    g.stpdToBtps = barometric / g.dryPressure * 310.15 / 273.15;
+    // Gas at body temperature, ambient pressure and saturated with water per gas at 0 °C and 760 mmHg dry.
+    g.stpdToBtps = 760 / g.dryPressure * 310.15 / 273.15;
     g.residualGas = residualGasPerKg * ibw * p[Parameter::frc_mod];
     g.deadSpace = deadSpacePerKg * ibw * p[Parameter::ds_phys_mult];
     g.alveolarDeadShare = p[Parameter::c_alv_ds];
@@ -76,7 +82,7 @@ GasProfile buildGas(const ParameterSet& p, double ibw, double dt) {
     return g;
 }
 
-DriveProfile buildDrive(const ParameterSet& p, const GasProfile& gas) {
+DriveProfile buildDrive(const ParameterSet& p, const GasProfile& gas, double ibw) {
     DriveProfile d;
     d.motivation = p[Parameter::pt_motiv];
     d.carbonDioxideSensitivity = p[Parameter::spont_co2_sensitivity];
@@ -91,6 +97,8 @@ DriveProfile buildDrive(const ParameterSet& p, const GasProfile& gas) {
     double co2PerMinute = gas.carbonDioxideOutput * 60;
     d.restingVentilation =
         863 * co2PerMinute / d.carbonDioxideSetPoint / std::max(1 - gas.alveolarDeadShare, 0.3);
+    d.normalDeadSpace = deadSpacePerKg * ibw;
+    d.normalCompliance = normalCompliancePerKg * ibw;
     return d;
 }
 
@@ -102,7 +110,7 @@ PatientProfile buildProfile(const ParameterSet& p, double sampleTime) {
         std::max(idealBodyWeight(p[Parameter::height], static_cast<int>(p[Parameter::gender])), 3.0);
     profile.mechanics = buildMechanics(p, profile.idealWeight, sampleTime);
     profile.gas = buildGas(p, profile.idealWeight, sampleTime);
-    profile.drive = buildDrive(p, profile.gas);
+    profile.drive = buildDrive(p, profile.gas, profile.idealWeight);
     profile.resistance = p[Parameter::r_mech];
     profile.pulse = p[Parameter::pulse];
     profile.heartLungConstant = p[Parameter::hli_const];
@@ -111,6 +119,8 @@ PatientProfile buildProfile(const ParameterSet& p, double sampleTime) {
     profile.qualityCo2 = p[Parameter::qi_etco2];
     profile.qualityHli = p[Parameter::qi_hli];
     profile.startEndTidalCO2 = p[Parameter::strt_etco2];
+    profile.triggerPressure = p[Parameter::trigger_pressure];
+    profile.triggerFlow = p[Parameter::trigger_flow] / 0.06;
     return profile;
 }
 

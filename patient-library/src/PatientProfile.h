@@ -19,6 +19,8 @@ struct PatientProfile {
     double heartLungConstant = 0.04, heartLungSlope = 0.004;
     double qualitySpo2 = 1, qualityCo2 = 1, qualityHli = 1;
     double startEndTidalCO2 = 38; // mmHg
+    double triggerPressure = 0;   // cmH2O below PEEP that the ventilator waits for, 0 for a flow trigger
+    double triggerFlow = 33;      // ml/s of the flow trigger
 };
 
 PatientProfile buildProfile(const ParameterSet& parameters, double sampleTime);

@@ -3,6 +3,7 @@
 #include "ElementQuery.h"
 #include "ISimulator.h"
 #include "Injector.h"
+#include "LoopClock.h"
 #include "ModelOutput.h"
 #include "PatientPanel.h"
 #include "SimulatorManager.h"
@@ -90,7 +91,7 @@ bedside::BloodGasReading BGAPanelManager::Reading() const {
         return _source();
     }
     bedside::BloodGasReading reading;
-    reading.time = _loop != nullptr ? _loop->now() : QDateTime::currentDateTime();
+    reading.time = platform::loopNow(_loop, "The blood-gas panel");
     if (const ISimulator* simulator = mdlSimulatorManager::Instance()) {
         reading.paO2MmHg = simulator->GetModelOutput(mdl_outNum_full_set::MDL_O_PAO2);
         reading.paCO2MmHg = simulator->GetModelOutput(mdl_outNum_full_set::MDL_O_PACO2);

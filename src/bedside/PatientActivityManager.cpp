@@ -276,13 +276,21 @@ void mdlUIPatientActivyManager::onUpdate(double) {
     if (key_base != 0 && _input->isKeyHeld(key_base)) {
         if (_input->keyWentDown(key_increase) && !_Is_BlockerVisible &&
             _currentActivityState == mdlPatientActivityState::passive) {
+            PlayClick();
             SwitchTo(QStringLiteral("active"));
         } else if (_input->keyWentDown(key_decrease) && !_Is_BlockerVisible &&
                    _currentActivityState == mdlPatientActivityState::active) {
+            PlayClick();
             SwitchTo(QStringLiteral("passive"));
         }
     }
     SecondaryKeys();
+}
+
+void mdlUIPatientActivyManager::PlayClick() {
+    if (PlaySoundOnKeyPressed) {
+        ClickPlayer::PlayOn(clickPlayer, sceneObject());
+    }
 }
 
 void mdlUIPatientActivyManager::SecondaryKeys() {
@@ -298,6 +306,7 @@ void mdlUIPatientActivyManager::SecondaryKeys() {
         } else {
             continue;
         }
+        PlayClick();
         const float value = parametersteps::Clamp(
             parametersteps::SnapToStep(secondary->currentValue + increment, increment),
             static_cast<float>(secondary->MinMax_Value.x()), static_cast<float>(secondary->MinMax_Value.y()));

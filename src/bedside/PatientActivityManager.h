@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClickPlayer.h"
 #include "Component.h"
 #include "EventManager.h"
 #include "PatientControlEnvironment.h"
@@ -109,6 +110,8 @@ class mdlUIPatientActivyManager : public platform::Component {
     Q_PROPERTY(int keyBase MEMBER key_base)
     Q_PROPERTY(int keyIncrease MEMBER key_increase)
     Q_PROPERTY(int keyDecrease MEMBER key_decrease)
+    Q_PROPERTY(bool playSoundOnKeyPressed MEMBER PlaySoundOnKeyPressed)
+    Q_PROPERTY(pneumora::ClickPlayer* clickPlayer MEMBER clickPlayer)
     Q_PROPERTY(bool active READ isActive NOTIFY stateChanged)
     Q_PROPERTY(bool switching READ isSwitching NOTIFY stateChanged)
 
@@ -126,6 +129,9 @@ public:
     int key_base = Qt::Key_Space;
     int key_increase = Qt::Key_Space;
     int key_decrease = Qt::Key_Space;
+    bool PlaySoundOnKeyPressed = false;
+    // The click of the shortcuts; the first click player of this object when none is set.
+    QPointer<ClickPlayer> clickPlayer;
 
     PatientControlEnvironment& Environment() { return _environment; }
     // The selected mode's rights for an active (true) or passive patient; the facade's unless set.
@@ -167,6 +173,7 @@ private:
     void Settle();
     platform::Routine SwitchRoutine(QList<Actions*> actions);
     void SecondaryKeys();
+    void PlayClick();
 
     PatientControlEnvironment _environment;
     std::function<bool(bool)> _rights;

@@ -2,6 +2,7 @@
 
 #include "FrameLoop.h"
 #include "LogEventData.h"
+#include "LoopClock.h"
 #include "SimulatorManager.h"
 #include "VentilatorModel.h"
 
@@ -24,7 +25,7 @@ ISimulator* PatientControlEnvironment::Simulator() const {
 }
 
 QDateTime PatientControlEnvironment::Now() const {
-    return loop_ != nullptr ? loop_->now() : QDateTime::currentDateTime();
+    return platform::loopNow(loop_, "The patient controls");
 }
 
 void PatientControlEnvironment::Log(const QString& text) const {

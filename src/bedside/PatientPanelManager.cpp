@@ -197,6 +197,19 @@ void PatientPanelManager::SetConditionDropdownChoices(const QStringList& choices
         list->setChoices(choices);
         list->SetIndexWithoutNotify(selectedIndex);
     }
+    ShowConditionChoicesInLanguage();
+}
+
+void PatientPanelManager::ShowConditionChoicesInLanguage() {
+    PneumoraDropdownField* list = Panel() == nullptr ? nullptr : Panel()->ConditionList();
+    if (list == nullptr || Context() == nullptr) {
+        return;
+    }
+    QStringList shown;
+    for (const QString& choice : list->choices()) {
+        shown.append(Context()->TranslatedText(choice));
+    }
+    list->setShownChoices(shown);
 }
 
 void PatientPanelManager::SetConditionBlockerVisibility(bool visible) {
@@ -205,6 +218,11 @@ void PatientPanelManager::SetConditionBlockerVisibility(bool visible) {
 
 void PatientPanelManager::SetConditionBlockerText(const QString& text) {
     SetBlockerText(PatientPanel::ConditionItem, text);
+}
+
+void PatientPanelManager::SetConditionNoticeVisibility(bool visible) {
+    SetElementVisible(Panel() == nullptr ? nullptr : Panel()->Part(QStringLiteral("LabelConditionNotice")),
+                      visible);
 }
 
 void PatientPanelManager::SetGenderValue(int value) {

@@ -72,6 +72,8 @@ public:
     void SetConditionDropdownChoices(const QStringList& choices, int selectedIndex);
     void SetConditionBlockerVisibility(bool visible);
     void SetConditionBlockerText(const QString& text);
+    // The notice under the condition list that the chosen condition could not be loaded.
+    void SetConditionNoticeVisibility(bool visible);
 
     // Gender, height and weight.
     void SetGenderValue(int value);
@@ -134,7 +136,12 @@ private:
     void NameGroupButtons(const QString& item, const QStringList& names);
     void ConnectControls();
     void DisconnectControls();
-    void OnOpenPanel() { ShowPanel(); }
+    // The condition names are keys: each appearance shows them in the panel's language then.
+    void OnOpenPanel() {
+        ShowPanel();
+        ShowConditionChoicesInLanguage();
+    }
+    void ShowConditionChoicesInLanguage();
     void OnClosePanel() { HidePanel(); }
     void OnEnvironmentLoaded();
     void OnFirstClose();

@@ -4,14 +4,21 @@
 #include "Input.h"
 #include "NumberFormat.h"
 #include "PatientModel.h"
+#include "PatientPanel.h"
 #include "PatientPanelManager.h"
+#include "PneumoraButton.h"
+#include "PneumoraButtonGroup.h"
 #include "PopupEventMessage.h"
 #include "RunScenes.h"
 #include "ScenarioManager.h"
 #include "SceneManager.h"
+#include "UIElement.h"
+#include "UIEvent.h"
 #include "VentilatorModel.h"
 
 #include <QMetaObject>
+#include <optional>
+#include <utility>
 
 namespace pneumora {
 
@@ -80,6 +87,13 @@ void mdlUIPatientConditionSetting::onEnabled() {
             this, &mdlUIPatientConditionSetting::OnDropdownValueChanged);
         panel->SetConditionBlockerVisibility(false);
         panel->SetConditionBlockerText(BlockerMessage);
+        if (PatientPanel* element = panel->Panel()) {
+            _blocker = element->Blocker(PatientPanel::ConditionItem);
+        }
+        if (!_blocker.isNull()) {
+            connect(_blocker, &platform::UIElement::clicked, this,
+                    &mdlUIPatientConditionSetting::OnBlockerClicked, Qt::UniqueConnection);
+        }
     }
     scenePatient(patientModel);
     // The scenarios may have been loaded before this component was.
@@ -95,6 +109,10 @@ void mdlUIPatientConditionSetting::onDisabled() {
     if (patientPanelManager != nullptr) {
         patientPanelManager->OnConditionDropdownValueChanged.unsubscribe(
             this, &mdlUIPatientConditionSetting::OnDropdownValueChanged);
+    }
+    if (!_blocker.isNull()) {
+        disconnect(_blocker, &platform::UIElement::clicked, this,
+                   &mdlUIPatientConditionSetting::OnBlockerClicked);
     }
 }
 
@@ -114,6 +132,7 @@ void mdlUIPatientConditionSetting::OnScenarioLoaded() {
     const int shown = current >= 1 && current <= _scenarioNames.size() ? current - 1 : 0;
     if (PatientPanelManager* panel = scenePanel(patientPanelManager)) {
         panel->SetConditionDropdownChoices(_scenarioNames, shown);
+        panel->SetConditionNoticeVisibility(!scenarios->conditionNotice().isEmpty());
     }
     Q_EMIT scenarioNamesChanged();
 }
@@ -122,8 +141,18 @@ void mdlUIPatientConditionSetting::OnDropdownValueChanged(int index) {
     if (index == 1 || index == 2) {
         OpenPopup(*_uiEvents, PopupType::ARDS_SCENARIO_INFO);
     }
+    // A condition is the lungs' state: the patient chosen (gender and height) stays as chosen, whatever
+    // patient the scenario itself describes.
+    mdlPatientModel* patient = scenePatient(patientModel);
+    const std::optional<std::pair<mdlGender, float>> chosen =
+        patient != nullptr ? std::optional(std::pair(patient->Gender, patient->Height_cm)) : std::nullopt;
     if (mdlScenarioManager* scenarios = mdlScenarioManager::Instance()) {
         scenarios->OnScenarioChange(index);
+    }
+    if (patient != nullptr && chosen &&
+        (patient->Gender != chosen->first || patient->Height_cm != chosen->second)) {
+        patient->SetGender(chosen->first);
+        patient->SetHeight(mdlVentilatorParameterType::Height_cm, chosen->second);
     }
     EnforcePatientSettings();
 }
@@ -159,7 +188,16 @@ void mdlUIPatientConditionSetting::onUpdate(double) {
     const bool baseHeld = (key_base != 0 && _input->isKeyHeld(key_base)) ||
                           (key_baseAlt != 0 && _input->isKeyHeld(key_baseAlt));
     if (baseHeld && _input->keyWentDown(key_action)) {
+        if (PlaySoundOnKeyPressed) {
+            ClickPlayer::PlayOn(clickPlayer, sceneObject());
+        }
         ReloadCurrentScenario();
+    }
+}
+
+void mdlUIPatientConditionSetting::OnBlockerClicked() {
+    if (!notAvailableMessage.isNull()) {
+        QMetaObject::invokeMethod(notAvailableMessage.data(), "ShowMessage", Q_ARG(QString, BlockerMessage));
     }
 }
 
@@ -266,6 +304,16 @@ void mdlUIPatientTypeSetting::inject(platform::Injector& injector) {
 }
 
 void mdlUIPatientTypeSetting::onEnabled() {
+    // Only adults are simulated: the other two types look unavailable (and still say so when tapped).
+    PatientPanelManager* manager = scenePanel(patientPanelManager);
+    PatientPanel* panel = manager != nullptr ? manager->Panel() : nullptr;
+    if (PneumoraButtonGroup* types =
+            panel != nullptr ? panel->ButtonGroup(PatientPanel::TypeItem) : nullptr) {
+        const QList<PneumoraButton*> buttons = types->Buttons();
+        for (qsizetype index = 1; index < buttons.size(); ++index) {
+            buttons.at(index)->setValue(PneumoraButton::VisualState::Disabled);
+        }
+    }
     _uiEvents->Subscribe(UIEventType::CLICK_PATIENT_TYPE_ADULT_BUTTON, this,
                          &mdlUIPatientTypeSetting::SetAdultPatientType);
     _uiEvents->Subscribe(UIEventType::CLICK_PATIENT_TYPE_PEDIATRIC_BUTTON, this,

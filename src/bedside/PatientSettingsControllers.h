@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClickPlayer.h"
 #include "Component.h"
 #include "EventManager.h"
 #include "KeyCode.h"
@@ -14,7 +15,8 @@
 
 namespace platform {
 class Input;
-}
+class UIElement;
+} // namespace platform
 
 namespace pneumora {
 
@@ -38,6 +40,11 @@ class mdlUIPatientConditionSetting : public platform::Component {
     Q_PROPERTY(int keyBase MEMBER key_base)
     Q_PROPERTY(int keyBaseAlt MEMBER key_baseAlt)
     Q_PROPERTY(int keyAction MEMBER key_action)
+    Q_PROPERTY(bool playSoundOnKeyPressed MEMBER PlaySoundOnKeyPressed)
+    Q_PROPERTY(pneumora::ClickPlayer* clickPlayer MEMBER clickPlayer)
+    // Where a tap on the blocked list says why it is blocked: an object with ShowMessage(term), the
+    // scene's not-available message.
+    Q_PROPERTY(QObject* notAvailableMessage MEMBER notAvailableMessage)
     Q_PROPERTY(QStringList scenarioNames READ scenarioNames NOTIFY scenarioNamesChanged)
 
 public:
@@ -51,6 +58,9 @@ public:
     int key_base = 0;
     int key_baseAlt = 0;
     int key_action = 0;
+    bool PlaySoundOnKeyPressed = false;
+    QPointer<ClickPlayer> clickPlayer;
+    QPointer<QObject> notAvailableMessage;
 
     QStringList scenarioNames() const { return _scenarioNames; }
     void ReloadCurrentScenario();
@@ -71,10 +81,14 @@ protected:
     void onUpdate(double seconds) override;
 
 private:
+    // While ventilating the list is covered but still names the condition; a tap on it gives the reason.
+    void OnBlockerClicked();
+
     EventManager<ScenarioEventType>* _scenarioEvents = nullptr;
     EventManager<UIEventType>* _uiEvents = nullptr;
     platform::Input* _input = nullptr;
     QStringList _scenarioNames;
+    QPointer<platform::UIElement> _blocker;
 };
 
 // Gender and height of the patient, with the ideal body weight that follows, shown each time the panel

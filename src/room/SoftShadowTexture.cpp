@@ -24,6 +24,14 @@ void SoftShadowTexture::setStrength(float strength) {
     }
 }
 
+void SoftShadowTexture::setColor(const QColor& color) {
+    if (color != m_Color) {
+        m_Color = color;
+        Q_EMIT strengthChanged();
+        rebuild();
+    }
+}
+
 float SoftShadowTexture::opacityAt(float u, float v, float strength) {
     const float x = u * 2.0F - 1.0F;
     const float y = v * 2.0F - 1.0F;
@@ -39,7 +47,9 @@ void SoftShadowTexture::rebuild() {
             const float opacity = opacityAt((static_cast<float>(column) + 0.5F) / Side,
                                             (static_cast<float>(row) + 0.5F) / Side, m_Strength);
             char* pixel = pixels.data() + (row * Side + column) * 4;
-            pixel[0] = pixel[1] = pixel[2] = 0;
+            pixel[0] = static_cast<char>(m_Color.red());
+            pixel[1] = static_cast<char>(m_Color.green());
+            pixel[2] = static_cast<char>(m_Color.blue());
             pixel[3] = static_cast<char>(std::lround(opacity * 255.0F));
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QQuick3DTextureData>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,10 +14,14 @@ class SoftShadowTexture : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float strength READ strength WRITE setStrength NOTIFY strengthChanged)
+    // Black for a shadow; a light colour makes the same falloff a pool of light.
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY strengthChanged)
 
 public:
     explicit SoftShadowTexture(QQuick3DObject* parent = nullptr);
 
+    QColor color() const { return m_Color; }
+    void setColor(const QColor& color);
     float strength() const { return m_Strength; }
     void setStrength(float strength);
 
@@ -30,6 +35,7 @@ private:
     void rebuild();
 
     float m_Strength = 0.55F;
+    QColor m_Color = Qt::black;
 };
 
 } // namespace pneumora

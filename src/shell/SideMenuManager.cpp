@@ -238,7 +238,12 @@ void SideMenuManager::ConfirmQuitSimulation() {
 }
 
 void SideMenuManager::ExitApp() {
-    m_Scenes->quit();
+    // Leaving ends the session as Home does, so it asks the same question first.
+    m_QuitConfirmation->Open(PopupType::QUIT_SIMULATION_CONFIRM, [this](PopupRequest::Answer answer) {
+        if (answer == PopupRequest::Answer::Ok) {
+            m_Scenes->quit();
+        }
+    });
 }
 
 void SideMenuManager::StopSimulation() {

@@ -15,6 +15,7 @@
 #include "mdlPneumoraManager.h"
 #include "mdlServiceHelper.h"
 
+#include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -175,21 +176,50 @@ platform::Routine mdlAddressableAssetsManager::StartRoutine() {
 
     PublishStatus(loadingStatusStrings.instantiatingVentilator);
     co_await platform::nextFrame();
-    PlaceVentilator();
-    if (_ventilatorObject.isNull()) {
-        ShowDownloadErrorPopup();
+    if (!AnnounceContent()) {
         co_return;
     }
-    _ventilatorEventManager->Publish(VentilatorEventType::VENTILATOR_DATA_LOADED,
-                                     VentilatorDataLoadedEventMessage::GetPooled(AnnouncedVentilatorData()));
     PublishStatus(loadingStatusStrings.activatingScene);
     co_await platform::nextFrame();
 
     m_Content->releaseUnused();
     PlaceCamera();
     co_await platform::waitSeconds(0.1);
-    _addressableLoadingEventManager->Publish(AddressableLoadingEventType::ENVIRONMENT_LOADED);
+    try {
+        _addressableLoadingEventManager->Publish(AddressableLoadingEventType::ENVIRONMENT_LOADED);
+    } catch (const std::exception& error) {
+        ShowContentErrorPopup(QString::fromUtf8(error.what()));
+        co_return;
+    }
     _UIEventManager->Publish(UIEventType::CLOSE_LOADING_PANEL);
+}
+
+// The scenarios went out with SCENARIOS_LOADED; the device and its definition data follow. A receiver's
+// exception (the patient model refusing to start) is the loading screen's error, not the end of the
+// routine with the loading screen up for good.
+bool mdlAddressableAssetsManager::AnnounceContent() {
+    try {
+        PlaceVentilator();
+        if (_ventilatorObject.isNull()) {
+            ShowContentErrorPopup(
+                _ventilatorData ? QStringLiteral("%1: field '%2' names no device model")
+                                      .arg(_ventilatorData->address(), QString::fromLatin1(kDeviceModelField))
+                                : QStringLiteral("%1: no entry for the device %2, version %3")
+                                      .arg(m_AddressablesAddress, idName(_ventilatorId),
+                                           nameOf(_ventilatorSoftwareVersion)));
+            return false;
+        }
+        auto message = VentilatorDataLoadedEventMessage::GetPooled(AnnouncedVentilatorData());
+        _ventilatorEventManager->Publish(VentilatorEventType::VENTILATOR_DATA_LOADED, message);
+        if (!message->Refusal.isEmpty()) {
+            ShowContentErrorPopup(message->Refusal);
+            return false;
+        }
+    } catch (const std::exception& error) {
+        ShowContentErrorPopup(QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
 }
 
 platform::Routine mdlAddressableAssetsManager::LoadEnvironment(bool& failed) {
@@ -217,7 +247,7 @@ platform::Routine mdlAddressableAssetsManager::LoadEnvironment(bool& failed) {
         if (!_environmentSceneHandle->succeeded() || _environmentSceneHandle->root() == nullptr) {
             Logger::LogWarning(QStringLiteral("Environment scene ") + environment.environmentName +
                                QStringLiteral(" failed to load..."));
-            ShowDownloadErrorPopup();
+            ShowLoadError(*_environmentSceneHandle);
             failed = true;
             co_return;
         }
@@ -250,7 +280,7 @@ platform::Routine mdlAddressableAssetsManager::LoadVentilatorData(bool& failed) 
     co_await waitUntilDone(load, [this](float percent) { PublishProgress(percent); });
     if (!load->succeeded()) {
         Logger::LogWarning(QStringLiteral("VentilatorData %1 failed to load...").arg(idName(_ventilatorId)));
-        ShowDownloadErrorPopup();
+        ShowLoadError(*load);
         failed = true;
         co_return;
     }
@@ -274,7 +304,7 @@ platform::Routine mdlAddressableAssetsManager::LoadScenarios(bool& failed) {
         if (!load->succeeded()) {
             Logger::LogWarning(QStringLiteral("Scenario ") + scenario.scenarioName +
                                QStringLiteral(" failed to load..."));
-            ShowDownloadErrorPopup();
+            ShowLoadError(*load);
             failed = true;
             co_return;
         }
@@ -284,8 +314,14 @@ platform::Routine mdlAddressableAssetsManager::LoadScenarios(bool& failed) {
     }
     Logger::Log(QStringLiteral("All scenarios loaded"));
     QList<LoadedAsset> scenarios(m_Scenarios.begin(), m_Scenarios.end());
-    _addressableLoadingEventManager->Publish(AddressableLoadingEventType::SCENARIOS_LOADED,
-                                             ScenariosLoadedEventMessage::GetPooled(scenarios));
+    try {
+        _addressableLoadingEventManager->Publish(AddressableLoadingEventType::SCENARIOS_LOADED,
+                                                 ScenariosLoadedEventMessage::GetPooled(scenarios));
+    } catch (const std::exception& error) {
+        ShowContentErrorPopup(QString::fromUtf8(error.what()));
+        failed = true;
+        co_return;
+    }
     PublishProgress(100.0F);
 }
 
@@ -344,6 +380,28 @@ void mdlAddressableAssetsManager::ShowDownloadErrorPopup() {
             OnClickCancel();
         }
     });
+}
+
+void mdlAddressableAssetsManager::ShowContentErrorPopup(const QString& cause) {
+    qWarning().noquote() << QStringLiteral("The simulator does not open: ") + cause;
+    m_DownloadError->Open(
+        PopupType::CONTENT_ERROR_RETRY_CANCEL,
+        [this](PopupRequest::Answer answer) {
+            if (answer == PopupRequest::Answer::Ok) {
+                OnClickRetry();
+            } else {
+                OnClickCancel();
+            }
+        },
+        cause);
+}
+
+void mdlAddressableAssetsManager::ShowLoadError(const platform::ContentLoad& load) {
+    if (load.lostInTransfer()) {
+        ShowDownloadErrorPopup();
+    } else {
+        ShowContentErrorPopup(QStringLiteral("%1: %2").arg(load.address(), load.error()));
+    }
 }
 
 void mdlAddressableAssetsManager::OnClickCancel() {
@@ -450,7 +508,7 @@ void mdlAddressableAssetsManager::OnLanguageLoaded(const std::shared_ptr<platfor
     if (!load->succeeded()) {
         Logger::LogWarning(QStringLiteral("Language content ") + code + QStringLiteral(" failed to load"));
         m_Languages.remove(code);
-        ShowDownloadErrorPopup();
+        ShowLoadError(*load);
         return;
     }
     Logger::Log(QStringLiteral("Language loaded: ") + code);

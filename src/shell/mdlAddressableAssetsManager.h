@@ -76,6 +76,12 @@ public:
     QObject* VentilatorObject() const { return _ventilatorObject; }
 
     void ShowDownloadErrorPopup();
+    // Content of the local folder that cannot be used: the popup names the file and field, with Retry
+    // and Cancel as a download failure has.
+    void ShowContentErrorPopup(const QString& cause);
+    // The popup for a failed load: a lost transfer asks to check the connection, anything else names
+    // the file.
+    void ShowLoadError(const platform::ContentLoad& load);
     void OnClickCancel();
     void OnClickRetry();
 
@@ -93,6 +99,8 @@ private:
     platform::Routine LoadVentilatorData(bool& failed);
     platform::Routine LoadScenarios(bool& failed);
     void PlaceVentilator();
+    // Announces the loaded content; false when a receiver refused it or threw, with the popup shown.
+    bool AnnounceContent();
     void PlaceCamera();
     platform::Routine Retry();
     platform::Routine ReleaseScene();

@@ -81,6 +81,15 @@ void mdlAddressableManager::onStarted() {
 void mdlAddressableManager::onDestroyed() {
     ReleaseSceneAsync();
     m_Content->releaseUnused();
+    m_Content->setFailureHandler({});
+}
+
+void mdlAddressableManager::ResourceManagerExceptionHandler(const platform::ContentLoad& handle,
+                                                            const platform::ContentFailure& exception) {
+    if (exception.kind == platform::ContentFailure::Kind::InvalidAddress) {
+        return;
+    }
+    platform::ContentLoad::LogFailure(handle, exception);
 }
 
 platform::Routine mdlAddressableManager::StartRoutine() {
@@ -94,6 +103,7 @@ platform::Routine mdlAddressableManager::StartRoutine() {
             persistentRoot->setZ(1);
         }
     }
+    m_Content->setFailureHandler(&mdlAddressableManager::ResourceManagerExceptionHandler);
     DisplayLoadingScreen(QString(), LoadingLocaleStatusStr, StartupScene);
     ReadCommandLine();
     while (!_areLocalesInitialized) {

@@ -18,6 +18,8 @@ namespace platform {
 class ContentLoader;
 class SceneLoad;
 class SceneManager;
+class ContentLoad;
+struct ContentFailure;
 } // namespace platform
 
 namespace pneumora {
@@ -65,6 +67,10 @@ public:
     bool IsLoading() const { return m_Loading; }
 
     void DisplayLoadingScreen(const QString& title, const QString& status, mdlAddressableScene sceneToLoad);
+    // The content system's failure handler while this component lives: an address that names no content
+    // is left to the flow's own status check and message; every other failure is a content warning.
+    static void ResourceManagerExceptionHandler(const platform::ContentLoad& handle,
+                                                const platform::ContentFailure& exception);
     void ShowDownloadErrorPopup();
     void OnClickCancel();
     void OnClickRetry();

@@ -32,6 +32,10 @@ void mdlLocalizedUserMessageManager::onDisabled() {
 }
 
 void mdlLocalizedUserMessageManager::OnGameEventMessage(const QString& name) {
+    if (name == QLatin1String("HideUserMessage")) {
+        HideMessage();
+        return;
+    }
     const std::array notices{
         std::pair{QStringLiteral("ShowFeatureNotAvailableMessage"), &FeatureNotAvailable},
         std::pair{QStringLiteral("ShowModeNotAvailableActivePatientMessage"), &ModeNotAvailableActivePatient},

@@ -49,7 +49,7 @@ public:
     void ShowTrainingVideoNotAvailableMessage() { ShowMessage(TrainingVideoNotAvailable); }
     void ShowModeNotAvailableForSelectedScenario() { ShowMessage(ModeNotAvailableSelectedScenario); }
 
-    void ShowMessage(const QString& term);
+    Q_INVOKABLE void ShowMessage(const QString& term);
     void HideMessage();
     void OnGameEventMessage(const QString& name);
 

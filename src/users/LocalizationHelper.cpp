@@ -84,6 +84,10 @@ QString LocalizationHelper::KeyOf(const QQuickItem* textElement) const {
     return QString();
 }
 
+std::optional<QString> LocalizationHelper::Translation(const QString& key) const {
+    return _localizationTable && !key.isEmpty() ? _localizationTable->Get(key) : std::nullopt;
+}
+
 void LocalizationHelper::UpdateLocalizedTextElement(QQuickItem* textElement, const QString& key) {
     if (!_localizedTextElements.Contains(textElement)) {
         qCWarning(localizationLog).noquote()

@@ -42,6 +42,7 @@ public:
     // Code sets an element's text: the element takes `key` as its key and shows its translation, or the
     // key itself when there is none. An element that was not collected is left as it is, with an error.
     void UpdateLocalizedTextElement(QQuickItem* textElement, const QString& key) override;
+    std::optional<QString> Translation(const QString& key) const override;
 
     // The key an element is collected under; empty when it is not collected.
     QString KeyOf(const QQuickItem* textElement) const;

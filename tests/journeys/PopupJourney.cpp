@@ -131,7 +131,7 @@ TEST(PopupJourney, EveryKindHasAnEntryWhoseActionsFindTheirElements) {
             ->findChild<QObject*>(QStringLiteral("PopupPanelManager")));
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->popupSettings, nullptr);
-    for (int value = 1; value <= 25; ++value) {
+    for (int value = 1; value <= 27; ++value) {
         const auto type = static_cast<PopupType>(value);
         pneumora::UIPopupData* data = manager->popupSettings->Find(type);
         ASSERT_NE(data, nullptr) << pneumora::popupTypeName(type).toStdString();

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -34,14 +35,15 @@ using pneumora::EventManager;
 using pneumora::LoadAddressableSceneEventMessage;
 using pneumora::mdlAddressableScene;
 
-// Copies a content folder: links for everything, so that single files can be replaced.
+// Copies a content folder file by file, so that single files can be replaced.
 bool copyContent(const QString& from, const QString& to) {
     QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
         const QString target = to + file.mid(from.size());
         QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::link(file, target)) {
+        // Copies, not links: a link that leads out of the content folder is refused.
+        if (!QFile::copy(file, target)) {
             return false;
         }
     }
@@ -115,7 +117,7 @@ void requestScene(support::AppDriver& driver, mdlAddressableScene scene) {
 // content load, and opens on the simulator with its device in place.
 TEST(ShellJourney, StartUpReachesTheSimulatorThroughTheLoadingScreen) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.stepFrames(2);
     QQuickItem* loading = driver.item(QStringLiteral("LoadingPanel"));
     ASSERT_NE(loading, nullptr);
@@ -141,7 +143,7 @@ TEST(ShellJourney, StartUpReachesTheSimulatorThroughTheLoadingScreen) {
 // one environment and one device, and nothing was reported.
 TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     for (int load = 0; load < 3; ++load) {
@@ -163,7 +165,7 @@ TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
 // device.
 TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.application().content().failLoadsOf(QStringLiteral("ventilators/z9.json"),
                                                QStringLiteral("the connection was lost"));
     driver.warnings().expect(QStringLiteral("Content 'ventilators/z9.json' failed to load"));
@@ -182,8 +184,8 @@ TEST(ShellJourney, ALostDownloadOffersRetryWhichRecovers) {
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
 }
 
-// A malformed start scene fails to load; with no scene loaded before, Cancel goes to the showroom, whose
-// entry opens the simulator until the showroom exists.
+// A malformed start scene fails to load; with no scene loaded before, Cancel goes to the showroom (here a
+// stand-in that holds the simulator).
 TEST(ShellJourney, CancelAfterAFailedFirstLoadGoesToTheShowroom) {
     const QTemporaryDir folder;
     const QDir content(QCoreApplication::applicationDirPath() + QStringLiteral("/../content"));
@@ -210,7 +212,7 @@ TEST(ShellJourney, CancelAfterAFailedFirstLoadGoesToTheShowroom) {
     options.contentFolder = folder.path();
     support::AppDriver driver(options);
     driver.warnings().expect(QStringLiteral("Content 'scenes/Simulator.qml' failed to load"));
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 10.0));
     ASSERT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
@@ -228,7 +230,7 @@ int groupValue(support::AppDriver& driver, const QString& group) {
 // key shows the countdown, the toggle closes and opens the menu, and Home asks before it leaves.
 TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     // The side menu appears when the patient panel, open over the loaded room, first closes.
@@ -291,11 +293,56 @@ TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return findItem(driver, QStringLiteral("LoadingPanel"))->isVisible(); }, 2.0));
-    // Until the showroom exists, its entry opens the simulator again.
+    // Home leads to the showroom, and the simulator scene is gone.
+    ASSERT_TRUE(stepUntil(
+        driver,
+        [&] {
+            QQuickItem* loading = findItem(driver, QStringLiteral("LoadingPanel"));
+            return countItems(driver, QStringLiteral("ShowroomScene")) == 1 && !loading->isVisible();
+        },
+        10.0));
+    driver.stepFrames(2);
+    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 0);
+}
+
+// Exit ends the session as Home does, so it asks the same question first: cancel stays, leave quits.
+TEST(ShellJourney, ExitQuitsOnlyWhenConfirmed) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(support::enterVentilatorScreen(driver));
+    QSignalSpy quit(&driver.application(), &pneumora::Application::quitRequested);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonExitApp")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 2.0));
+    driver.saveScreenshot(QStringLiteral("exit-asks"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonCancel")));
+    driver.stepSeconds(1.0);
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_FALSE(popupUp(driver));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonExitApp")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 2.0));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    EXPECT_EQ(quit.count(), 1);
+}
+
+// Once the scene flow runs, an address that names no content is left to the flow's own check without a
+// content warning; any other failure still warns.
+TEST(ShellJourney, TheSceneFlowSilencesOnlyInvalidAddresses) {
+    support::AppDriver driver;
+    ASSERT_TRUE(driver.start());
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
-    EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
-    EXPECT_EQ(groupValue(driver, QStringLiteral("BottomControlButtonsGroup")), 0);
+    platform::ContentLoader& content = driver.application().content();
+    const auto missing = content.loadAsset(QStringLiteral("ventilators/none.json"));
+    driver.stepFrames(2);
+    EXPECT_EQ(missing->status(), platform::ContentLoad::Status::Failed);
+    content.failLoadsOf(QStringLiteral("ventilators/z9.json"), QStringLiteral("connection lost"));
+    driver.warnings().expect(QStringLiteral("Content 'ventilators/z9.json' failed to load: connection lost"));
+    const auto lost = content.loadAsset(QStringLiteral("ventilators/z9.json"));
+    driver.stepFrames(2);
+    EXPECT_EQ(lost->status(), platform::ContentLoad::Status::Failed);
+    content.clearFailures();
 }
 
 // Listens on the content-loading bus as the scenes' own components do.
@@ -343,7 +390,7 @@ EventManager<AddressableLoadingEventType>& contentBus(support::AppDriver& driver
 // later, a loaded table is handed out again at once, and an unknown code gets nothing.
 TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     ContentListener listener(contentBus(driver));
@@ -362,7 +409,7 @@ TEST(ShellJourney, TheVentilatorLanguageAnswersOnlyTheLastRequest) {
 // and loads it again: the earlier device and environment do not stay behind the new ones.
 TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     ContentListener listener(contentBus(driver));
@@ -386,7 +433,7 @@ TEST(ShellJourney, RetryAfterTheDeviceWasPlacedLeavesOneDevice) {
 // A request made inside the announcement of the scene just loaded is kept and loaded next.
 TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ContentListener listener(contentBus(driver));
     listener.requestAgainOnce = true;
     ASSERT_TRUE(stepUntil(
@@ -395,15 +442,22 @@ TEST(ShellJourney, ARequestInsideTheAnnouncementLoadsNext) {
     EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 1);
 }
 
-// A device and version without an entry has no model to show: the download-error popup says so.
-TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
+// A device and version without an entry has no model to show: the content error says which entry is
+// missing, not that the network failed.
+TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheContentError) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+    // After the command line is read, before the simulator loads.
+    driver.stepFrames(1);
     pneumora::mdlPneumoraManager::Instance()->SetSelectedSoftwareVersion(
         pneumora::mdlVentilatorSoftwareVersion::Two);
+    driver.warnings().expect(
+        QStringLiteral("The simulator does not open: assets/SimulatorAddressables.json"));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 10.0));
-    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Download failed"));
+    EXPECT_EQ(driver.text(QStringLiteral("Title")), QStringLiteral("Content could not be read"));
+    EXPECT_EQ(driver.text(QStringLiteral("PopupDetail")),
+              QStringLiteral("assets/SimulatorAddressables.json: no entry for the device Z9, version Two"));
     EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 0);
     EXPECT_NE(findItem(driver, QStringLiteral("ButtonCancel")), nullptr);
 }
@@ -412,7 +466,7 @@ TEST(ShellJourney, ADeviceWithoutAnEntryGivesTheDownloadErrorPopup) {
 // second notice replaces the text and starts the five seconds again.
 TEST(ShellJourney, ANotAvailableNoticeShowsAToastForFiveSeconds) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     QQuickItem* toast = driver.item(QStringLiteral("UserMessageToast"));

@@ -57,7 +57,7 @@ void expectFinite(const float* values, std::size_t count) {
 TEST(Parameters, ReadBackTheClampedValueAtOnce) {
     startLibrary(1);
     auto rows = configurationRows();
-    ASSERT_EQ(rows.size(), 80u);
+    ASSERT_EQ(rows.size(), 82u);
     for (const Row& row : rows) {
         const std::string& name = row.name;
         auto id = text(name);

@@ -45,27 +45,48 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"CopdVolume", 4, Mode::volume, 0}, Case{"CopdPressure", 4, Mode::pressure, 15}),
     [](const auto& parameterInfo) { return std::string(parameterInfo.param.name); });
 
-class ReportedMechanics : public ::testing::TestWithParam<int> {};
+struct MechanicsCase {
+    const char* name;
+    int scenario;
+    double volume, peep;
+    // Peak minus plateau over flow against r_mech: a recruiting lung goes on opening during the pause
+    // (stress relaxation), so it reads above the airway resistance, as measured in ARDS.
+    double resistanceLow, resistanceHigh;
+    double timeConstantShare; // expiratory time constant against R x C; 0: not exponential (flow limited)
+};
+
+class ReportedMechanics : public ::testing::TestWithParam<MechanicsCase> {};
 
 TEST_P(ReportedMechanics, AgreeWithTheMeasuredBreath) {
-    startLibrary(GetParam());
+    const MechanicsCase& c = GetParam();
+    startLibrary(c.scenario);
     Settings s;
     s.pause = 0.1;
     s.rate = 10;
+    s.volume = c.volume;
+    s.peep = c.peep;
     ventilate(s, 300);
     Breath b = breathe(s, Hold::expiratory);
     const auto& o = b.outputs;
     // The last inspiratory sample with flow holds the peak; the pause's end holds the plateau.
     double resistance = (b.peak - b.plateau) / (b.meanInspiratoryFlow * 0.001);
     double compliance = b.tidalVolume / (b.plateau - b.totalPeep);
-    EXPECT_NEAR(resistance, parameter("r_mech"), 0.1 * parameter("r_mech"));
-    EXPECT_NEAR(resistance, o[2], 0.1 * o[2]);
+    EXPECT_GE(resistance, c.resistanceLow * parameter("r_mech"));
+    EXPECT_LE(resistance, c.resistanceHigh * parameter("r_mech"));
+    EXPECT_NEAR(o[2], parameter("r_mech"), 0.01);
     EXPECT_NEAR(compliance, o[4], 0.1 * o[4]);
     double product = o[2] * o[4] * 0.001;
-    EXPECT_NEAR(expiratoryTimeConstant(b), product, 0.15 * product);
+    if (c.timeConstantShare > 0) {
+        EXPECT_NEAR(expiratoryTimeConstant(b), product, c.timeConstantShare * product);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, ReportedMechanics, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Scenarios, ReportedMechanics,
+                         ::testing::Values(MechanicsCase{"Normal", 1, 500, 5, 0.9, 1.1, 0.15},
+                                           MechanicsCase{"ArdsModerate", 2, 420, 10, 0.9, 1.5, 0.15},
+                                           MechanicsCase{"ArdsSevere", 3, 420, 10, 1.0, 1.5, 0.15},
+                                           MechanicsCase{"Copd", 4, 500, 5, 0.9, 1.1, 0}),
+                         [](const auto& parameterInfo) { return std::string(parameterInfo.param.name); });
 
 TEST(Compliance, FollowsTheComplianceFactor) {
     startLibrary(1);

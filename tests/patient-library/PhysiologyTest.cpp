@@ -183,11 +183,7 @@ TEST(Apnea, CarbonDioxideRisesAndOxygenFallsLaterAfterPureOxygen) {
 TEST(OwnBreathing, MoreSupportGivesLargerBreathsLowerRateAndEffort) {
     startLibrary(1);
     setParameter("pt_motiv", 5);
-    Settings s;
-    s.mode = Mode::support;
-    s.rate = 0;
-    s.ratio = -1;
-    s.ets = 0.25;
+    Settings s = pressureSupport(0);
     double lastVolume = 0, lastRate = 1e9, lastEffort = 1e9;
     for (double support : {2.0, 8.0, 16.0}) {
         s.pressure = support;
@@ -207,12 +203,7 @@ TEST(OwnBreathing, NeverApneicWithDriveAboveOne) {
             for (double peep : {0.0, 10.0}) {
                 startLibrary(1);
                 setParameter("pt_motiv", drive);
-                Settings s;
-                s.mode = Mode::support;
-                s.rate = 0;
-                s.ratio = -1;
-                s.ets = 0.25;
-                s.pressure = support;
+                Settings s = pressureSupport(support);
                 s.peep = peep;
                 for (double elapsed = 0; elapsed < 900;) {
                     Breath b = breathe(s);

@@ -1,16 +1,20 @@
 // Prints the values behind the table of checks in docs/patient-model.md, measured through the C
 // interface with the same stand-in ventilator as the tests.
 #include "CorvaneLibrary2.h"
+#include "Measurements.h"
 #include "Ventilator.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace test;
 
 namespace {
+
+const std::vector<double> trialLevels = {5, 8, 10, 12, 14, 16, 18, 20};
 
 double percent(double measured, double reference) {
     return 100 * std::abs(measured - reference) / std::max(std::abs(reference), 1e-9);
@@ -43,6 +47,9 @@ void reportedMechanics() {
         Settings s;
         s.pause = 0.1;
         s.rate = 10;
+        bool ards = scenario == 2 || scenario == 3; // lung-protective: 6 ml/kg, PEEP 10
+        s.volume = ards ? 420 : 500;
+        s.peep = ards ? 10 : 5;
         ventilate(s, 300);
         Breath b = breathe(s, Hold::expiratory);
         double r = (b.peak - b.plateau) / (b.meanInspiratoryFlow * 0.001);
@@ -263,11 +270,7 @@ void apnea() {
 void ownBreathing() {
     startLibrary(1);
     setParameter("pt_motiv", 5);
-    Settings s;
-    s.mode = Mode::support;
-    s.rate = 0;
-    s.ratio = -1;
-    s.ets = 0.25;
+    Settings s = pressureSupport(0);
     for (double support : {2.0, 8.0, 16.0}) {
         s.pressure = support;
         auto o = ventilate(s, 900).outputs;
@@ -324,16 +327,112 @@ void adaptiveAndClosedLoop() {
     }
 }
 
+void closedFormsOfTestLungs() {
+    for (TestLung lung : closedFormLungs) {
+        ClosedForms c = closedForms(lung);
+        std::printf("%s: tau %.3f s measured %.3f (%.1f %%); PIF %.1f l/min against %.1f (%.1f %%); PEF %.1f "
+                    "against %.1f (%.1f %%)\n",
+                    lung.name, c.timeConstant, c.measuredTimeConstant,
+                    percent(c.measuredTimeConstant, c.timeConstant), c.peakInspiratoryFlow, c.stepFlow,
+                    percent(c.peakInspiratoryFlow, c.stepFlow), c.peakExpiratoryFlow, c.releaseFlow,
+                    percent(c.peakExpiratoryFlow, c.releaseFlow));
+    }
+}
+
+void altitudes() {
+    for (double barometric : {760.0, 630.0, 500.0}) {
+        AltitudeGases g = altitude(barometric);
+        std::printf(
+            "patm %.0f: PaCO2 %.1f, PAO2 (alveolar gas equation) %.1f, PaO2 %.1f, SpO2 %.1f %% (curve "
+            "%.1f)\n",
+            g.barometric, g.paco2, g.alveolarO2, g.pao2, g.spo2, g.curveSpo2);
+    }
+}
+
+void ardsTrial() {
+    for (const PeepStep& p : peepTrial(trialLevels)) {
+        std::printf("ARDS moderate PEEP %.0f: C %.1f, PaO2/FiO2 %.0f, VD/VT %.0f %%, PaCO2 %.1f\n", p.peep,
+                    p.compliance, p.oxygenation, p.deadSpace, p.paco2);
+    }
+    for (double volume : {420.0, 770.0}) {
+        VolumeStep v = ardsVolume(volume);
+        std::printf("ARDS moderate VT %.0f at PEEP 10: C %.1f, plateau %.1f\n", v.volume, v.compliance,
+                    v.plateau);
+    }
+    ShuntedOutput o = venousReturn();
+    std::printf("shunt 25 %%, no recruitment, FiO2 0.5: PaO2 %.1f at PEEP 5, %.1f at PEEP 20\n", o.pao2Low,
+                o.pao2High);
+}
+
+void triggers() {
+    for (int scenario : {1, 2}) {
+        for (double pressure : {0.0, 2.0, 4.0}) {
+            TriggerSeen t = trigger(scenario, pressure, 0.05);
+            std::printf(
+                "%s, trigger %s %.0f: effort %.0f ms before the breath, dip %.2f cmH2O, flow %.1f l/min, "
+                "lowest volume %.1f ml\n",
+                scenario == 1 ? "normal" : "ARDS moderate", pressure > 0 ? "pressure" : "flow",
+                pressure > 0 ? pressure : 2.0, t.lead * 1000, t.dip, t.flow, t.lowestVolume);
+        }
+    }
+    struct Case {
+        const char* name;
+        int scenario;
+        double support, peep, fio2, deadSpace;
+    };
+    for (Case c : {Case{"normal", 1, 5, 5, 0.21, 1}, Case{"normal, dead space x2", 1, 5, 5, 0.21, 2},
+                   Case{"ARDS moderate", 2, 5, 8, 0.4, 1}, Case{"ARDS severe", 3, 5, 12, 0.6, 1}}) {
+        OwnBreathing b = test::ownBreathing(c.scenario, c.support, c.peep, c.fio2, c.deadSpace);
+        std::printf("active %s, support %.0f, PEEP %.0f: rate %.1f /min, VT %.1f ml/kg, MV %.1f l/min\n",
+                    c.name, c.support, c.peep, b.rate, b.volumePerKg, b.minuteVolume);
+    }
+}
+
+void copd() {
+    for (double rate : {10.0, 15.0, 20.0, 25.0}) {
+        ExpiratoryLimb l = copdLimb(rate, 0.5);
+        std::printf("COPD 500 x %.0f, 1:2: intrinsic PEEP %.1f\n", rate, l.intrinsicPeep);
+    }
+    std::printf("COPD 500 x 8, 1:3: flow at half volume %.2f of peak\n", copdLimb(8, 0.33).flowAtHalfVolume);
+    ExpiratoryLimb longer = copdLimb(20, 0.25);
+    std::printf("COPD 500 x 20, 1:4: intrinsic PEEP %.1f\n", longer.intrinsicPeep);
+}
+
+void heart() {
+    Hypoxia h = hypoxicHeart();
+    std::printf("apnoea on air: pulse %.0f -> %.0f /min, pulse wave %.1f -> %.1f, lowest SpO2 %.0f %%\n",
+                h.pulseBefore, h.pulseLater, h.waveBefore, h.waveLater, h.lowestSpo2);
+}
+
 } // namespace
 
-int main() {
-    breathAgainstSamples();
-    reportedMechanics();
-    scenarios();
-    massBalance();
-    stores();
-    pressureVolume();
-    apnea();
-    ownBreathing();
-    adaptiveAndClosedLoop();
+// With a name, prints only the sections whose name contains it.
+int main(int argc, char** argv) {
+    struct Section {
+        const char* name;
+        void (*print)();
+    };
+    const Section sections[] = {
+        {"closed-forms", closedFormsOfTestLungs},
+        {"altitude", altitudes},
+        {"ards-trial", ardsTrial},
+        {"triggers", triggers},
+        {"copd-limb", copd},
+        {"heart", heart},
+        {"breath-against-samples", breathAgainstSamples},
+        {"mechanics", reportedMechanics},
+        {"scenarios", scenarios},
+        {"mass-balance", massBalance},
+        {"stores", stores},
+        {"pressure-volume", pressureVolume},
+        {"apnea", apnea},
+        {"own-breathing", ownBreathing},
+        {"adaptive-and-closed-loop", adaptiveAndClosedLoop},
+    };
+    const std::string wanted = argc > 1 ? argv[1] : "";
+    for (const Section& section : sections) {
+        if (std::string(section.name).find(wanted) != std::string::npos) {
+            section.print();
+        }
+    }
 }

@@ -29,6 +29,16 @@ Sample step(float data, short state, short maneuver) {
 }
 } // namespace
 
+Settings pressureSupport(double support) {
+    Settings s;
+    s.mode = Mode::support;
+    s.rate = 0;
+    s.ratio = -1;
+    s.ets = 0.25;
+    s.pressure = support;
+    return s;
+}
+
 std::string readContent(const std::string& name) {
     std::ifstream file(std::string(PATIENT_CONTENT_DIR) + "/" + name);
     std::stringstream text;
@@ -69,8 +79,9 @@ Breath breathe(const Settings& s, Hold hold) {
     double inspirationMs = std::nearbyint(r / (r + 1) * cycleMs);
     b.cycle = cycleMs / 1000;
     b.inspiration = inspirationMs / 1000;
-    int total = static_cast<int>(cycleMs / 20);
-    int inspiratory = static_cast<int>(inspirationMs / 20);
+    // As the breath phases do: a phase ends after the first sample that reaches its time.
+    int total = static_cast<int>(std::ceil(cycleMs / 20));
+    int inspiratory = static_cast<int>(std::ceil(inspirationMs / 20));
     double pause = s.pause * b.cycle;
     double flowTime = std::max(b.inspiration - pause, 0.02);
     float flow = static_cast<float>(s.volume / flowTime);

@@ -43,6 +43,9 @@ struct Breath {
     double meanInspiratoryFlow = 0; // ml/s during the flow phase
 };
 
+// Pressure support without a set rate: the breaths are the patient's, cycled at 25 % of the peak flow.
+Settings pressureSupport(double support);
+
 std::string readContent(const std::string& name);
 
 // Initialises the library with the packaged configuration and scenarios and selects one (1-based).

@@ -5,8 +5,12 @@
 #include "Scene.h"
 #include "SceneManager.h"
 #include "SettingsStore.h"
+#include "TextOverflow.h"
 
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -121,6 +125,54 @@ TEST_F(AppDriverTest, ScenesLoadedByAddressJoinTheWindowAndLeaveIt) {
     driver.stepFrames(3);
     EXPECT_EQ(driver.application().scenes().scenes().size(), 1);
     EXPECT_NONFATAL_FAILURE(driver.item(QStringLiteral("ExtraLabel")), "No item named ExtraLabel");
+}
+
+} // namespace
+} // namespace support
+
+namespace support {
+namespace {
+
+// The overflow finder on a small tree: a label wider than its button, an elided one, one that fits, one
+// placed beside its bar and one hidden.
+TEST(TextOverflowTest, NamesTheTextsThatDoNotFitTheirBox) {
+    AppDriver driver{fixtureOptions()};
+    ASSERT_TRUE(driver.start());
+    QQmlComponent component(qmlEngine(driver.window().contentItem()));
+    component.setData(R"(
+import QtQuick
+Item {
+    width: 600; height: 400
+    Rectangle {
+        objectName: "WideButton"; width: 100; height: 40
+        Text { anchors.centerIn: parent; text: "A label far too long" }
+    }
+    Rectangle {
+        objectName: "ElidedButton"; y: 50; width: 100; height: 40
+        Text { width: parent.width; elide: Text.ElideRight; text: "Another long label" }
+    }
+    Rectangle {
+        objectName: "FittingButton"; y: 100; width: 300; height: 40
+        Text { anchors.centerIn: parent; text: "Fits" }
+    }
+    Rectangle {
+        objectName: "Bar"; y: 150; width: 20; height: 100
+        Text { x: parent.width + 4; text: "13" }
+    }
+    Rectangle {
+        objectName: "HiddenButton"; y: 300; width: 40; height: 40; visible: false
+        Text { text: "Hidden and far too long" }
+    }
+}
+)",
+                      QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    auto* root = qobject_cast<QQuickItem*>(created.get());
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    root->setParentItem(driver.window().contentItem());
+    driver.stepFrames(2);
+    EXPECT_EQ(overflowingTexts(root), (QStringList{QStringLiteral("WideButton: A label far too long"),
+                                                   QStringLiteral("ElidedButton: Another long label")}));
 }
 
 } // namespace

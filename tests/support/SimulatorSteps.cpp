@@ -54,6 +54,12 @@ QQuickItem* shownItem(AppDriver& driver, const char* objectName) {
     return shownItem(driver.window().contentItem(), QString::fromLatin1(objectName));
 }
 
+QString tileValue(AppDriver& driver, const QString& output) {
+    QQuickItem* tile = shownItem(driver.window().contentItem(), QStringLiteral("Monitor_") + output);
+    QQuickItem* value = findItem(tile, QStringLiteral("Value"));
+    return value == nullptr ? QString() : value->property("text").toString();
+}
+
 bool enterVentilatorScreen(AppDriver& driver) {
     const bool offered = stepUntil(
         driver,

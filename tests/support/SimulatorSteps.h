@@ -25,6 +25,10 @@ QQuickItem* shownItem(QQuickItem* root, const QString& name);
 // The same under the window.
 QQuickItem* shownItem(AppDriver& driver, const char* objectName);
 
+// The value that the monitored tile of an output reads in the value set the mode shows ("---" while it
+// has none); empty when the mode shows no such tile.
+QString tileValue(AppDriver& driver, const QString& output);
+
 // From the start of the application to the ventilator's own screen: waits until the loading screen has
 // gone and the patient panel offers Start, taps Start (the panel closes and the camera flies to the
 // device) and waits until the screen is shown flat, pixel for pixel. False (and a failure) when a step

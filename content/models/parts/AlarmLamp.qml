@@ -10,6 +10,8 @@ RoundedBlock {
     property color alarmColor: "#E5484D"
     readonly property bool lit: light.lit
     property real glow: 0.0
+    // In the showroom the lamp is a still part: no alarms to follow.
+    property bool live: true
 
     size: Qt.vector3d(0.26, 0.026, 0.06)
     radius: 0.01
@@ -21,7 +23,7 @@ RoundedBlock {
         specularAmount: 0.6
     }
 
-    AlarmLight { id: light }
+    AlarmLight { id: light; enabled: lamp.live }
 
     SequentialAnimation on glow {
         running: lamp.lit

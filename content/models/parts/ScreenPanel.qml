@@ -15,6 +15,9 @@ Node {
     property int surfaceHeight: 720
     // The screen's field of view where the flight ends.
     property real screenFieldOfView: 60
+    // In the room the live ventilator screen is lent to the glass; in the showroom the glass shows a
+    // still picture of the screen instead.
+    property bool live: true
 
     RoundedBlock {
         z: -0.006
@@ -53,6 +56,7 @@ Node {
 
     DeviceScreen {
         objectName: "DeviceScreen"
+        enabled: panel.live
         surface: screenSurface
     }
 
@@ -65,5 +69,10 @@ Node {
         y: -30000
         width: panel.surfaceWidth
         height: panel.surfaceHeight
+
+        IdleScreen {
+            anchors.fill: parent
+            visible: !panel.live
+        }
     }
 }

@@ -39,6 +39,10 @@ Item {
         name: "AnimateToHome"
         onReceived: cameraManager.OnAnimateToHome()
     }
+    NavigationEvent {
+        name: "AnimateToVentilator"
+        onReceived: cameraManager.OnAnimateToVentilator()
+    }
 
     View3D {
         id: view
@@ -216,4 +220,23 @@ Item {
         }
     }
 
+    // In the room the device's small screen is only seen: every tap on the room lands here, and one on the
+    // device (its screen included) flies the camera back to the screen, where it takes taps again.
+    MouseArea {
+        objectName: "RoomTapArea"
+        anchors.fill: view
+        enabled: view.visible
+        onClicked: mouse => {
+            if (!cameraManager.flying && room.isDevice(view.pick(mouse.x, mouse.y).objectHit))
+                cameraManager.OnAnimateToVentilator()
+        }
+    }
+
+    function isDevice(node) {
+        for (let part = node; part; part = part.parent) {
+            if (part.objectName === "VentilatorModel")
+                return true
+        }
+        return false
+    }
 }

@@ -1,5 +1,6 @@
 #include "DIManager.h"
 
+#include "AnalyticsInfo.h"
 #include "BehaviouralContext.h"
 #include "ConfigLoader.h"
 #include "ContentLoader.h"
@@ -57,6 +58,7 @@ DIManager::DIManager(platform::Injector& container)
     , _addressableLoadingEventManager(container.get<EventManager<AddressableLoadingEventType>>())
     , _store(container.get<MainStore>())
     , _sessionInfo(container.get<SessionInfo>())
+    , _analyticsInfo(container.get<AnalyticsInfo>())
     , _applicationContext(std::make_unique<ApplicationContext>())
     , _isMobilePlatform(isMobilePlatform()) {
     const auto& content = container.get<platform::ContentLoader>();

@@ -20,6 +20,7 @@ class ToggleWidget;
 
 namespace pneumora {
 
+class AnalyticsInfo;
 class ApplicationContext;
 class ConfigLoader;
 class GraphicsSettingsModel;
@@ -75,11 +76,14 @@ public:
     bool IsMobilePlatform() const { return _isMobilePlatform; }
     GraphicsSettingsModel& GraphicsSettings() { return *_graphicsSettingsModel; }
     TipsSettingsModel& TipsSettings() { return *_tipsSettingsModel; }
-    // The showroom help's flag for this run.
+    // The showroom tips of this run: the stored setting when the root is built; the first showroom visit
+    // that finds them on clears them, so a later visit in the same run shows no help.
     bool ShowShowroomTips() const;
     void SetShowShowroomTips(bool show);
     // The runtime configuration, asked for when the root is built; null in a run without web services.
     ConfigLoader* RuntimeConfig() const { return _configLoader.get(); }
+    AnalyticsInfo& Analytics() { return _analyticsInfo; }
+    IUserSettings& UserSettings() { return *_userSettings; }
 
     // The short version text of the registry's build record; empty when the registry is missing or its
     // record holds no version.
@@ -95,6 +99,7 @@ private:
     EventManager<AddressableLoadingEventType>& _addressableLoadingEventManager;
     MainStore& _store;
     SessionInfo& _sessionInfo;
+    AnalyticsInfo& _analyticsInfo;
     std::unique_ptr<ApplicationContext> _applicationContext;
     bool _isMobilePlatform = false;
     RenderingSettingsAsset _renderingSettings;

@@ -1,5 +1,6 @@
 #include "esAddressableLoadingEventManagerInstaller.h"
 
+#include "AnalyticsInfo.h"
 #include "ContentLoader.h"
 #include "DIManager.h"
 #include "Injector.h"
@@ -24,6 +25,7 @@ esAddressableLoadingEventManagerInstaller::~esAddressableLoadingEventManagerInst
 void esAddressableLoadingEventManagerInstaller::Install(platform::Injector& runScope) {
     runScope.bind<MainStore>();
     runScope.bind<SessionInfo>();
+    runScope.bind<AnalyticsInfo>();
     runScope.bind<DIManager>();
     // Panel managers ask for their contexts under the panels' interface: the root answers.
     runScope.bindFactory<IPanelContextResolver>([](platform::Injector& injector) {

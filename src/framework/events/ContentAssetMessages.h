@@ -12,16 +12,22 @@ namespace pneumora {
 // scenario and translation readers take their records from it.
 using LoadedAsset = std::shared_ptr<const platform::AssetLoad>;
 
-// VENTILATOR_DATA_LOADED on the ventilator bus: the definition data of the device in the scene.
+// VENTILATOR_DATA_LOADED on the ventilator bus: the definition data of the device in the scene. A receiver
+// that refuses the data writes why into `Refusal` (naming the file and the field), so that the content
+// loader shows the error instead of opening the simulator on it.
 class VentilatorDataLoadedEventMessage final : public EventMessageBase<VentilatorDataLoadedEventMessage> {
 public:
     LoadedAsset VentilatorData;
+    QString Refusal;
 
     void Init() override {
         EventMessageBase<VentilatorDataLoadedEventMessage>::Init();
         LocalInit();
     }
-    void LocalInit() { VentilatorData.reset(); }
+    void LocalInit() {
+        VentilatorData.reset();
+        Refusal.clear();
+    }
 
     static EventMessageHandle<VentilatorDataLoadedEventMessage> GetPooled(LoadedAsset ventilatorData) {
         auto message = EventMessageBase<VentilatorDataLoadedEventMessage>::GetPooled();

@@ -71,4 +71,44 @@ public:
         return message;
     }
 };
+
+// The tooltip of an info point in the explore view: one page of its text, whether a next page follows,
+// and the side (a PneumoraTooltip pivot position: 0 left, 1 top, 2 right, 3 bottom) and place along it
+// where the board's arrow sits.
+class ShowroomExploreViewTooltipEventMessage final
+    : public EventMessageBase<ShowroomExploreViewTooltipEventMessage> {
+public:
+    QString Title;
+    QString Content;
+    bool MoreInformation{false};
+    int PivotPosition{0};
+    float PivotOffset{0.5F};
+    QPointer<QObject> TargetTransform;
+
+    void Init() override {
+        EventMessageBase<ShowroomExploreViewTooltipEventMessage>::Init();
+        LocalInit();
+    }
+    void LocalInit() {
+        Title = QString();
+        Content = QString();
+        MoreInformation = false;
+        PivotPosition = 0;
+        PivotOffset = 0.5F;
+        TargetTransform = nullptr;
+    }
+
+    static EventMessageHandle<ShowroomExploreViewTooltipEventMessage>
+    GetPooled(const QString& title, const QString& content, bool moreInformation, int pivotPosition,
+              float pivotOffset, const QPointer<QObject>& targetTransform) {
+        auto message = EventMessageBase<ShowroomExploreViewTooltipEventMessage>::GetPooled();
+        message->Title = title;
+        message->Content = content;
+        message->MoreInformation = moreInformation;
+        message->PivotPosition = pivotPosition;
+        message->PivotOffset = pivotOffset;
+        message->TargetTransform = targetTransform;
+        return message;
+    }
+};
 } // namespace pneumora

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QQuickItem;
 
@@ -19,6 +20,12 @@ public:
     virtual void LoadElementsAndStartListening() = 0;
     virtual void UnloadElementsAndStopListening() = 0;
     virtual void UpdateLocalizedTextElement(QQuickItem* textElement, const QString& key) = 0;
+    // The current language's text of a key, for texts the document holds outside its elements (the
+    // choices of a list); none without a table or an entry.
+    virtual std::optional<QString> Translation(const QString& key) const {
+        Q_UNUSED(key)
+        return std::nullopt;
+    }
 };
 
 // Builds the localizer of a document on the localization bus. The application composition root hands

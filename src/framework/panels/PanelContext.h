@@ -23,6 +23,12 @@ public:
     void UpdateLocalizedTextElement(QQuickItem* textElement, const QString& key);
 
     bool IsLocalized() const { return _localizationHelper != nullptr; }
+    // The key's text in the current language; the key itself without a localizer or a translation.
+    QString TranslatedText(const QString& key) const {
+        const std::optional<QString> text =
+            _localizationHelper ? _localizationHelper->Translation(key) : std::nullopt;
+        return text.value_or(key);
+    }
 
 private:
     std::shared_ptr<IPanelEvents> _panelEvents;

@@ -24,6 +24,14 @@ void PneumoraDropdownField::setChoices(const QStringList& choices) {
     Q_EMIT valueChanged();
 }
 
+void PneumoraDropdownField::setShownChoices(const QStringList& shown) {
+    if (m_shownChoices == shown) {
+        return;
+    }
+    m_shownChoices = shown;
+    Q_EMIT choicesChanged();
+}
+
 QString PneumoraDropdownField::value() const {
     return m_index >= 0 && m_index < m_choices.size() ? m_choices.at(m_index) : QString();
 }

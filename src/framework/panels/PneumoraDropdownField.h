@@ -13,6 +13,8 @@ class PneumoraDropdownField : public platform::UIElement {
     QML_NAMED_ELEMENT(PneumoraDropdownFieldElement)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(QStringList choices READ choices WRITE setChoices NOTIFY choicesChanged)
+    // What the choices read as (their translations); the choices themselves until set.
+    Q_PROPERTY(QStringList shownChoices READ shownChoices WRITE setShownChoices NOTIFY choicesChanged)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY valueChanged)
     Q_PROPERTY(QString value READ value NOTIFY valueChanged)
     Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
@@ -24,6 +26,10 @@ public:
     void setLabel(const QString& label);
     QStringList choices() const { return m_choices; }
     void setChoices(const QStringList& choices);
+    QStringList shownChoices() const {
+        return m_shownChoices.size() == m_choices.size() ? m_shownChoices : m_choices;
+    }
+    void setShownChoices(const QStringList& shown);
     int index() const { return m_index; }
     void setIndex(int index);
     Q_INVOKABLE void SetIndexWithoutNotify(int index);
@@ -49,6 +55,7 @@ private:
 
     QString m_label;
     QStringList m_choices;
+    QStringList m_shownChoices;
     int m_index = -1;
     bool m_open = false;
 };

@@ -26,7 +26,7 @@ PneumoraDropdownFieldElement {
         anchors.rightMargin: Style.spacing * 3
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        text: root.value
+        text: root.index >= 0 && root.index < root.shownChoices.length ? root.shownChoices[root.index] : root.value
         color: Style.text
         font.family: Style.fontFamily
         font.pixelSize: Style.fontBody
@@ -64,7 +64,7 @@ PneumoraDropdownFieldElement {
         contentItem: ListView {
             implicitHeight: Math.min(contentHeight, Style.touchTarget * 6)
             clip: true
-            model: root.choices
+            model: root.shownChoices
             delegate: Rectangle {
                 objectName: "pneumora-dropdown-choice-" + index
                 required property int index

@@ -91,16 +91,20 @@ void PopupPanelManager::ShowPanel(PopupEventMessage& message) {
                                                 .arg(popupTypeName(message.PopupType)));
         return;
     }
-    ShowPanel(*popupData);
+    ShowPanel(*popupData, message.Detail);
 }
 
-void PopupPanelManager::ShowPanel(UIPopupData& popupData) {
+void PopupPanelManager::ShowPanel(UIPopupData& popupData, const QString& detail) {
     // The popup still open is answered as closed first, so that its requester stops listening before
     // this one's OK or cancel can reach it.
     if (m_shownPopupType != PopupType::None && UIEvents() != nullptr) {
         UIEvents()->Publish(UIEventType::CLOSE_POPUP_PANEL);
     }
     fill(popupData);
+    if (QQuickItem* element =
+            platform::findFirst(Panel(), platform::ElementQuery{QStringLiteral("PopupDetail"), {}, {}})) {
+        element->setProperty("text", detail);
+    }
     SafeAreaPanelManager<PopupPanel>::ShowPanel();
     stopAutoHide();
     if (popupData.DisplayTime > 0) {

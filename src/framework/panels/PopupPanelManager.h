@@ -35,7 +35,8 @@ public:
     bool listenGameEventMessages = false;
 
     void ShowPanel(PopupEventMessage& message);
-    void ShowPanel(UIPopupData& popupData);
+    // `detail` goes to the body's element named "PopupDetail", when it has one.
+    void ShowPanel(UIPopupData& popupData, const QString& detail = {});
     using SafeAreaPanelManager<PopupPanel>::ShowPanel;
     using SafeAreaPanelManager<PopupPanel>::HidePanel;
     Q_INVOKABLE void HidePanel() override;

@@ -11,13 +11,13 @@ PopupRequest::~PopupRequest() {
     stopListening();
 }
 
-void PopupRequest::Open(PopupType type, std::function<void(Answer)> onAnswer) {
+void PopupRequest::Open(PopupType type, std::function<void(Answer)> onAnswer, const QString& detail) {
     if (m_waiting) {
         finish(Answer::Closed);
     }
     // Asked before listening: the manager ends a popup still open with a close, which is not this
     // request's answer.
-    auto message = PopupEventMessage::GetPooled(type);
+    auto message = PopupEventMessage::GetPooled(type, detail);
     m_uiEvents.Publish(UIEventType::OPEN_POPUP_PANEL, message);
     m_onAnswer = std::move(onAnswer);
     m_uiEvents.Subscribe(UIEventType::CLOSE_POPUP_PANEL, this, &PopupRequest::OnClose);

@@ -20,7 +20,7 @@ public:
     PopupRequest(const PopupRequest&) = delete;
     PopupRequest& operator=(const PopupRequest&) = delete;
 
-    void Open(PopupType type, std::function<void(Answer)> onAnswer);
+    void Open(PopupType type, std::function<void(Answer)> onAnswer, const QString& detail = {});
     // Stops waiting without an answer.
     void Cancel();
     bool IsWaiting() const { return m_waiting; }

@@ -37,6 +37,10 @@ enum class PopupType : quint8 {
     VOLUME_CONTROLLED_MODE_WARNING = 23,
     DATA_USAGE_CONSENT = 24,
     DATA_USAGE_OPTOUT = 25,
+    // Local content that cannot be read, with the file and field as the message's detail.
+    CONTENT_ERROR_RETRY_CANCEL = 26,
+    // A mode whose content (breath graph or definition data) was refused, with the reason as detail.
+    MODE_NOT_AVAILABLE_FOR_CONTENT = 27,
 };
 Q_ENUM_NS(PopupType)
 

@@ -2,7 +2,24 @@
 
 #include "PanelBase.h"
 
+#include <QMarginsF>
+#include <QPointF>
+#include <QRect>
+#include <QSizeF>
+#include <functional>
+
 namespace pneumora {
+
+// A screen's safe area as the panels read it: screen pixels with the origin at the screen's bottom left.
+// On the desktop it is the part of the screen that the desktop leaves to windows (its available geometry).
+QRectF DesktopSafeArea(const QRect& screenGeometry, const QRect& availableGeometry);
+
+// The insets that keep a panel inside `safeArea` (bottom-left origin, as above) of a screen of
+// `screenSize`: the safe area's top-left corner and its distances to the right and bottom edges, each
+// taken as a screen point (top-left origin) through the surface's screen-to-panel conversion. An inset
+// never goes below 0: a surface that lies inside the safe area needs none.
+QMarginsF SafeAreaInsets(const QRectF& safeArea, const QSizeF& screenSize,
+                         const std::function<QPointF(QPointF)>& screenToPanel);
 
 // A panel that keeps its content inside the screen's safe area, as paddings or margins of its own.
 class SafeAreaPanel : public PanelBase {

@@ -21,7 +21,7 @@ void AssetLoad::advance(qint64 budget) {
     }
     if (!file_.isOpen()) {
         if (!file_.exists()) {
-            fail(QStringLiteral("no such file %1").arg(filePath_));
+            fail(QStringLiteral("no such file %1").arg(filePath_), ContentFailure::Kind::InvalidAddress);
             return;
         }
         if (!file_.open(QIODevice::ReadOnly)) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace platform {
 
@@ -20,7 +21,18 @@ std::optional<QString> ContentFolder::filePath(const QString& address) const {
     if (cleaned == QStringLiteral("..") || cleaned.startsWith(QStringLiteral("../"))) {
         return std::nullopt;
     }
-    return root_ + QLatin1Char('/') + cleaned;
+    const QString path = root_ + QLatin1Char('/') + cleaned;
+    // The check above is lexical; a link inside the folder may still lead out of it.
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    if (!resolved.isEmpty() && !isInside(resolved)) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+bool ContentFolder::isInside(const QString& resolvedPath) const {
+    const QString root = QFileInfo(root_).canonicalFilePath();
+    return !root.isEmpty() && resolvedPath.startsWith(root + QLatin1Char('/'));
 }
 
 } // namespace platform

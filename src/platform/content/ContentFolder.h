@@ -20,10 +20,13 @@ public:
     const QString& root() const { return root_; }
 
     // The file of an address. Addresses come from data files, so one that is absolute or climbs out of
-    // the folder ("../secrets", "/etc/passwd") resolves to nothing rather than to a file elsewhere.
+    // the folder ("../secrets", "/etc/passwd") resolves to nothing rather than to a file elsewhere; so
+    // does one that a symbolic link inside the folder leads out of it.
     std::optional<QString> filePath(const QString& address) const;
 
 private:
+    bool isInside(const QString& resolvedPath) const;
+
     QString root_;
 };
 

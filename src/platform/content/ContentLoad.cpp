@@ -35,9 +35,19 @@ void ContentLoad::succeed() {
     complete(Status::Succeeded);
 }
 
-void ContentLoad::fail(const QString& reason) {
+void ContentLoad::LogFailure(const ContentLoad& load, const ContentFailure& failure) {
+    qWarning().noquote()
+        << QStringLiteral("Content '%1' failed to load: %2").arg(load.address(), failure.reason);
+}
+
+void ContentLoad::fail(const QString& reason, ContentFailure::Kind kind) {
     error_ = reason;
-    qWarning().noquote() << QStringLiteral("Content '%1' failed to load: %2").arg(address_, reason);
+    const ContentFailure failure{kind, reason};
+    if (failureHandler_ != nullptr && *failureHandler_) {
+        (*failureHandler_)(*this, failure);
+    } else {
+        LogFailure(*this, failure);
+    }
     complete(Status::Failed);
 }
 

@@ -43,11 +43,14 @@ ContentLoader::~ContentLoader() {
 std::shared_ptr<AssetLoad> ContentLoader::loadAsset(const QString& address) {
     const std::optional<QString> file = folder_.filePath(address);
     auto asset = std::make_shared<AssetLoad>(address, file.value_or(QString()));
+    asset->failureHandler_ = failureHandler_;
     assets_.push_back(asset);
     if (!file) {
-        doomed_.emplace_back(asset, QStringLiteral("the address is outside the content folder"));
+        doomed_.push_back({asset, QStringLiteral("the address is outside the content folder"),
+                           ContentFailure::Kind::InvalidAddress});
     } else if (std::optional<QString> failure = injectedFailure(address)) {
-        doomed_.emplace_back(asset, *failure);
+        asset->lostInTransfer_ = true;
+        doomed_.push_back({asset, *failure, ContentFailure::Kind::Other});
     }
     return asset;
 }
@@ -61,13 +64,17 @@ std::shared_ptr<SceneLoad> ContentLoader::loadScene(const QString& address,
     auto scene = std::make_shared<SceneLoad>(
         address, file ? QUrl::fromLocalFile(*file) : QUrl(QStringLiteral("file:///nowhere")), *engine_,
         activation);
+    scene->failureHandler_ = failureHandler_;
     scenes_.push_back(scene);
     if (!file) {
-        doomed_.emplace_back(scene, QStringLiteral("the address is outside the content folder"));
+        doomed_.push_back({scene, QStringLiteral("the address is outside the content folder"),
+                           ContentFailure::Kind::InvalidAddress});
     } else if (!QFile::exists(*file)) {
-        doomed_.emplace_back(scene, QStringLiteral("no such file %1").arg(*file));
+        doomed_.push_back(
+            {scene, QStringLiteral("no such file %1").arg(*file), ContentFailure::Kind::InvalidAddress});
     } else if (std::optional<QString> failure = injectedFailure(address)) {
-        doomed_.emplace_back(scene, *failure);
+        scene->lostInTransfer_ = true;
+        doomed_.push_back({scene, *failure, ContentFailure::Kind::Other});
     }
     return scene;
 }
@@ -112,11 +119,11 @@ void ContentLoader::releaseUnused() {
 void ContentLoader::advance() {
     // Each stage works on its own list taken out first: a callback may start, release or unload loads.
     carryOutUnloads();
-    std::vector<std::pair<std::shared_ptr<ContentLoad>, QString>> doomed = std::move(doomed_);
+    std::vector<Doomed> doomed = std::move(doomed_);
     doomed_.clear();
-    for (auto& [load, reason] : doomed) {
-        if (load->status() == ContentLoad::Status::Loading) {
-            load->fail(reason);
+    for (Doomed& entry : doomed) {
+        if (entry.load->status() == ContentLoad::Status::Loading) {
+            entry.load->fail(entry.reason, entry.kind);
         }
     }
     advanceAssets();

@@ -52,6 +52,10 @@ public:
     // How much of an asset one frame reads; tests make it small to watch progress.
     void setBytesPerFrame(qint64 bytes) { bytesPerFrame_ = bytes; }
 
+    // Installs the handler that every failure of this loader's loads reaches, also of loads already made;
+    // an empty handler restores the default warning.
+    void setFailureHandler(ContentFailureHandler handler) { *failureHandler_ = std::move(handler); }
+
     // Makes every later load of `address` fail with `reason` until clearFailures.
     void failLoadsOf(const QString& address, const QString& reason);
     void clearFailures() { failures_.clear(); }
@@ -79,7 +83,13 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> scenes_;
     std::vector<Unload> unloads_;
     // Loads that fail before they start (bad address, injected failure) fail on the next frame too.
-    std::vector<std::pair<std::shared_ptr<ContentLoad>, QString>> doomed_;
+    struct Doomed {
+        std::shared_ptr<ContentLoad> load;
+        QString reason;
+        ContentFailure::Kind kind;
+    };
+    std::vector<Doomed> doomed_;
+    std::shared_ptr<ContentFailureHandler> failureHandler_ = std::make_shared<ContentFailureHandler>();
 };
 
 } // namespace platform

@@ -15,16 +15,22 @@ public:
 
     const QString& path() const { return path_; }
 
-    // The stored values, or an empty object when the file is absent. A file that cannot be read or
-    // parsed is logged with its name and moved aside to "<path>.corrupt", so the next write does not
-    // destroy what someone may still want to recover.
+    // The largest settings file read; the store's own files stay far below it.
+    static constexpr qint64 kMaximumBytes = 1024 * 1024;
+
+    // The stored values, or an empty object when the file is absent. A file that cannot be parsed, is
+    // not a flat object of texts, numbers and bools, or is larger than kMaximumBytes is logged with its
+    // name and moved aside to "<path>.corrupt" (".corrupt.2", ".3" ... when that exists), so the next
+    // write destroys nothing someone may still want to recover.
     nlohmann::json read() const;
 
-    // Replaces the file with the given values; false (and a log line) when it could not be written.
+    // Replaces the file with the given values, written compactly; false (and a log line) when it could
+    // not be written.
     bool write(const nlohmann::json& values) const;
 
 private:
-    void moveAside() const;
+    void refuse(const QString& why) const;
+    QString freeAsidePath() const;
 
     QString path_;
 };

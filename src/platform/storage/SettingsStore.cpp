@@ -1,5 +1,9 @@
 #include "SettingsStore.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <limits>
 #include <utility>
@@ -13,7 +17,26 @@ QString SettingsStore::defaultPath() {
 
 SettingsStore::SettingsStore(const QString& path)
     : file_(path)
+    , lock_(takeLock(path))
     , values_(file_.read()) {}
+
+SettingsStore::~SettingsStore() = default;
+
+// Two instances on one file would each write their own values over the other's. The first one holds the
+// lock for its whole run; a lock left by a process that died is taken over.
+std::unique_ptr<QLockFile> SettingsStore::takeLock(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto lock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    if (lock->tryLock(0)) {
+        return lock;
+    }
+    if (lock->error() == QLockFile::LockFailedError) {
+        readOnly_ = true;
+        qWarning().noquote() << "Settings file" << path
+                             << "is in use by another instance: this one runs without writing its settings.";
+    }
+    return nullptr;
+}
 
 bool SettingsStore::has(const QString& key) const {
     return find(key) != nullptr;
@@ -21,7 +44,7 @@ bool SettingsStore::has(const QString& key) const {
 
 void SettingsStore::remove(const QString& key) {
     if (values_.erase(key.toStdString()) > 0) {
-        file_.write(values_);
+        save();
     }
 }
 
@@ -87,7 +110,13 @@ void SettingsStore::store(const QString& key, nlohmann::json value) {
         return;
     }
     slot = std::move(value);
-    file_.write(values_);
+    save();
+}
+
+void SettingsStore::save() {
+    if (!readOnly_) {
+        file_.write(values_);
+    }
 }
 
 } // namespace platform

@@ -3,7 +3,10 @@
 #include "SettingsFile.h"
 
 #include <QString>
+#include <memory>
 #include <nlohmann/json.hpp>
+
+class QLockFile;
 
 namespace platform {
 
@@ -13,6 +16,9 @@ namespace platform {
 //
 // A read of an absent key, or of a key that holds another type, gives the caller's fallback; an int
 // reads as a float too, but a float never reads as an int.
+//
+// The store locks its file ("<path>.lock") for its lifetime. A second store on a file locked by another
+// process says so once and keeps its changes in memory only, so neither run destroys the other's values.
 class SettingsStore {
 public:
     // The settings file of a normal run, in the user's configuration folder.
@@ -20,8 +26,13 @@ public:
 
     // Opens the store kept in the file at `path`; tests pass a private one.
     explicit SettingsStore(const QString& path = defaultPath());
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     const QString& path() const { return file_.path(); }
+    // Another instance holds the file: changes are not written.
+    bool isReadOnly() const { return readOnly_; }
 
     bool has(const QString& key) const;
     void remove(const QString& key);
@@ -39,8 +50,12 @@ public:
 private:
     const nlohmann::json* find(const QString& key) const;
     void store(const QString& key, nlohmann::json value);
+    void save();
+    std::unique_ptr<QLockFile> takeLock(const QString& path);
 
     SettingsFile file_;
+    bool readOnly_ = false;
+    std::unique_ptr<QLockFile> lock_;
     nlohmann::json values_;
 };
 

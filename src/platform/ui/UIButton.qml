@@ -28,11 +28,11 @@ ButtonWidget {
             color: control.down ? Style.accent : Style.raised
             opacity: control.enabled ? 1 : 0.4
         }
+        // Dark text on the pressed accent, muted text on a dimmed face: 4.5:1 or more in every state.
         contentItem: Text {
             text: control.text
             font: control.font
-            color: Style.text
-            opacity: control.enabled ? 1 : 0.5
+            color: control.down ? Style.background : control.enabled ? Style.text : Style.muted
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

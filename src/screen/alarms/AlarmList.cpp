@@ -1,6 +1,7 @@
 #include "AlarmList.h"
 
 #include "AlarmTable.h"
+#include "LoopClock.h"
 
 #include <algorithm>
 
@@ -26,7 +27,10 @@ mdlAlarmInfo AlarmList::CreateAlarmInfo(AlarmID alarm) const {
         info.AlarmText = ports_.translate(entry.TextId);
         info.AlarmHelpText = ports_.translate(entry.HelpId);
     }
-    info.AlarmDate = ports_.now ? ports_.now() : QDateTime::currentDateTime();
+    if (!ports_.now) {
+        throw platform::MissingFrameLoop("The alarm list stamps an alarm without a clock");
+    }
+    info.AlarmDate = ports_.now();
     return info;
 }
 

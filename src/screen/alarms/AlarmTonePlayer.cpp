@@ -1,5 +1,6 @@
 #include "AlarmTonePlayer.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +16,9 @@ std::size_t SeverityIndex(mdlAlarmSeverity severity) {
     return index >= 0 && index <= 2 ? static_cast<std::size_t>(index) : 0;
 }
 
-// Whether a sound server listens, before anything asks the audio system: asking it without one fills
-// the log with its connection failures. Both PulseAudio and PipeWire offer the pulse socket.
+} // namespace
+
+// Both PulseAudio and PipeWire offer the pulse socket.
 bool SoundServerRuns() {
     if (!qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
         return true;
@@ -24,8 +26,6 @@ bool SoundServerRuns() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return !runtime.isEmpty() && QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("pulse/native")));
 }
-
-} // namespace
 
 double WavClipSeconds(const QString& fileName) {
     QFile file(fileName);
@@ -60,6 +60,17 @@ double WavClipSeconds(const QString& fileName) {
 SoundEffectTonePlayer::SoundEffectTonePlayer(const std::array<QUrl, 3>& clips) {
     // Without an audio output the clips are only timed: the routine runs on their lengths either way.
     const bool audible = SoundServerRuns();
+    QStringList missing;
+    for (const QUrl& clip : clips) {
+        const QString file = clip.toLocalFile();
+        if (!QFileInfo::exists(file) && !missing.contains(file)) {
+            missing.append(file);
+            qWarning().noquote() << QStringLiteral(
+                                        "Alarm sound '%1' is missing: its alarms are shown without "
+                                        "their tone")
+                                        .arg(clip.isLocalFile() ? file : clip.toString());
+        }
+    }
     for (std::size_t i = 0; i < clips.size(); ++i) {
         seconds_[i] = WavClipSeconds(clips[i].toLocalFile());
         if (audible) {

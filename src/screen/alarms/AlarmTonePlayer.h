@@ -23,6 +23,10 @@ public:
     virtual void setVolume(double volume) = 0;
 };
 
+// Whether a sound server listens, to be asked before anything opens the audio system: opening it without
+// one fills the log with its connection failures.
+bool SoundServerRuns();
+
 // The length of a 16-bit PCM WAV file in seconds, from its header; 0 when the file cannot be read.
 double WavClipSeconds(const QString& fileName);
 

@@ -2,6 +2,7 @@
 
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "LoopClock.h"
 #include "mdlSimulatorConnector.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ void ScreenClock::onUpdate(double /*seconds*/) {
 }
 
 void ScreenClock::Refresh() {
-    const QDateTime now = frameLoop_ ? frameLoop_->now() : QDateTime::currentDateTime();
+    const QDateTime now = platform::loopNow(frameLoop_.data(), "The screen clock");
     const QString time = now.toString(QStringLiteral("HH:mm"));
     const bool ventilating = connector_ && connector_->SimulatorStatus != mdlSimulatorStatus::Standby;
     const QString ventilation =

@@ -3,6 +3,7 @@
 #include "AlarmTable.h"
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "LoopClock.h"
 #include "mdlSimulatorConnector.h"
 
 #include <algorithm>
@@ -46,7 +47,7 @@ AlarmList::Ports mdlAlarmManager::Ports() {
                 connector->StopAlarmSound();
             }
         },
-        [this] { return frameLoop_ ? frameLoop_->now() : QDateTime::currentDateTime(); },
+        [this] { return platform::loopNow(frameLoop_.data(), "The alarm manager"); },
     };
 }
 
@@ -125,7 +126,7 @@ void mdlAlarmManager::Refresh() {
     const QString text = barText();
     const int severity = barShown() ? barSeverity() : -1;
     const int state = (list_.InactiveIconShown() ? 1 : 0) | (list_.ResetInteractable() ? 2 : 0) |
-                      (static_cast<int>(list_.ActiveAlarms().size()) << 2);
+                      (maxSeverity() << 2) | (activeCount() << 4);
     if (text != shownBarText_ || severity != shownBarSeverity_ || state != shownState_) {
         shownBarText_ = text;
         shownBarSeverity_ = severity;

@@ -45,6 +45,7 @@ class mdlAlarmManager : public mdlSingleton<mdlAlarmManager>, public IAlarmColor
     Q_PROPERTY(QColor barTextColor READ barTextColor NOTIFY changed)
     Q_PROPERTY(int barSeverity READ barSeverity NOTIFY changed)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
+    Q_PROPERTY(int maxSeverity READ maxSeverity NOTIFY changed)
     Q_PROPERTY(bool inactiveIconShown READ inactiveIconShown NOTIFY changed)
     Q_PROPERTY(bool resetInteractable READ resetInteractable NOTIFY changed)
     Q_PROPERTY(bool bufferShowsActive READ bufferShowsActive NOTIFY changed)
@@ -109,6 +110,7 @@ public:
     QColor barTextColor() const;
     int barSeverity() const;
     int activeCount() const { return static_cast<int>(list_.ActiveAlarms().size()); }
+    int maxSeverity() const { return static_cast<int>(GetMaxAlarmSeverity()); }
     bool inactiveIconShown() const { return list_.InactiveIconShown(); }
     bool resetInteractable() const { return list_.ResetInteractable(); }
     bool bufferShowsActive() const { return list_.BufferShowsActive(); }

@@ -3,6 +3,7 @@
 #include "AlarmSilenceCountdownEventMessage.h"
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "LoopClock.h"
 #include "SimulatorManager.h"
 
 #include <algorithm>
@@ -33,8 +34,12 @@ void mdlAlarmSoundManager::setSimulatorManager(mdlSimulatorManager* facade) {
     simulator_ = facade;
 }
 
+void mdlAlarmSoundManager::SetFrameLoop(platform::FrameLoop* loop) {
+    frameLoop_ = loop;
+}
+
 void mdlAlarmSoundManager::inject(platform::Injector& injector) {
-    frameLoop_ = injector.find<platform::FrameLoop>();
+    SetFrameLoop(injector.find<platform::FrameLoop>());
     SetBuses(&injector.get<EventManager<UIEventType>>(),
              &injector.get<EventManager<HardwareInputEventType>>());
 }
@@ -66,8 +71,10 @@ void mdlAlarmSoundManager::onDisabled() {
 }
 
 double mdlAlarmSoundManager::Now() const {
-    const platform::FrameLoop* loop = frameLoop_ ? frameLoop_.data() : platform::FrameLoop::current();
-    return loop != nullptr ? loop->time() : 0.0;
+    if (frameLoop_.isNull()) {
+        throw platform::MissingFrameLoop("The alarm tones time their pause without a frame loop");
+    }
+    return frameLoop_->time();
 }
 
 void mdlAlarmSoundManager::StartAlarmSound(mdlAlarmSeverity severity) {

@@ -75,6 +75,8 @@ public:
         _uiEventManager = ui;
         _hardwareInputEventManager = hardwareInput;
     }
+    // The loop whose time paces the pauses between tones; injection hands it the run's.
+    void SetFrameLoop(platform::FrameLoop* loop);
     // One frame of the silence countdown (the per-frame step).
     void UpdateSilence(double frameSeconds);
     // Replaces the sound output (tests); without one, the clips play through QSoundEffect.

@@ -67,7 +67,8 @@ QColor LabelTargets::Color() const {
 QString FormatOutputValue(float value, mdl_outNum_full_set output, int decimals, bool co2InKilopascal) {
     const QLocale culture = cultureWithoutGrouping();
     QString text = culture.toString(static_cast<double>(value), 'f', decimals);
-    if (output == mdl_outNum_full_set::I_2_E) {
+    // An invalid ratio is no ratio: it shows as any invalid value does.
+    if (output == mdl_outNum_full_set::I_2_E && !isInvalidText(text)) {
         text = mdlVentilatorModel::FormatI2E(value, false);
     }
     if (output == mdl_outNum_full_set::MDL_O_ETCO2 && co2InKilopascal) {

@@ -10,8 +10,19 @@ void mdlMonitoredValues::setOutputs(const QStringList& names) {
     Q_EMIT textsChanged();
 }
 
-void mdlMonitoredValues::onConnected(mdlSimulatorConnector& /*connector*/) {
+void mdlMonitoredValues::onConnected(mdlSimulatorConnector& connector) {
+    connector.OnSimulatorEvent->subscribe(this, &mdlMonitoredValues::OnSimulatorEvent);
     Refresh();
+}
+
+void mdlMonitoredValues::onDisconnected(mdlSimulatorConnector& connector) {
+    connector.OnSimulatorEvent->unsubscribe(this, &mdlMonitoredValues::OnSimulatorEvent);
+}
+
+void mdlMonitoredValues::OnSimulatorEvent(mdlSimulatorEventType event) {
+    if (event == mdlSimulatorEventType::NewModelOutput) {
+        Refresh();
+    }
 }
 
 void mdlMonitoredValues::onUpdate(double /*seconds*/) {

@@ -11,8 +11,9 @@ namespace pneumora {
 
 class mdlSimulatorConnector;
 
-// The texts of a list of monitored outputs ("---" while a value is invalid), refreshed every frame and
-// announced only when one of them changed.
+// The texts of a list of monitored outputs ("---" while a value is invalid), refreshed every frame and at
+// once when a breath publishes its values (so they change together with the tiles), and announced only
+// when one of them changed.
 class mdlMonitoredValues : public ConnectedComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(MonitoredValues)
@@ -34,9 +35,12 @@ Q_SIGNALS:
 
 protected:
     void onConnected(mdlSimulatorConnector& connector) override;
+    void onDisconnected(mdlSimulatorConnector& connector) override;
     void onUpdate(double seconds) override;
 
 private:
+    void OnSimulatorEvent(mdlSimulatorEventType event);
+
     QStringList m_names;
     QList<int> m_decimals;
     QStringList m_texts;

@@ -80,8 +80,15 @@ void mdlPulmoview::Refresh(double frameSeconds) {
     ShowHeart();
     ShowPulse(frameSeconds);
 
-    const double ratio = static_cast<double>(connector()->GetModelOutput(Out::Cstat)) / CRSpredicted;
-    LungCondition = lungpicture::lungCondition(ratio);
+    // The static compliance where a plateau measured it, else the lung's compliance as the patient model
+    // knows it; with neither (no breath yet) the picture keeps its condition.
+    float compliance = connector()->GetModelOutput(Out::Cstat);
+    if (compliance <= 0.0F) {
+        compliance = connector()->GetModelOutput(Out::MDL_O_C);
+    }
+    if (compliance > 0.0F) {
+        LungCondition = lungpicture::lungCondition(static_cast<double>(compliance) / CRSpredicted);
+    }
     normal = normal && LungCondition == 1;
     SetLungGrids();
 

@@ -4,6 +4,7 @@
 #include "RunScenes.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
+#include "mdlSimulatorConnector.h"
 
 #include <QMetaObject>
 
@@ -68,8 +69,17 @@ void mdlSensorStatus::SetSensorState(OnOff& state, bool active) {
     }
 }
 
+// A switched-off sensor measures nothing: the connector shows its values as invalid.
+void mdlSensorStatus::TellConnector(mdlSensor sensor, bool active) {
+    platform::SceneManager* scenes = RunScenes::Current();
+    if (auto* connector = scenes == nullptr ? nullptr : scenes->find<mdlSimulatorConnector>()) {
+        connector->SetSensorOn(sensor, active);
+    }
+}
+
 void mdlSensorStatus::SetSpO2(bool active) {
     SetSensorState(spO2SensorState, active);
+    TellConnector(mdlSensor::SpO2, active);
     for (QObject* selectable : std::as_const(m_spO2Selectables)) {
         SetInteractable(selectable, active);
     }
@@ -92,6 +102,7 @@ void mdlSensorStatus::SetSpO2(bool active) {
 
 void mdlSensorStatus::SetCO2(bool active) {
     SetSensorState(CO2Sensor, active);
+    TellConnector(mdlSensor::CO2, active);
     for (QObject* selectable : std::as_const(m_co2Selectables)) {
         SetInteractable(selectable, active);
     }

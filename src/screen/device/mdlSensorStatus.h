@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component.h"
+#include "SensorOutputs.h"
 #include "mdlPanelManager.h"
 
 #include <QPointer>
@@ -13,7 +14,8 @@ namespace pneumora {
 // follows: the sensor's tabs, curve and loop choices and alarm-limit controls are enabled or greyed, its
 // display items shown or hidden, panel slots that show a switched-off sensor's curves fall back to their
 // defaults, and the named events "AlarmSpO2_ON/OFF", "AlarmPulse_ON/OFF" and "AlarmCO2_ON/OFF" tell the
-// scene, which switches the device's alarm checks. The simulation itself is not told.
+// scene, which switches the device's alarm checks. The simulation itself is not told; the connector is,
+// so that every readout of a switched-off sensor's values shows "---".
 //
 // The waveform area's panel manager rebuilds the slots; a sensor that comes on leaves them as they are.
 class mdlSensorStatus : public platform::Component {
@@ -92,6 +94,7 @@ private:
     static void ToggleAlarmControl(QObject* control, bool active);
     static void SetInteractable(QObject* selectable, bool active);
     void Send(const char* name);
+    static void TellConnector(mdlSensor sensor, bool active);
 
     OnOff spO2SensorState = OnOff::On;
     OnOff CO2Sensor = OnOff::On;

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace pneumora {
@@ -110,6 +111,22 @@ QString PanelTexts::settingUnit(const QString& setting, int) const {
         id = texts->unit;
     }
     return id ? textOf(static_cast<int>(*id)) : QString();
+}
+
+QString PanelTexts::flowPatternName(float pattern, int) const {
+    // In the order of the flow pattern values: constant, half and full decelerating ramp between them.
+    static const std::array<std::pair<const char*, const char*>, 4> names{{
+        {"Square", "Rechteck"},
+        {"Ramp 50 %", "Rampe 50 %"},
+        {"Sine", "Sinus"},
+        {"Ramp", "Rampe"},
+    }};
+    const auto index = static_cast<int>(std::lround(pattern));
+    if (index < 0 || index >= static_cast<int>(names.size())) {
+        return {};
+    }
+    const auto& [english, german] = names[static_cast<std::size_t>(index)];
+    return localized(QString::fromUtf8(english), QString::fromUtf8(german));
 }
 
 QString PanelTexts::modeName(const QString& mode, int) const {

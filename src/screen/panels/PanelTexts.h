@@ -32,6 +32,8 @@ public:
     // A setting's name and unit as the screen labels its button ("PEEP", "cmH2O").
     Q_INVOKABLE QString settingLabel(const QString& setting, int revision = 0) const;
     Q_INVOKABLE QString settingUnit(const QString& setting, int revision = 0) const;
+    // The name of a flow pattern setting's value ("Square" for 0), empty for a value outside 0..3.
+    Q_INVOKABLE QString flowPatternName(float pattern, int revision = 0) const;
 
 Q_SIGNALS:
     void languageChanged();

@@ -144,6 +144,8 @@ void mdlModeManager::OnCircleButtonValueChange(float) {
 
 void mdlModeManager::OnCircleButtonApplyValue(float) {
     CheckSelectedCircleButtonsMinMaxLimits();
+    // A cancelled edit applies the value from before it, so the ratios follow it back.
+    UpdateCalculatedLabels();
 }
 
 void mdlModeManager::CheckSelectedCircleButtonsMinMaxLimits() {

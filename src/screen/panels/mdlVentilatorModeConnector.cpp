@@ -82,6 +82,15 @@ bool mdlVentilatorModeConnector::TakeVolumeControlledWarning() {
 
 void mdlVentilatorModeConnector::SetVentilatorMode() {
     mdlSimulatorConnector* instance = connector();
+    if (const QString refusal = instance != nullptr ? instance->ModeRefusal(Mode) : QString();
+        !refusal.isEmpty()) {
+        if (_uiEvents != nullptr) {
+            _uiEvents->Publish(
+                UIEventType::OPEN_POPUP_PANEL,
+                PopupEventMessage::GetPooled(PopupType::MODE_NOT_AVAILABLE_FOR_CONTENT, refusal));
+        }
+        return;
+    }
     if (instance != nullptr && !instance->IsModeEnabled(Mode)) {
         OpenPopup(static_cast<int>(PopupType::FEATURE_NOT_AVAILABLE));
         return;

@@ -5,6 +5,7 @@
 #include "Input.h"
 #include "KeyCode.h"
 #include "LanguageID.h"
+#include "LoopClock.h"
 #include "NavigationChannel.h"
 #include "NavigationView.h"
 #include "NotAvailableMessage.h"
@@ -87,6 +88,7 @@ void mdlSpirexManager::inject(platform::Injector& injector) {
                       ? &injector.get<platform::NavigationChannel>()
                       : nullptr;
     input_ = injector.canProvide<platform::Input>() ? &injector.get<platform::Input>() : nullptr;
+    loop_ = injector.find<platform::FrameLoop>();
 }
 
 // --- Lifecycle -----------------------------------------------------------------------------------------
@@ -219,6 +221,7 @@ void mdlSpirexManager::UpdateConfirmPeepPanel(float currentPeep, float newPeep) 
                    fixedPointText(currentPeep, 1, NumberCulture::Current) + QStringLiteral(" cmH2O");
     newPeep_ = QStringLiteral("new PEEP/CPAP: ") + fixedPointText(newPeep, 1, NumberCulture::Current) +
                QStringLiteral(" cmH2O");
+    newPeepIsZero_ = newPeep <= 0.0F;
     Q_EMIT changed();
 }
 
@@ -325,12 +328,15 @@ void mdlSpirexManager::UpdateButtonState() {
     Q_EMIT changed();
 }
 
+// The whole run as the trainee waits for it: the sweep and the waits around it, which follow the
+// patient's time constant.
 void mdlSpirexManager::UpdateManeuverTime() {
     const float ramp = setting(Type::Ramp_speed);
     const float top = setting(Type::Ptop);
-    const float seconds = ramp > 0.0F ? (top - setting(Type::Pstart)) / ramp + setting(Type::Tpause) +
-                                            (top - setting(Type::End_PEEP)) / ramp
-                                      : setting(Type::Tpause);
+    const float sweep = ramp > 0.0F ? (top - setting(Type::Pstart)) / ramp + setting(Type::Tpause) +
+                                          (top - setting(Type::End_PEEP)) / ramp
+                                    : setting(Type::Tpause);
+    const float seconds = sweep + (connector_ != nullptr ? connector_->GetSpirexWaitTime() : 0.0F);
     maneuverTime_ = fixedPointText(seconds, 0, NumberCulture::Current);
     Q_EMIT changed();
 }
@@ -339,6 +345,18 @@ void mdlSpirexManager::hideClickBlockers() {
     cursorBlocker_ = false;
     curveTypeBlocker_ = false;
     setPeepBlocker_ = false;
+    settingsBlocker_ = false;
+    startStopBlocker_ = false;
+    Q_EMIT changed();
+}
+
+void mdlSpirexManager::ShowSettingsClickBlocker(bool shown) {
+    settingsBlocker_ = shown;
+    Q_EMIT changed();
+}
+
+void mdlSpirexManager::ShowStartStopClickBlocker(bool shown) {
+    startStopBlocker_ = shown;
     Q_EMIT changed();
 }
 
@@ -477,8 +495,7 @@ const mdlSavedSpirexRun* mdlSpirexManager::selectedRun() const {
 }
 
 int mdlSpirexManager::GetEpochInt() const {
-    const platform::FrameLoop* loop = platform::FrameLoop::current();
-    const QDateTime now = loop != nullptr ? loop->now() : QDateTime::currentDateTime();
+    const QDateTime now = platform::loopNow(loop_, "The pressure-volume tool");
     // Seconds to the local clock time, counted as if it were UTC.
     const QDateTime local = now.toLocalTime();
     const QDateTime asUtc(local.date(), local.time(), Qt::UTC);

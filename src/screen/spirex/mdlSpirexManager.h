@@ -54,6 +54,8 @@ class mdlSpirexManager : public platform::Component {
     Q_PROPERTY(bool cursorBlockerShown READ cursorBlockerShown NOTIFY changed)
     Q_PROPERTY(bool curveTypeBlockerShown READ curveTypeBlockerShown NOTIFY changed)
     Q_PROPERTY(bool setPeepBlockerShown READ setPeepBlockerShown NOTIFY changed)
+    Q_PROPERTY(bool settingsBlockerShown READ settingsBlockerShown NOTIFY changed)
+    Q_PROPERTY(bool startStopBlockerShown READ startStopBlockerShown NOTIFY changed)
     Q_PROPERTY(bool busy READ isBusy NOTIFY changed)
     Q_PROPERTY(bool running READ isRunning NOTIFY changed)
     Q_PROPERTY(int selectedCursor READ selectedCursor NOTIFY changed)
@@ -66,6 +68,8 @@ class mdlSpirexManager : public platform::Component {
     Q_PROPERTY(QString maneuverTimeText READ maneuverTimeText NOTIFY changed)
     Q_PROPERTY(QString currentPeepText READ currentPeepText NOTIFY changed)
     Q_PROPERTY(QString newPeepText READ newPeepText NOTIFY changed)
+    // The end PEEP offered would leave no PEEP at all: the confirmation then leads to keeping the PEEP.
+    Q_PROPERTY(bool newPeepIsZero READ newPeepIsZero NOTIFY changed)
     Q_PROPERTY(QString refNumberText READ refNumberText NOTIFY changed)
     Q_PROPERTY(QStringList curveDate READ curveDate NOTIFY changed) // date, time, number; empty when hidden
     Q_PROPERTY(QStringList refCurveDate READ refCurveDate NOTIFY changed) // the same for the reference
@@ -168,6 +172,12 @@ public:
     bool cursorBlockerShown() const { return cursorBlocker_; }
     bool curveTypeBlockerShown() const { return curveTypeBlocker_; }
     bool setPeepBlockerShown() const { return setPeepBlocker_; }
+    bool settingsBlockerShown() const { return settingsBlocker_; }
+    bool startStopBlockerShown() const { return startStopBlocker_; }
+    // The screen shows these two while the maneuver settings are open; standby and leaving the screen
+    // hide them with the others.
+    Q_INVOKABLE void ShowSettingsClickBlocker(bool shown);
+    Q_INVOKABLE void ShowStartStopClickBlocker(bool shown);
     bool isBusy() const { return _requestedStart || _maneuverStarted; }
     bool isRunning() const { return _maneuverStarted; }
     int selectedCursor() const { return _selectedCursor; }
@@ -179,6 +189,7 @@ public:
     QString maneuverTimeText() const { return maneuverTime_; }
     QString currentPeepText() const { return currentPeep_; }
     QString newPeepText() const { return newPeep_; }
+    bool newPeepIsZero() const { return newPeepIsZero_; }
     QString refNumberText() const { return refNumber_; }
     QStringList curveDate() const { return curveDate_; }
     QStringList refCurveDate() const { return refCurveDate_; }
@@ -223,6 +234,7 @@ private:
     QPointer<mdlSimulatorConnector> connector_;
     platform::NavigationChannel* navigation_ = nullptr;
     platform::Input* input_ = nullptr;
+    platform::FrameLoop* loop_ = nullptr; // the time of the saved runs
     int viewListener_ = 0;
 
     mdlSpirexCurveType CurveType = mdlSpirexCurveType::PAW_VOL;
@@ -246,9 +258,12 @@ private:
     bool cursorBlocker_ = false;
     bool curveTypeBlocker_ = false;
     bool setPeepBlocker_ = false;
+    bool settingsBlocker_ = false;
+    bool startStopBlocker_ = false;
     QString maneuverTime_;
     QString currentPeep_;
     QString newPeep_;
+    bool newPeepIsZero_ = false;
     QString refNumber_ = QStringLiteral("---");
     QStringList curveDate_;
     QStringList refCurveDate_;

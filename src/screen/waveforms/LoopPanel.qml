@@ -19,17 +19,17 @@ Rectangle {
 
     // The values of each loop type: output, caption, unit, decimals.
     readonly property var valueSets: [
-        [["Cstat", "Cstat", "ml/cmH\u2082O", 0], ["VTE", "VTE", "ml", 0], ["MDL_O_PMAX", "Ppeak", "cmH\u2082O", 0]],
-        [["MDL_O_PMAX", "Ppeak", "cmH\u2082O", 0], ["MDL_O_F_MX_INSP", "Insp flow", "l/min", 0],
-         ["MDL_O_R_INSP", "Rinsp", "cmH\u2082O/l/s", 0]],
+        [["Cstat", "Cstat", "ml/cmH2O", 0], ["VTE", "VTE", "ml", 0], ["MDL_O_PMAX", "Ppeak", "cmH2O", 0]],
+        [["MDL_O_PMAX", "Ppeak", "cmH2O", 0], ["MDL_O_F_MX_INSP", "Insp flow", "l/min", 0],
+         ["MDL_O_R_INSP", "Rinsp", "cmH2O/l/s", 0]],
         [["VTE", "VTE", "ml", 0], ["MDL_O_F_MX_EXP", "Exp flow", "l/min", 0], ["MDL_O_RC_EXP", "RCexp", "s", 2]],
-        [["MDL_O_ETCO2", "PetCO\u2082", "mmHg", 0], ["MDL_O_V_EXP_CO2", "VeCO\u2082", "ml", 0],
-         ["MDL_O_CO2_SLOPE", "slopeCO\u2082", "", 2]],
-        [["FetCO2", "FetCO\u2082", "%", 1], ["MDL_O_CO2_ELIM", "V'CO\u2082", "ml/min", 0], ["VDaw", "VDaw", "ml", 0]],
-        [["MDL_PES_MAX", "Pes max", "cmH\u2082O", 0], ["MDL_PES_MIN", "Pes min", "cmH\u2082O", 0],
-         ["MDL_PES_P01", "P0.1", "cmH\u2082O", 1]],
-        [["MDL_O_P_TP_I", "Ptp insp", "cmH\u2082O", 0], ["MDL_O_P_TP_E", "Ptp exp", "cmH\u2082O", 0],
-         ["MDL_O_PTP", "PTP", "cmH\u2082O\u00b7s", 0]]
+        [["MDL_O_ETCO2", "PetCO2", "mmHg", 0], ["MDL_O_V_EXP_CO2", "VeCO2", "ml", 0],
+         ["MDL_O_CO2_SLOPE", "slopeCO2", "", 2]],
+        [["FetCO2", "FetCO2", "%", 1], ["MDL_O_CO2_ELIM", "V'CO2", "ml/min", 0], ["VDaw", "VDaw", "ml", 0]],
+        [["MDL_PES_MAX", "Pes max", "cmH2O", 0], ["MDL_PES_MIN", "Pes min", "cmH2O", 0],
+         ["MDL_PES_P01", "P0.1", "cmH2O", 1]],
+        [["MDL_O_P_TP_I", "Ptp insp", "cmH2O", 0], ["MDL_O_P_TP_E", "Ptp exp", "cmH2O", 0],
+         ["MDL_O_PTP", "PTP", "cmH2O s", 0]]
     ]
     readonly property var values: loopType >= 0 && loopType < valueSets.length ? valueSets[loopType] : []
 
@@ -75,6 +75,16 @@ Rectangle {
                 font.pixelSize: Style.waveformLabel
                 x: vertical || unit ? modelData.x - width : modelData.x - width / 2
                 y: vertical ? modelData.y - height / 2 : (unit ? modelData.y - height : modelData.y)
+
+                // The unit sits where a setting's line may pass; it is written over the line, not through it.
+                Rectangle {
+                    objectName: "UnitBackground"
+                    visible: parent.unit
+                    z: -1
+                    anchors.fill: parent
+                    anchors.margins: -2
+                    color: Style.curveBackground
+                }
             }
         }
     }

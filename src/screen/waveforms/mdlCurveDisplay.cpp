@@ -388,6 +388,16 @@ float mdlCurveDisplay::furthestRight(const mdlCurveBuffer& curveBuffer) const {
     return axes_.x(curveBuffer.bufferPositions.empty() ? 0.0F : curveBuffer.bufferPositions.back());
 }
 
+float mdlCurveDisplay::newestSampleX(const mdlCurveBuffer& curveBuffer) const {
+    const int newest = curveBuffer.currentSamplePosition > 1
+                           ? curveBuffer.currentSamplePosition - 1
+                           : std::min(curveBuffer.availableSamples, curveBuffer.BufferSize) - 1;
+    if (newest < 1 || static_cast<std::size_t>(newest) >= curveBuffer.bufferPositions.size()) {
+        return furthestRight(curveBuffer);
+    }
+    return axes_.x(curveBuffer.bufferPositions[static_cast<std::size_t>(newest)]);
+}
+
 // The value and time of the first slot at or right of the cursor whose left neighbour lies left of it.
 void mdlCurveDisplay::updateReadout(const mdlCurveBuffer& curveBuffer) {
     QString value = QStringLiteral("---");
@@ -431,10 +441,13 @@ void mdlCurveDisplay::IncrementTrendCursorPosition(float increment) {
         trendCursorPosition = NoCursor;
         cursorText_ = cursorTimeText_ = QStringLiteral("---");
     } else if (!cursorShown()) {
-        const float right = furthestRight(*curveBuffer);
-        trendCursorPosition = right;
+        // The cursor starts on the newest sample, where the sweep stood, so that it reads a value at once.
+        const float start = newestSampleX(*curveBuffer);
+        trendCursorPosition = start;
         const float fraction =
-            axes_.xScale != 0.0F ? std::clamp((right - axes_.topLeft.x) / axes_.xScale, 0.0F, 1.0F) : 0.0F;
+            axes_.xScale > 1.0F
+                ? std::clamp((start - axes_.topLeft.x - 1.0F) / (axes_.xScale - 1.0F), 0.0F, 1.0F)
+                : 0.0F;
         if (mdlTrendCursorControl* cursor = attached_->TrendCursorControl) {
             cursor->EditSlider(fraction);
         }

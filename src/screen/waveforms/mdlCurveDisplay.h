@@ -99,6 +99,7 @@ private:
     void updateExtraText();
     void UpdatePaltrixEyeIcon();
     float furthestRight(const mdlCurveBuffer& buffer) const;
+    float newestSampleX(const mdlCurveBuffer& buffer) const;
     QString translated(const QString& text, int languageId, bool unit) const;
 
     QPointer<mdlCurveManager> manager_;

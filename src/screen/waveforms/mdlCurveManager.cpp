@@ -151,7 +151,10 @@ void mdlCurveManager::OnSimulatorEvent(mdlSimulatorEventType event) {
         DisableTrend();
         break;
     case mdlSimulatorEventType::BreathStart:
-        ClearLoopBuffers();
+        // Frozen, the loops keep the breath they showed: nothing is sampled to fill a new one.
+        if (!frozen()) {
+            ClearLoopBuffers();
+        }
         ClearSpirexBuffers();
         break;
     case mdlSimulatorEventType::SpontBreath:

@@ -95,6 +95,8 @@ public:
                                               int decimals) const = 0;
 
     virtual float GetSpirexParameter(mdlSpirexParameter parameter) const = 0;
+    // Seconds the maneuver waits before and after its sweep; none without a maneuver controller.
+    virtual float GetSpirexWaitTime() const { return 0.0F; }
     virtual std::array<float, 4> CalculateSpirexParameters() const = 0;
     virtual IClosedLoopController* GetAKRLController() const = 0;
     virtual int GetAKRLState() const = 0;
@@ -114,6 +116,8 @@ public:
     virtual void StopAlarmSound() = 0;
     virtual void PlayTestSound() = 0;
     virtual bool IsModeEnabled(VentModeID mode) const = 0;
+    // Why the content refuses a mode (naming the file), or the empty text.
+    virtual QString ModeRefusal(VentModeID) const { return {}; }
     virtual bool IsModeActive(VentModeID mode) const = 0;
     virtual bool IsModeCurrentApneaBackup(VentModeID mode) const = 0;
     virtual bool IsFeatureEnabled(mdlFeature feature) const = 0;

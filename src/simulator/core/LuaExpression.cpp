@@ -64,8 +64,13 @@ LuaExpression::Result LuaExpression::evaluate(std::string_view chunk) {
     } else {
         int isNumber = 0;
         const lua_Number number = lua_tonumberx(state, -1, &isNumber);
-        result.ok = true;
         result.value = isNumber != 0 ? static_cast<float>(number) : 0.0F;
+        // NaN or an infinity (1/0, a float overflow) is no setting value: the caller must not run on it.
+        result.ok = std::isfinite(result.value);
+        if (!result.ok) {
+            result.error = "the expression gives " + luaNumber(result.value) + ", not a finite number";
+            result.value = 0.0F;
+        }
     }
     lua_settop(state, base);
     return result;

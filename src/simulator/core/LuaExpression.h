@@ -25,9 +25,10 @@ public:
     LuaExpression(const LuaExpression&) = delete;
     LuaExpression& operator=(const LuaExpression&) = delete;
 
+    // A chunk that fails to compile or run, or whose number is not finite as a float, is not ok.
     struct Result {
         bool ok = false;
-        float value = 0.0F; // 0 when the chunk returns nothing or no number
+        float value = 0.0F; // 0 when the chunk returns nothing or no number, and when it is not ok
         std::string error;
     };
     Result evaluate(std::string_view chunk);

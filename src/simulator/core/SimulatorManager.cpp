@@ -1,6 +1,8 @@
 #include "SimulatorManager.h"
 
+#include "Injector.h"
 #include "ParameterFormats.h"
+#include "PopupEventMessage.h"
 #include "RunScenes.h"
 #include "SceneManager.h"
 #include "ValueFormatters.h"
@@ -71,6 +73,26 @@ mdlSimulatorManager* mdlSimulatorManager::Instance() {
         }
     }
     return instance_.data();
+}
+
+void mdlSimulatorManager::inject(platform::Injector& injector) {
+    platform::Component::inject(injector);
+    using Bus = EventManager<UIEventType>;
+    uiEvents_ = injector.canProvide<Bus>() ? &injector.get<Bus>() : nullptr;
+}
+
+void mdlSimulatorManager::SetRefusedModes(ModeRefusalSource source, std::map<VentModeID, QString> modes) {
+    refusedModes_[source] = std::move(modes);
+    bumpRevision();
+}
+
+QString mdlSimulatorManager::ModeRefusal(VentModeID mode) const {
+    for (const auto& [source, modes] : refusedModes_) {
+        if (const auto found = modes.find(mode); found != modes.end()) {
+            return found->second;
+        }
+    }
+    return {};
 }
 
 void mdlSimulatorManager::onCreated() {
@@ -242,6 +264,10 @@ void mdlSimulatorManager::QueueParameterChange(mdlVentilatorParameterMessage mes
             mdlServiceHelper::Logger::Log(QStringLiteral("Height Parameter: Update Patient Model"));
             model->SetHeight(type, message.FloatValue);
         }
+        mdlServiceHelper::Logger::Log(
+            QStringLiteral("Queued Parameter : %1 Executed").arg(nameOf(type)) +
+            QStringLiteral(" real time: ") +
+            (message.IsRealTimeUpdate ? QStringLiteral("True") : QStringLiteral("False")));
     }
     if (model != nullptr && isManeuverSetting(type)) {
         model->SetVentilatorParameter(type, message.FloatValue);
@@ -610,6 +636,15 @@ void mdlSimulatorManager::OnStartVentilator() {
         mdlServiceHelper::Logger::Log(QStringLiteral("OnStartVentilator: no patient model, standby kept"));
         return;
     }
+    if (const QString refusal = ModeRefusal(selectedMode()); !refusal.isEmpty()) {
+        qCWarning(ventilatorLog).noquote() << "Start refused, standby kept:" << refusal;
+        if (uiEvents_ != nullptr) {
+            uiEvents_->Publish(
+                UIEventType::OPEN_POPUP_PANEL,
+                PopupEventMessage::GetPooled(PopupType::MODE_NOT_AVAILABLE_FOR_CONTENT, refusal));
+        }
+        return;
+    }
     if (breathEngine_ != nullptr) {
         breathEngine_->resetData();
     }
@@ -702,6 +737,10 @@ float mdlSimulatorManager::GetLoopValue(VentCurveID curve) const {
     return dataBus_->loopValue(static_cast<int>(curve));
 }
 
+float mdlSimulatorManager::GetSpirexWaitTime() const {
+    return maneuver_ != nullptr ? maneuver_->waitTime() : 0.0F;
+}
+
 float mdlSimulatorManager::GetSpirexParameter(mdlSpirexParameter parameter) const {
     switch (parameter) {
     case mdlSpirexParameter::Maneuvertime:
@@ -778,7 +817,7 @@ void mdlSimulatorManager::StopAlarmSound() {
 }
 
 bool mdlSimulatorManager::IsModeEnabled(VentModeID mode) const {
-    return UserManager != nullptr && UserManager->isModeEnabled(mode);
+    return UserManager != nullptr && UserManager->isModeEnabled(mode) && ModeRefusal(mode).isEmpty();
 }
 
 bool mdlSimulatorManager::IsModeActive(VentModeID mode) const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Component.h"
+#include "EventManager.h"
 #include "ISimulator.h"
+#include "UIEventType.h"
 #include "VentilatorModel.h"
 
 #include <QPointer>
 #include <functional>
+#include <map>
 
 namespace pneumora {
 
@@ -15,6 +18,9 @@ namespace pneumora {
 // that changed and have listeners; and the settings-change queue: a change made while the ventilator
 // runs is shown at once but reaches the simulation at the next inspiration start, in standby (and for
 // the five maneuver settings always) it takes effect at once.
+// Where a refusal of a mode comes from; each source replaces its own list.
+enum class ModeRefusalSource { BreathGraphs, DefinitionData };
+
 class mdlSimulatorManager : public platform::Component, public ISimulator {
     Q_OBJECT
     QML_NAMED_ELEMENT(SimulatorManager)
@@ -59,6 +65,12 @@ public:
         modelReady_ = false;
     }
     bool modelReady() const { return modelReady_; }
+
+    // Modes whose content was refused (no valid breath graph, definition data whose expressions fail),
+    // each with the reason naming the file. Such a mode is not offered (IsModeEnabled) and Start leaves
+    // the ventilator in standby while it is selected, saying why.
+    void SetRefusedModes(ModeRefusalSource source, std::map<VentModeID, QString> modes);
+    QString ModeRefusal(VentModeID mode) const override;
 
     IPatientModel* patientManager = nullptr;
     QPointer<mdlVentilatorModel> ventilatorManager;
@@ -133,6 +145,7 @@ public:
     QString FormatVentilatorParameter(float value, Type type, VentModeID mode, int decimals) const override;
 
     float GetSpirexParameter(mdlSpirexParameter parameter) const override;
+    float GetSpirexWaitTime() const override;
     std::array<float, 4> CalculateSpirexParameters() const override;
     IClosedLoopController* GetAKRLController() const override { return AkrlController; }
     int GetAKRLState() const override;
@@ -191,6 +204,7 @@ Q_SIGNALS:
     void revisionChanged();
 
 protected:
+    void inject(platform::Injector& injector) override;
     void onCreated() override;
     void onStarted() override;
 
@@ -216,6 +230,8 @@ private:
     IVentilatorPreferences* preferences_ = nullptr;
     INamedEventSender* namedEvents_ = nullptr;
     std::function<bool(int)> scenarioLoader_;
+    std::map<ModeRefusalSource, std::map<VentModeID, QString>> refusedModes_;
+    EventManager<UIEventType>* uiEvents_ = nullptr;
     bool modelReady_ = true; // without a scenario loader there is no patient model to wait for
     std::array<float, kOutputCount> _last_out_mdloutput{};
     std::array<int, kOutputCount> _mdlOutputReferenceCount{};

@@ -153,6 +153,8 @@ public:
     virtual void setKeepEndPeep(bool keep) = 0;
     virtual void loadSettingsAndRecompute() = 0;
     virtual float maneuverTime() const = 0;
+    // The waits before and after the sweep at the patient's present time constant, in seconds.
+    virtual float waitTime() const = 0;
     virtual float capturedValue(int curve) const = 0;
     virtual std::vector<float> capturedCurve(int curve) const = 0;
     virtual std::vector<float> inflectionResults() const = 0; // LIP, UIP, PDR as stored

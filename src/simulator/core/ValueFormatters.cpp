@@ -51,17 +51,18 @@ QString mdlModelOutputFormater::FormatI2E(float ratio) {
 }
 
 QString mdlModelOutputFormater::FormatModelOutput(float value, mdl_outNum_full_set output, int decimals) {
+    static const QStringList invalidTexts = {
+        QStringLiteral("-2147483648"), QStringLiteral("-1000000.00"), QStringLiteral("-1000000.0"),
+        QStringLiteral("-1000000,00"), QStringLiteral("-1000000,0"),  QStringLiteral("-1000000"),
+    };
     QString text = fixedPointText(value, decimals < 0 ? 0 : decimals, NumberCulture::Current);
-    if (output == mdl_outNum_full_set::I_2_E) {
+    // An invalid ratio is no ratio: it shows as any invalid value does.
+    if (output == mdl_outNum_full_set::I_2_E && !invalidTexts.contains(text)) {
         text = FormatI2E(value);
     }
     if (fixedPointText(value, 0, NumberCulture::Current) == QLatin1String("-10000000000")) {
         return INVALID_VALUE_DISPLAY();
     }
-    static const QStringList invalidTexts = {
-        QStringLiteral("-2147483648"), QStringLiteral("-1000000.00"), QStringLiteral("-1000000.0"),
-        QStringLiteral("-1000000,00"), QStringLiteral("-1000000,0"),  QStringLiteral("-1000000"),
-    };
     return invalidTexts.contains(text) ? INVALID_VALUE_DISPLAY() : text;
 }
 

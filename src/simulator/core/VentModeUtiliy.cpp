@@ -2,6 +2,7 @@
 
 #include "LanguageID.h"
 #include "mdlLanguageData.h"
+#include "mdlPneumoraManager.h"
 #include "mdlSimulatorConnector.h"
 
 #include <QStringList>
@@ -54,6 +55,11 @@ LanguageID nameId(VentModeID mode, const QString& deviceModel) {
 }
 
 } // namespace
+
+QString VentModeUtiliy::SelectedDeviceModel() {
+    const mdlPneumoraManager* selection = mdlPneumoraManager::Instance();
+    return selection != nullptr ? selection->selectedVentilatorName() : QStringLiteral("Z9");
+}
 
 int VentModeUtiliy::ModeNameTextId(VentModeID mode, const QString& deviceModel) {
     const bool literal =

@@ -3,6 +3,7 @@
 #include "VentilatorParameterDefinition.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
     GetExternalVentilatorParameterValueEvent GetExternalVentilatorParameterValue;
     GetCurrentVentModeIDEvent GetCurrentVentModeID;
     std::vector<mdlVentilatorGlobalParameter> GlobalParameterList;
+    // Modes the data check refused, each with the field and error that refused it (naming the file).
+    std::map<VentModeID, QString> RefusedModes;
 
     const mdlVentilatorParameterDefinition* GetDefinition(Type type, VentModeID mode) const;
     bool HasParameterDefinition(Type type, VentModeID mode) const {

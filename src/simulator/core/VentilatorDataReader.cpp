@@ -185,6 +185,60 @@ void refuseCycles(const mdlVentilatorData& data) {
     }
 }
 
+// Every expression is run once per mode, as a mode switch would run it, with the globals of the file (and
+// an adult's IBW when the file sets none, as the patient does once loaded). One that fails or gives no
+// finite number takes its definition out of that mode and refuses the mode, so the mode is not offered
+// rather than running on 0.
+void refuseFailingExpressions(mdlVentilatorData& data) {
+    const auto globals = data.GlobalParameterList;
+    if (!mdlVentilatorParameterDefinition::hasParameter(globals, "IBW")) {
+        data.SetGlobalParameter("IBW", 70.0F);
+    }
+    struct Refused {
+        std::size_t index;
+        VentModeID mode;
+        std::string part;
+        std::string error;
+    };
+    std::vector<Refused> refused;
+    for (int modeValue = 1; modeValue < static_cast<int>(VentModeID::_COUNT); ++modeValue) {
+        const auto mode = static_cast<VentModeID>(modeValue);
+        for (const auto* definition : data.GetParameterPerMode(mode)) {
+            const Type type = definition->VentilatorParameterType;
+            if (data.GetDefinition(type, mode) != definition) {
+                continue; // an earlier definition serves this mode
+            }
+            const std::pair<const char*, std::function<void()>> parts[] = {
+                {"Default", [&] { data.GetDefaultFloatValue(type, mode); }},
+                {"Min", [&] { data.GetMinFloatValue(type, mode); }},
+                {"Max", [&] { data.GetMaxFloatValue(type, mode); }},
+                {"Resolution", [&] { data.GetResolutionFloatValue(type, mode); }},
+                {"Decimals", [&] { data.GetDecimalsFloatValue(type, mode); }},
+            };
+            for (const auto& [part, evaluate] : parts) {
+                ExpressionFailures failures;
+                evaluate();
+                for (const auto& failure : failures.failures()) {
+                    // A dependency's own default may be the one that failed.
+                    const auto* failing = data.GetDefinition(failure.type, mode);
+                    refused.push_back(
+                        {static_cast<std::size_t>(failing - data.VentilatorParameterDefinitionList.data()),
+                         mode, failure.type == type ? part : "Default", failure.error});
+                }
+            }
+        }
+    }
+    data.GlobalParameterList = globals;
+    for (const auto& each : refused) {
+        auto& definition = data.VentilatorParameterDefinitionList[each.index];
+        std::erase(definition.VentilatorModeList, each.mode);
+        const std::string text = "field 'Parameters[" + std::to_string(each.index) + "]." + each.part +
+                                 "' (" + std::string(enumName(definition.VentilatorParameterType)) + " in " +
+                                 std::string(enumName(each.mode)) + "): " + each.error;
+        data.RefusedModes.emplace(each.mode, QString::fromStdString(text));
+    }
+}
+
 std::shared_ptr<mdlVentilatorData> readRecord(const Json& root) {
     auto data = std::make_shared<mdlVentilatorData>();
     data->VentilatorName = QString::fromStdString(member(root, "VentilatorName", "").get<std::string>());
@@ -215,6 +269,7 @@ std::shared_ptr<mdlVentilatorData> readRecord(const Json& root) {
             readDefinition(rows[i], "Parameters[" + std::to_string(i) + "]"));
     }
     refuseCycles(*data);
+    refuseFailingExpressions(*data);
     return data;
 }
 
@@ -226,7 +281,11 @@ VentilatorDataReadResult readVentilatorData(const QByteArray& json, const QStrin
         return {nullptr, fileName + ": not a JSON object"};
     }
     try {
-        return {readRecord(root), {}};
+        auto data = readRecord(root);
+        for (auto& [mode, why] : data->RefusedModes) {
+            why = fileName + QStringLiteral(": ") + why;
+        }
+        return {std::move(data), {}};
     } catch (const Refusal& refusal) {
         auto field = QString::fromStdString(refusal.field);
         if (field.startsWith('.')) {

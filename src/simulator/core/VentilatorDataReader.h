@@ -22,6 +22,10 @@ namespace pneumora {
 // "Id", "VentilatorID" and "DeviceModel" (the device's 3D object) are optional. "Modes" may be "all" (modes 1
 // to 15). A value is a number or { "Lua": chunk, "Uses": [settings] }; a default may instead be { "Choice":
 // text, "Choices": [texts] }.
+//
+// Each mode's expressions are run once as the data is read; one that fails or gives no finite number is
+// taken out of that mode and the mode is listed in RefusedModes with the field and the error, so that it
+// is not offered.
 struct VentilatorDataReadResult {
     std::shared_ptr<mdlVentilatorData> data;
     QString error; // "<file>: field '<path>' ..." when refused

@@ -230,11 +230,20 @@ void mdlVentilatorModel::OnVentilatorDataLoaded(std::shared_ptr<mdlVentilatorDat
     mdlServiceHelper::Logger::Log(QStringLiteral("ventilatorData applied: ") + name);
 }
 
-bool mdlVentilatorModel::OnVentilatorDataLoaded(const platform::AssetLoad& asset) {
+bool mdlVentilatorModel::OnVentilatorDataLoaded(const platform::AssetLoad& asset, QString* refusal) {
     auto read = readVentilatorData(asset.bytes(), asset.address());
     if (!read.data) {
         qCWarning(ventilatorLog).noquote() << "Ventilator data refused:" << read.error;
+        if (refusal != nullptr) {
+            *refusal = read.error;
+        }
         return false;
+    }
+    for (const auto& [mode, why] : read.data->RefusedModes) {
+        qCWarning(ventilatorLog).noquote() << "Mode" << enumName(mode).data() << "refused:" << why;
+    }
+    if (facade_) {
+        facade_->SetRefusedModes(ModeRefusalSource::DefinitionData, read.data->RefusedModes);
     }
     OnVentilatorDataLoaded(std::move(read.data));
     return true;
@@ -242,7 +251,7 @@ bool mdlVentilatorModel::OnVentilatorDataLoaded(const platform::AssetLoad& asset
 
 void mdlVentilatorModel::OnVentilatorDataLoaded(VentilatorDataLoadedEventMessage& message) {
     if (message.VentilatorData && message.VentilatorData->succeeded()) {
-        OnVentilatorDataLoaded(*message.VentilatorData);
+        OnVentilatorDataLoaded(*message.VentilatorData, &message.Refusal);
     }
 }
 

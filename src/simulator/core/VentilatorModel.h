@@ -117,7 +117,9 @@ public:
     void OnVentilatorDataLoaded(std::shared_ptr<mdlVentilatorData> data);
     // The loaded definition asset: read, and applied unless it is refused (then logged with file and
     // field; the ventilator keeps its tables and stays in standby).
-    bool OnVentilatorDataLoaded(const platform::AssetLoad& asset);
+    // False, with why in `refusal` (file and field), when the data is refused as a whole. Modes the data
+    // check refused are handed to the facade, which stops offering them.
+    bool OnVentilatorDataLoaded(const platform::AssetLoad& asset, QString* refusal = nullptr);
     // VENTILATOR_DATA_LOADED: the scene's content loader announces the device's definition data.
     void OnVentilatorDataLoaded(VentilatorDataLoadedEventMessage& message);
     void SetVentilatorData(std::shared_ptr<mdlVentilatorData> data);

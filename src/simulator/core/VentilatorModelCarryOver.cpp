@@ -3,6 +3,7 @@
 // pressure, and so on). Each result is snapped to the target's step and kept inside its range.
 
 #include "SimulatorManager.h"
+#include "VentModeSet.h"
 #include "VentilationModeController.h"
 #include "VentilatorModel.h"
 #include "mdlServiceHelper.h"
@@ -90,57 +91,142 @@ struct mdlVentilatorModel::CarryOver {
     }
     float finish(Type type, float candidate) const { return finish(type, candidate, min(type), max(type)); }
 
-    float peep() const {
+    float peep(Type) const {
         return finish(Type::PEEP, from == Mode::APRV ? cur(Type::Plow_APRV) : curOrDef(Type::PEEP));
     }
     float rateMandatory(std::initializer_list<Mode> raised) const;
-    float rateCMV() const {
+    float rateCMV(Type) const {
         return rateMandatory({Mode::SIMV, Mode::PSIMV, Mode::SPONT, Mode::XJVCMV, Mode::XJVSIMV, Mode::TWINLO,
                               Mode::NIV, Mode::NIV_ST, Mode::NCPAP_PS});
     }
-    float ratePCMV() const {
+    float ratePCMV(Type) const {
         return rateMandatory({Mode::CMV, Mode::SIMV, Mode::PSIMV, Mode::SPONT, Mode::XJVSIMV, Mode::TWINLO,
                               Mode::NIV, Mode::NIV_ST, Mode::NCPAP_PS});
     }
-    float rateSIMV() const;
-    float ratePSIMV() const;
-    float ratio() const;
-    float tiCMV() const;
-    float tiSIMV() const;
-    float tiPCMV() const;
-    float tiPSIMV() const;
-    float tHighTwinlo() const;
+    float rateSIMV(Type) const;
+    float ratePSIMV(Type) const;
+    float ratio(Type) const;
+    float tiCMV(Type) const;
+    float tiSIMV(Type) const;
+    float tiPCMV(Type) const;
+    float tiPSIMV(Type) const;
+    float tHighTwinlo(Type) const;
     float volume(Type type, float candidate) const {
         return finish(type, candidate, std::max(cur(Type::Vt_low), min(type)),
                       std::min(cur(Type::Vt_high), max(type)));
     }
-    float support() const;
+    float support(Type) const;
     float control(Type type) const;
-    float highTwinlo() const;
-    float highAPRV() const;
-    float lowAPRV() const {
+    float highTwinlo(Type) const;
+    float highAPRV(Type) const;
+    float lowAPRV(Type) const {
         return finish(Type::Plow_APRV, from == Mode::Cannora ? curOrDef(Type::Plow_APRV) : cur(Type::PEEP));
     }
-    float maximumInspiration() const;
-    float apneaBackup() const {
+    float maximumInspiration(Type) const;
+    float apneaBackup(Type) const {
         const bool on = isOneOf(from, {Mode::CMV, Mode::PCMV, Mode::PSIMV, Mode::XJVCMV, Mode::KRL,
                                        Mode::AKRL, Mode::NIV_ST, Mode::NCPAP_PS, Mode::Cannora});
         return on ? 1.0F : curOrDef(Type::Apnea_backup);
     }
-    float backupRate() const {
+    float backupRate(Type) const {
         const float rate = cur(Type::Rate);
         return finish(Type::Backup_Rate,
                       rate != 0.0F && rate > def(Type::Backup_Rate) ? rate : def(Type::Backup_Rate));
     }
-    float backupVolume() const {
+    float backupVolume(Type) const {
         const float vt = cur(Type::VT);
         return volume(Type::Backup_VT, vt != 0.0F && vt > def(Type::Backup_VT) ? vt : def(Type::Backup_VT));
     }
-    float backupRatio() const;
-    float backupTime() const;
-    float expiratorySensitivity() const;
+    float backupRatio(Type) const;
+    float backupTime(Type) const;
+    float expiratorySensitivity(Type) const;
 
+    float targetVolume(Type type) const {
+        return volume(type, isOneOf(from, kClosedLoop)
+                                ? akrl(&IClosedLoopController::outputTargetVolume, type)
+                                : curOrDef(type));
+    }
+    float flowPattern(Type type) const {
+        const float pattern = cur(type);
+        return finish(type, pattern >= 0.0F ? pattern : def(type));
+    }
+    float current(Type type) const { return cur(type); }
+    float defaultValue(Type type) const { return finish(type, def(type)); }
+    float defaultUnbounded(Type type) const { return def(type); }
+
+    // The rule of a setting in each target mode that has one: the first row of the setting whose target
+    // modes hold the target decides; a setting without a row keeps cur.
+    using Rule = float (CarryOver::*)(Type) const;
+    struct Row {
+        Type setting;
+        VentModeSet targets;
+        Rule rule;
+    };
+    static const Row rows[];
     float rule(Type type) const;
+};
+
+namespace {
+
+constexpr VentModeSet kVolumeTargets{Mode::CMV, Mode::XJVCMV};
+constexpr VentModeSet kSimvTargets{Mode::SIMV, Mode::XJVSIMV};
+constexpr VentModeSet kBackupTargets{Mode::SIMV,   Mode::XJVSIMV, Mode::SPONT,
+                                     Mode::TWINLO, Mode::APRV,    Mode::NIV};
+
+} // namespace
+
+const mdlVentilatorModel::CarryOver::Row mdlVentilatorModel::CarryOver::rows[] = {
+    {Type::PEEP, {Mode::APRV}, &CarryOver::current},
+    {Type::PEEP, VentModeSet::All(), &CarryOver::peep},
+    {Type::Rate, kVolumeTargets, &CarryOver::rateCMV},
+    {Type::Rate, {Mode::PCMV}, &CarryOver::ratePCMV},
+    {Type::Rate, {Mode::SIMV, Mode::XJVSIMV, Mode::TWINLO}, &CarryOver::rateSIMV},
+    {Type::Rate, {Mode::PSIMV, Mode::NIV_ST}, &CarryOver::ratePSIMV},
+    {Type::TI, kVolumeTargets, &CarryOver::tiCMV},
+    {Type::TI, kSimvTargets, &CarryOver::tiSIMV},
+    {Type::TI, {Mode::PCMV}, &CarryOver::tiPCMV},
+    {Type::TI, {Mode::PSIMV, Mode::NIV_ST}, &CarryOver::tiPSIMV},
+    {Type::I_2_E,
+     {Mode::CMV, Mode::XJVCMV, Mode::SIMV, Mode::XJVSIMV, Mode::PCMV, Mode::PSIMV, Mode::NIV_ST},
+     &CarryOver::ratio},
+    {Type::VT, {Mode::CMV, Mode::XJVCMV, Mode::SIMV, Mode::XJVSIMV}, &CarryOver::targetVolume},
+    {Type::Flow_pattern, {Mode::CMV, Mode::SIMV}, &CarryOver::flowPattern},
+    {Type::Psupport,
+     {Mode::SIMV, Mode::XJVSIMV, Mode::PSIMV, Mode::SPONT, Mode::TWINLO, Mode::NIV},
+     &CarryOver::support},
+    {Type::Pcontrol, {Mode::PCMV}, &CarryOver::control},
+    {Type::Pinsp, {Mode::PSIMV, Mode::NIV_ST}, &CarryOver::control},
+    {Type::Phigh_Twinlo, {Mode::TWINLO}, &CarryOver::highTwinlo},
+    {Type::Phigh_APRV, {Mode::APRV}, &CarryOver::highAPRV},
+    {Type::Plow_APRV, {Mode::APRV}, &CarryOver::lowAPRV},
+    {Type::T_high, {Mode::TWINLO}, &CarryOver::tHighTwinlo},
+    {Type::T_high, {Mode::APRV}, &CarryOver::defaultUnbounded},
+    {Type::T_low, {Mode::APRV}, &CarryOver::defaultUnbounded},
+    {Type::TI_max,
+     {Mode::XJVSIMV, Mode::PSIMV, Mode::SPONT, Mode::TWINLO, Mode::NIV, Mode::NIV_ST},
+     &CarryOver::maximumInspiration},
+    {Type::Apnea_backup, kBackupTargets, &CarryOver::apneaBackup}, // neither snapped nor bounded
+    {Type::Backup_Rate, kBackupTargets, &CarryOver::backupRate},
+    {Type::Backup_TI, kBackupTargets, &CarryOver::backupTime},
+    {Type::Backup_I_2_E, kBackupTargets, &CarryOver::backupRatio},
+    {Type::Backup_VT,
+     {Mode::SIMV, Mode::XJVSIMV, Mode::SPONT, Mode::TWINLO, Mode::APRV},
+     &CarryOver::backupVolume},
+    {Type::ETS, {Mode::NIV, Mode::NIV_ST}, &CarryOver::expiratorySensitivity},
+    {Type::Backup_Pcontrol, {Mode::NIV}, &CarryOver::defaultValue},
+    // The closed loop's own settings start at their defaults.
+    {Type::Target_shift_SpO2, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::Target_shift_etCO2, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::High_PEEP_limit, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::Low_PEEP_limit, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::Min_Oxygen, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::SBT_Time_after, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::SBT_Time_before, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::Time_before_starting_SBT, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::Time_between_2_SBTs, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::Psupport_max, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::Psupport_min, {Mode::AKRL}, &CarryOver::defaultValue},
+    {Type::Rate_max, {Mode::AKRL}, &CarryOver::defaultValue},
 };
 
 float mdlVentilatorModel::CarryOver::rateMandatory(std::initializer_list<Mode> raised) const {
@@ -156,7 +242,7 @@ float mdlVentilatorModel::CarryOver::rateMandatory(std::initializer_list<Mode> r
     return finish(Type::Rate, a);
 }
 
-float mdlVentilatorModel::CarryOver::rateSIMV() const {
+float mdlVentilatorModel::CarryOver::rateSIMV(Type) const {
     const float a = curOrDef(Type::Rate);
     if (isOneOf(from, {Mode::SPONT, Mode::TWINLO, Mode::NIV})) {
         return finish(Type::Rate, std::max(def(Type::Rate), a), min(Type::Rate), 35.0F);
@@ -167,7 +253,7 @@ float mdlVentilatorModel::CarryOver::rateSIMV() const {
     return finish(Type::Rate, a);
 }
 
-float mdlVentilatorModel::CarryOver::ratePSIMV() const {
+float mdlVentilatorModel::CarryOver::ratePSIMV(Type) const {
     const float a = curOrDef(Type::Rate);
     if (isOneOf(from, {Mode::SPONT, Mode::NIV})) {
         return finish(Type::Rate, std::max(def(Type::Rate), a), min(Type::Rate), 35.0F);
@@ -182,7 +268,7 @@ float mdlVentilatorModel::CarryOver::ratePSIMV() const {
     return finish(Type::Rate, a);
 }
 
-float mdlVentilatorModel::CarryOver::ratio() const {
+float mdlVentilatorModel::CarryOver::ratio(Type) const {
     if (isOneOf(from, {Mode::SPONT, Mode::KRL, Mode::AKRL, Mode::NIV})) {
         return finish(Type::I_2_E, def(Type::I_2_E));
     }
@@ -193,55 +279,55 @@ float mdlVentilatorModel::CarryOver::ratio() const {
     return finish(Type::I_2_E, curOrDef(Type::I_2_E));
 }
 
-float mdlVentilatorModel::CarryOver::tiCMV() const {
-    const float rate = rateCMV();
+float mdlVentilatorModel::CarryOver::tiCMV(Type) const {
+    const float rate = rateCMV(Type::Rate);
     float a = curOrDef(Type::TI);
     if (isOneOf(from, {Mode::SPONT, Mode::KRL, Mode::AKRL, Mode::NIV})) {
         a = inspiratoryTime(def(Type::I_2_E), rate);
     } else if (isOneOf(from, {Mode::CMV, Mode::SIMV}) && to == Mode::XJVCMV &&
                philosophy == TimingPhilosophy::PeakFlow) {
-        a = inspiratoryTime(ratio(), rate);
+        a = inspiratoryTime(ratio(Type::I_2_E), rate);
     } else if (from == Mode::TWINLO) {
         a = cur(Type::T_high);
     }
     return finish(Type::TI, a);
 }
 
-float mdlVentilatorModel::CarryOver::tiSIMV() const {
-    const float rate = rateSIMV();
+float mdlVentilatorModel::CarryOver::tiSIMV(Type) const {
+    const float rate = rateSIMV(Type::Rate);
     float a = curOrDef(Type::TI);
     if (isOneOf(from, {Mode::SPONT, Mode::TWINLO, Mode::NIV})) {
         a = inspiratoryTime(def(Type::I_2_E), rate);
     } else if (isOneOf(from, {Mode::CMV, Mode::SIMV}) && to == Mode::XJVSIMV &&
                philosophy == TimingPhilosophy::PeakFlow) {
-        a = inspiratoryTime(ratio(), rate);
+        a = inspiratoryTime(ratio(Type::I_2_E), rate);
     } else if (isOneOf(from, kClosedLoop)) {
         a = controllerInspiratoryTime(Type::TI);
     }
     return finish(Type::TI, a);
 }
 
-float mdlVentilatorModel::CarryOver::tiPCMV() const {
-    const float rate = ratePCMV();
+float mdlVentilatorModel::CarryOver::tiPCMV(Type) const {
+    const float rate = ratePCMV(Type::Rate);
     float a = curOrDef(Type::TI);
     if (isOneOf(from, {Mode::SPONT, Mode::KRL, Mode::AKRL, Mode::TWINLO, Mode::NIV})) {
         a = inspiratoryTime(def(Type::I_2_E), rate);
     } else if (isOneOf(from, {Mode::CMV, Mode::SIMV}) && philosophy == TimingPhilosophy::PeakFlow) {
-        a = inspiratoryTime(ratio(), rate);
+        a = inspiratoryTime(ratio(Type::I_2_E), rate);
     }
     return finish(Type::TI, a);
 }
 
-float mdlVentilatorModel::CarryOver::tiPSIMV() const {
-    const float rate = ratePSIMV();
+float mdlVentilatorModel::CarryOver::tiPSIMV(Type) const {
+    const float rate = ratePSIMV(Type::Rate);
     const float a = curOrDef(Type::TI);
     const bool peakFlow = philosophy == TimingPhilosophy::PeakFlow;
     const float fitted = std::min(a, 60.0F / rate - 0.2F);
     float candidate = a;
     if (from == Mode::CMV) {
-        candidate = peakFlow ? inspiratoryTime(ratio(), rate) : (to == Mode::PSIMV ? fitted : a);
+        candidate = peakFlow ? inspiratoryTime(ratio(Type::I_2_E), rate) : (to == Mode::PSIMV ? fitted : a);
     } else if (from == Mode::SIMV) {
-        candidate = peakFlow ? inspiratoryTime(ratio(), rate) : fitted;
+        candidate = peakFlow ? inspiratoryTime(ratio(Type::I_2_E), rate) : fitted;
     } else if (from == Mode::XJVSIMV) {
         candidate = fitted;
     } else if (isOneOf(from, {Mode::SPONT, Mode::TWINLO, Mode::NIV})) {
@@ -252,8 +338,8 @@ float mdlVentilatorModel::CarryOver::tiPSIMV() const {
     return finish(Type::TI, candidate);
 }
 
-float mdlVentilatorModel::CarryOver::tHighTwinlo() const {
-    const float rate = rateSIMV();
+float mdlVentilatorModel::CarryOver::tHighTwinlo(Type) const {
+    const float rate = rateSIMV(Type::Rate);
     const float ti = cur(Type::TI);
     float a = ti != 0.0F ? ti : def(Type::T_high);
     const int value = static_cast<int>(from);
@@ -263,12 +349,12 @@ float mdlVentilatorModel::CarryOver::tHighTwinlo() const {
         a = controllerInspiratoryTime(Type::T_high);
     } else if (!isOneOf(from, {Mode::TWINLO, Mode::APRV}) && value >= 1 && value <= 14 &&
                philosophy == TimingPhilosophy::PeakFlow) {
-        a = inspiratoryTime(ratio(), rate);
+        a = inspiratoryTime(ratio(Type::I_2_E), rate);
     }
     return finish(Type::T_high, a);
 }
 
-float mdlVentilatorModel::CarryOver::support() const {
+float mdlVentilatorModel::CarryOver::support(Type) const {
     float a = curOrDef(Type::Psupport);
     if (from == Mode::PCMV) {
         a = apnea() ? cached(Type::Psupport) : cur(Type::Pcontrol);
@@ -301,8 +387,8 @@ float mdlVentilatorModel::CarryOver::control(Type type) const {
     return finish(type, a);
 }
 
-float mdlVentilatorModel::CarryOver::highTwinlo() const {
-    const float b = peep();
+float mdlVentilatorModel::CarryOver::highTwinlo(Type) const {
+    const float b = peep(Type::PEEP);
     const float c = curOrDef(Type::Phigh_Twinlo);
     float a = c;
     if (from == Mode::PCMV) {
@@ -321,8 +407,8 @@ float mdlVentilatorModel::CarryOver::highTwinlo() const {
     return finish(Type::Phigh_Twinlo, a);
 }
 
-float mdlVentilatorModel::CarryOver::highAPRV() const {
-    const float plow = lowAPRV();
+float mdlVentilatorModel::CarryOver::highAPRV(Type) const {
+    const float plow = lowAPRV(Type::Plow_APRV);
     const float b = curOrDef(Type::Phigh_APRV);
     const float p = cur(Type::PEEP);
     float a = b;
@@ -346,7 +432,7 @@ float mdlVentilatorModel::CarryOver::highAPRV() const {
     return finish(Type::Phigh_APRV, a);
 }
 
-float mdlVentilatorModel::CarryOver::maximumInspiration() const {
+float mdlVentilatorModel::CarryOver::maximumInspiration(Type) const {
     const float c = curOrDef(Type::TI_max);
     float a = std::max(c, cur(Type::IBW) > 10.0F ? 1.5F : 1.0F);
     if (isOneOf(from, {Mode::PCMV, Mode::XJVSIMV}) && apnea()) {
@@ -357,7 +443,7 @@ float mdlVentilatorModel::CarryOver::maximumInspiration() const {
     return finish(Type::TI_max, a);
 }
 
-float mdlVentilatorModel::CarryOver::backupRatio() const {
+float mdlVentilatorModel::CarryOver::backupRatio(Type) const {
     const float backupDefault = def(Type::Backup_Rate);
     const float current = cur(Type::Rate);
     const float rate = current != 0.0F ? current : backupDefault;
@@ -372,7 +458,7 @@ float mdlVentilatorModel::CarryOver::backupRatio() const {
     return finish(Type::Backup_I_2_E, a);
 }
 
-float mdlVentilatorModel::CarryOver::backupTime() const {
+float mdlVentilatorModel::CarryOver::backupTime(Type) const {
     const float backupDefault = def(Type::Backup_Rate);
     const float current = cur(Type::Rate);
     const float rate = current != 0.0F ? current : backupDefault;
@@ -386,7 +472,7 @@ float mdlVentilatorModel::CarryOver::backupTime() const {
     return finish(Type::Backup_TI, a);
 }
 
-float mdlVentilatorModel::CarryOver::expiratorySensitivity() const {
+float mdlVentilatorModel::CarryOver::expiratorySensitivity(Type) const {
     float a = curOrDef(Type::ETS);
     if (from == Mode::PCMV) {
         a = apnea() ? cached(Type::ETS) : 35.0F;
@@ -397,162 +483,11 @@ float mdlVentilatorModel::CarryOver::expiratorySensitivity() const {
     return finish(Type::ETS, a);
 }
 
-// The settings that have a rule of their own in each target mode; every other setting keeps cur.
 float mdlVentilatorModel::CarryOver::rule(Type type) const {
-    const bool volumeTargets = isOneOf(to, {Mode::CMV, Mode::XJVCMV});
-    const bool simvTargets = isOneOf(to, {Mode::SIMV, Mode::XJVSIMV});
-    const bool backupTargets =
-        isOneOf(to, {Mode::SIMV, Mode::XJVSIMV, Mode::SPONT, Mode::TWINLO, Mode::APRV, Mode::NIV});
-    switch (type) {
-    case Type::PEEP:
-        return to == Mode::APRV ? cur(type) : peep();
-    case Type::Rate:
-        if (volumeTargets) {
-            return rateCMV();
+    for (const Row& row : rows) {
+        if (row.setting == type && row.targets.contains(to)) {
+            return (this->*row.rule)(type);
         }
-        if (to == Mode::PCMV) {
-            return ratePCMV();
-        }
-        if (simvTargets || to == Mode::TWINLO) {
-            return rateSIMV();
-        }
-        if (isOneOf(to, {Mode::PSIMV, Mode::NIV_ST})) {
-            return ratePSIMV();
-        }
-        break;
-    case Type::TI:
-        if (volumeTargets) {
-            return tiCMV();
-        }
-        if (simvTargets) {
-            return tiSIMV();
-        }
-        if (to == Mode::PCMV) {
-            return tiPCMV();
-        }
-        if (isOneOf(to, {Mode::PSIMV, Mode::NIV_ST})) {
-            return tiPSIMV();
-        }
-        break;
-    case Type::I_2_E:
-        if (volumeTargets || simvTargets || isOneOf(to, {Mode::PCMV, Mode::PSIMV, Mode::NIV_ST})) {
-            return ratio();
-        }
-        break;
-    case Type::VT:
-        if (volumeTargets || simvTargets) {
-            return volume(type, isOneOf(from, kClosedLoop)
-                                    ? akrl(&IClosedLoopController::outputTargetVolume, type)
-                                    : curOrDef(type));
-        }
-        break;
-    case Type::Flow_pattern:
-        if (isOneOf(to, {Mode::CMV, Mode::SIMV})) {
-            const float pattern = cur(type);
-            return finish(type, pattern >= 0.0F ? pattern : def(type));
-        }
-        break;
-    case Type::Psupport:
-        if (simvTargets || isOneOf(to, {Mode::PSIMV, Mode::SPONT, Mode::TWINLO, Mode::NIV})) {
-            return support();
-        }
-        break;
-    case Type::Pcontrol:
-        if (to == Mode::PCMV) {
-            return control(type);
-        }
-        break;
-    case Type::Pinsp:
-        if (isOneOf(to, {Mode::PSIMV, Mode::NIV_ST})) {
-            return control(type);
-        }
-        break;
-    case Type::Phigh_Twinlo:
-        if (to == Mode::TWINLO) {
-            return highTwinlo();
-        }
-        break;
-    case Type::Phigh_APRV:
-        if (to == Mode::APRV) {
-            return highAPRV();
-        }
-        break;
-    case Type::Plow_APRV:
-        if (to == Mode::APRV) {
-            return lowAPRV();
-        }
-        break;
-    case Type::T_high:
-        if (to == Mode::TWINLO) {
-            return tHighTwinlo();
-        }
-        if (to == Mode::APRV) {
-            return def(type);
-        }
-        break;
-    case Type::T_low:
-        if (to == Mode::APRV) {
-            return def(type);
-        }
-        break;
-    case Type::TI_max:
-        if (isOneOf(to, {Mode::XJVSIMV, Mode::PSIMV, Mode::SPONT, Mode::TWINLO, Mode::NIV, Mode::NIV_ST})) {
-            return maximumInspiration();
-        }
-        break;
-    case Type::Apnea_backup:
-        if (backupTargets) {
-            return apneaBackup();
-        }
-        break;
-    case Type::Backup_Rate:
-        if (backupTargets) {
-            return backupRate();
-        }
-        break;
-    case Type::Backup_TI:
-        if (backupTargets) {
-            return backupTime();
-        }
-        break;
-    case Type::Backup_I_2_E:
-        if (backupTargets) {
-            return backupRatio();
-        }
-        break;
-    case Type::Backup_VT:
-        if (backupTargets && to != Mode::NIV) {
-            return backupVolume();
-        }
-        break;
-    case Type::ETS:
-        if (isOneOf(to, {Mode::NIV, Mode::NIV_ST})) {
-            return expiratorySensitivity();
-        }
-        break;
-    case Type::Backup_Pcontrol:
-        if (to == Mode::NIV) {
-            return finish(type, def(type));
-        }
-        break;
-    case Type::Target_shift_SpO2:
-    case Type::Target_shift_etCO2:
-    case Type::High_PEEP_limit:
-    case Type::Low_PEEP_limit:
-    case Type::Min_Oxygen:
-    case Type::SBT_Time_after:
-    case Type::SBT_Time_before:
-    case Type::Time_before_starting_SBT:
-    case Type::Time_between_2_SBTs:
-    case Type::Psupport_max:
-    case Type::Psupport_min:
-    case Type::Rate_max:
-        if (to == Mode::AKRL) {
-            return finish(type, def(type));
-        }
-        break;
-    default:
-        break;
     }
     return cur(type);
 }

@@ -1,11 +1,14 @@
 // Dynamic limits: the breath has to fit into its cycle, so the range of a timing, volume or flow setting
 // follows the other settings. Lower limits snap up to the setting's step, upper limits down.
 
+#include "VentModeSet.h"
 #include "VentilatorLog.h"
 #include "VentilatorModel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 namespace pneumora {
 
@@ -32,12 +35,23 @@ float clampLowFirst(float value, float low, float high) {
 
 } // namespace
 
-// The terms of the limit rules over one set of settings: the live ones or a hypothetical list.
+// The terms of the limit rules over one set of settings: the live ones or a hypothetical list. Each rule
+// takes the setting it limits, so that the data's minimum or maximum is at hand where a rule does not
+// apply under the timing philosophy in use.
 struct mdlVentilatorModel::Limits {
     mdlVentilatorModel& model;
     Mode mode;
     const Values* values;
     TimingPhilosophy philosophy = model.timingPhilosophy();
+
+    using Rule = float (Limits::*)(Type) const;
+    struct Row {
+        Type setting;
+        VentModeSet modes;
+        Rule rule;
+    };
+    static const Row lowerRows[];
+    static const Row upperRows[];
 
     float get(Type type) const { return model.GetDynamicParameter(type, values); }
     float cycle() const { return 60.0F / get(Type::Rate); }
@@ -54,280 +68,293 @@ struct mdlVentilatorModel::Limits {
         i = inspiration / (inspiration + expiration);
         e = expiration / (inspiration + expiration);
     }
+    float inspiratoryShare() const {
+        float i = 0.0F;
+        float e = 0.0F;
+        ratioTerms(i, e);
+        return i;
+    }
     float up(Type type, float value) const { return model.SnapValueToHigherResolution(type, mode, value); }
     float down(Type type, float value) const { return model.SnapValueToLowerResolution(type, mode, value); }
     float dataMin(Type type) const { return model.GetVentilatorParameterMinValue(type, mode); }
     float dataMax(Type type) const { return model.GetVentilatorParameterMaxValue(type, mode); }
-    bool volumeMode() const { return isOneOf(mode, {Mode::CMV, Mode::SIMV}); }
+    bool currentSettings() const { return values == nullptr; }
 
+    // The first row of the setting whose modes hold the mode decides; without one, none.
+    std::optional<float> apply(const Row* rows, std::size_t count, Type type) const {
+        for (const Row* row = rows; row != rows + count; ++row) {
+            if (row->setting == type && row->modes.contains(mode)) {
+                return (this->*row->rule)(type);
+            }
+        }
+        return std::nullopt;
+    }
     float lower(Type type) const;
     float upper(Type type) const;
-    float rateUpper() const;
-    float timeUpper(Type type) const;
-    float volumeUpper() const;
+
+    // Lower limits.
+    float pkrlLimitLower(Type) const { return get(Type::PEEP) + 5.0F; }
+    float highPressureLower(Type) const {
+        return (mode == Mode::APRV ? get(Type::Plow_APRV) : get(Type::PEEP)) + 1.0F;
+    }
+    float rateLowerMandatory(Type) const { return 4.0F; }
+    float rateLowerSynchronised(Type) const { return 5.0F; }
+    float inspirationLower(Type type) const { return up(type, std::max(flowTime(peakFlowMax()), 0.1F)); }
+    float ratioLowerVolume(Type type) const {
+        const float T = cycle();
+        const float ti = T * pause() + std::max(flowTime(peakFlowMax()), 0.1F);
+        return up(type, encode(ti / (T - ti)));
+    }
+    float ratioLowerPressure(Type type) const {
+        const float T = cycle();
+        return up(type, encode(0.1F / (T - 0.1F)));
+    }
+    float volumeLower(Type type) const;
+    float flowPatternLower(Type type) const;
+    float peakFlowLower(Type type) const {
+        const float T = cycle();
+        return up(type, factor() * get(Type::VT) / (T - minimumExpiration() - get(Type::Tip)) * 0.06F);
+    }
+    float maximumInspirationLower(Type type) const {
+        const float T = cycle();
+        return up(type, philosophy == TimingPhilosophy::TIPause ? get(Type::TI) : T * inspiratoryShare());
+    }
+    float supportMaxLower(Type type) const {
+        return currentSettings() ? get(Type::Psupport_min) : dataMin(type);
+    }
+
+    // Upper limits.
+    float pressureAlarmBelow() const {
+        return model.GetVentilatorParameterCurrentValue(Type::Pressure_high) - 5.0F;
+    }
+    float peepUpperClosedLoop(Type) const { return get(Type::Pkrllimit) - 5.0F; }
+    float peepUpperTwinlo(Type) const {
+        return std::min(pressureAlarmBelow(), get(Type::Phigh_Twinlo) - 1.0F);
+    }
+    float peepUpperAPRV(Type) const { return std::min(pressureAlarmBelow(), get(Type::Phigh_APRV) - 1.0F); }
+    float peepUpper(Type) const { return pressureAlarmBelow(); }
+    float rampUpperFixed(Type) const { return 200.0F; }
+    float rampUpperBilevel(Type type) const { return down(type, get(Type::T_high) / 3.0F * 1000.0F); }
+    float rampUpper(Type type) const {
+        if (philosophy == TimingPhilosophy::TIPause) {
+            return down(type, get(Type::TI) / 3.0F * 1000.0F);
+        }
+        return down(type, cycle() * inspiratoryShare() / 3.0F * 1000.0F);
+    }
+    float rateUpperPressure(Type type) const;
+    float rateUpperVolume(Type type) const;
+    float rateUpperTwinlo(Type type) const { return down(type, 60.0F / (get(Type::T_high) + 0.2F)); }
+    float timeUpperTwinlo(Type) const { return down(Type::T_high, cycle() - 0.2F); }
+    float timeUpperAPRV(Type) const { return down(Type::T_high, 60.0F - get(Type::T_low)); }
+    float timeUpperVolume(Type) const {
+        return down(Type::TI,
+                    std::min(flowTime(peakFlowMin()), cycle() * (1.0F - pause()) - minimumExpiration()));
+    }
+    float timeUpper(Type) const { return down(Type::TI, cycle() - minimumExpiration()); }
+    float ratioUpperVolume(Type type) const {
+        const float T = cycle();
+        const float ti = T * pause() + std::max(flowTime(peakFlowMax()), 0.1F);
+        const float temin = minimumExpiration();
+        return down(type, encode(std::max((T - temin) / temin, ti / (T - ti))));
+    }
+    float ratioUpperPressure(Type type) const {
+        const float T = cycle();
+        const float a = std::min(T - 0.2F, 12.0F);
+        return down(type, encode(a / (T - a)));
+    }
+    float volumeUpper(Type type) const;
+    float pauseUpper(Type type) const;
+    float plateauUpper(Type type) const {
+        return down(type, cycle() - flowTime(get(Type::Peak_flow)) - minimumExpiration());
+    }
+    float flowPatternUpper(Type type) const;
+    float peakFlowUpper(Type type) const { return down(type, get(Type::VT) / 0.1F * factor() * 0.06F); }
+    float lowTimeUpper(Type type) const { return down(type, 60.0F - get(Type::T_high)); }
+    float spo2ShiftUpper(Type type) const { return currentSettings() ? 5.0F : dataMax(type); }
+    float supportMinUpper(Type type) const {
+        return currentSettings() ? get(Type::Psupport_max) : dataMax(type);
+    }
+};
+
+namespace {
+
+constexpr VentModeSet kVolumeModes{Mode::CMV, Mode::SIMV};
+
+} // namespace
+
+// Lower limits, snapped up to the setting's step unless the row says otherwise.
+const mdlVentilatorModel::Limits::Row mdlVentilatorModel::Limits::lowerRows[] = {
+    {Type::Pkrllimit, VentModeSet::All(), &Limits::pkrlLimitLower},
+    {Type::Phigh_APRV, VentModeSet::All(), &Limits::highPressureLower},
+    {Type::Phigh_Twinlo, VentModeSet::All(), &Limits::highPressureLower},
+    {Type::Rate, {Mode::CMV, Mode::PCMV, Mode::XJVCMV}, &Limits::rateLowerMandatory},
+    {Type::Rate, {Mode::PSIMV, Mode::NIV_ST}, &Limits::rateLowerSynchronised},
+    {Type::TI, kVolumeModes, &Limits::inspirationLower},
+    {Type::I_2_E, kVolumeModes, &Limits::ratioLowerVolume},
+    {Type::I_2_E, {Mode::PCMV, Mode::XJVCMV}, &Limits::ratioLowerPressure},
+    {Type::VT, kVolumeModes, &Limits::volumeLower},
+    {Type::Flow_pattern, kVolumeModes, &Limits::flowPatternLower}, // a pattern, not snapped
+    {Type::Peak_flow, kVolumeModes, &Limits::peakFlowLower},
+    {Type::TI_max, {Mode::NCPAP_PS}, &Limits::maximumInspirationLower},
+    {Type::Psupport_max, VentModeSet::All(), &Limits::supportMaxLower},
+};
+
+// Upper limits, snapped down to the setting's step unless the row says otherwise; the first row of a
+// setting whose modes hold the mode wins, so an "all" row comes last.
+const mdlVentilatorModel::Limits::Row mdlVentilatorModel::Limits::upperRows[] = {
+    {Type::PEEP, {Mode::KRL, Mode::AKRL}, &Limits::peepUpperClosedLoop},
+    {Type::PEEP, {Mode::TWINLO}, &Limits::peepUpperTwinlo},
+    {Type::PEEP, {Mode::APRV}, &Limits::peepUpperAPRV},
+    {Type::PEEP, VentModeSet::All(), &Limits::peepUpper},
+    {Type::Plow_APRV, {Mode::KRL, Mode::AKRL}, &Limits::peepUpperClosedLoop},
+    {Type::Plow_APRV, {Mode::TWINLO}, &Limits::peepUpperTwinlo},
+    {Type::Plow_APRV, {Mode::APRV}, &Limits::peepUpperAPRV},
+    {Type::Plow_APRV, VentModeSet::All(), &Limits::peepUpper},
+    {Type::Pramp, {Mode::SIMV, Mode::SPONT, Mode::KRL, Mode::AKRL, Mode::NIV}, &Limits::rampUpperFixed},
+    {Type::Pramp, {Mode::TWINLO, Mode::APRV}, &Limits::rampUpperBilevel},
+    {Type::Pramp, VentModeSet::All(), &Limits::rampUpper},
+    {Type::Rate,
+     {Mode::PCMV, Mode::PSIMV, Mode::XJVCMV, Mode::XJVSIMV, Mode::NIV_ST, Mode::NCPAP_PS},
+     &Limits::rateUpperPressure},
+    {Type::Rate, kVolumeModes, &Limits::rateUpperVolume},
+    {Type::Rate, {Mode::TWINLO}, &Limits::rateUpperTwinlo},
+    {Type::TI, {Mode::TWINLO}, &Limits::timeUpperTwinlo},
+    {Type::TI, {Mode::APRV}, &Limits::timeUpperAPRV},
+    {Type::TI, kVolumeModes, &Limits::timeUpperVolume},
+    {Type::TI, VentModeSet::All(), &Limits::timeUpper},
+    {Type::T_high, {Mode::TWINLO}, &Limits::timeUpperTwinlo},
+    {Type::T_high, {Mode::APRV}, &Limits::timeUpperAPRV},
+    {Type::T_high, kVolumeModes, &Limits::timeUpperVolume},
+    {Type::T_high, VentModeSet::All(), &Limits::timeUpper},
+    {Type::I_2_E, kVolumeModes, &Limits::ratioUpperVolume},
+    {Type::I_2_E, {Mode::PCMV, Mode::XJVCMV}, &Limits::ratioUpperPressure},
+    {Type::VT, kVolumeModes, &Limits::volumeUpper},
+    {Type::Pause, kVolumeModes, &Limits::pauseUpper},
+    {Type::Tip, kVolumeModes, &Limits::plateauUpper},
+    {Type::Flow_pattern, kVolumeModes, &Limits::flowPatternUpper}, // a pattern, not snapped
+    {Type::Peak_flow, kVolumeModes, &Limits::peakFlowUpper},
+    {Type::T_low, VentModeSet::All(), &Limits::lowTimeUpper},
+    {Type::Target_shift_SpO2, VentModeSet::All(), &Limits::spo2ShiftUpper},
+    {Type::Psupport_min, VentModeSet::All(), &Limits::supportMinUpper},
 };
 
 float mdlVentilatorModel::Limits::lower(Type type) const {
-    const float T = cycle();
-    switch (type) {
-    case Type::Pkrllimit:
-        return get(Type::PEEP) + 5.0F;
-    case Type::Phigh_APRV:
-    case Type::Phigh_Twinlo:
-        return (mode == Mode::APRV ? get(Type::Plow_APRV) : get(Type::PEEP)) + 1.0F;
-    case Type::Rate:
-        if (isOneOf(mode, {Mode::CMV, Mode::PCMV, Mode::XJVCMV})) {
-            return 4.0F;
-        }
-        if (isOneOf(mode, {Mode::PSIMV, Mode::NIV_ST})) {
-            return 5.0F;
-        }
-        break;
-    case Type::TI:
-        if (volumeMode()) {
-            return up(type, std::max(flowTime(peakFlowMax()), 0.1F));
-        }
-        break;
-    case Type::I_2_E:
-        if (volumeMode()) {
-            const float ti = T * pause() + std::max(flowTime(peakFlowMax()), 0.1F);
-            return up(type, encode(ti / (T - ti)));
-        }
-        if (isOneOf(mode, {Mode::PCMV, Mode::XJVCMV})) {
-            return up(type, encode(0.1F / (T - 0.1F)));
-        }
-        break;
-    case Type::VT:
-        if (volumeMode()) {
-            float i = 0.0F;
-            float e = 0.0F;
-            ratioTerms(i, e);
-            switch (philosophy) {
-            case TimingPhilosophy::PeakFlow:
-                return up(type, (get(Type::Peak_flow) / 0.06F) * 0.1F / factor());
-            case TimingPhilosophy::TIPause:
-                return up(type, get(Type::TI) * (peakFlowMin() / 0.06F) / factor());
-            case TimingPhilosophy::IEPause:
-                return up(type, (peakFlowMin() / 0.06F) * T * (i - pause()) / factor());
-            }
-        }
-        break;
-    case Type::Flow_pattern:
-        if (volumeMode()) {
-            float i = 0.0F;
-            float e = 0.0F;
-            ratioTerms(i, e);
-            if (philosophy == TimingPhilosophy::PeakFlow) {
-                return GetMinFlowPattern((get(Type::Peak_flow) / 0.06F) * 0.1F / get(Type::VT));
-            }
-            if (philosophy == TimingPhilosophy::IEPause) {
-                return GetMinFlowPattern((peakFlowMin() / 0.06F) * T * (i - pause()) / get(Type::VT));
-            }
-        }
-        break;
-    case Type::Peak_flow:
-        if (volumeMode()) {
-            return up(type, factor() * get(Type::VT) / (T - minimumExpiration() - get(Type::Tip)) * 0.06F);
-        }
-        break;
-    case Type::TI_max:
-        if (mode == Mode::NCPAP_PS) {
-            float i = 0.0F;
-            float e = 0.0F;
-            ratioTerms(i, e);
-            return up(type, philosophy == TimingPhilosophy::TIPause ? get(Type::TI) : T * i);
-        }
-        break;
-    case Type::Psupport_max:
-        if (values == nullptr) {
-            return get(Type::Psupport_min);
-        }
-        break;
-    default:
-        break;
-    }
-    return dataMin(type);
+    const std::optional<float> limit = apply(lowerRows, std::size(lowerRows), type);
+    return limit ? *limit : dataMin(type);
 }
 
-float mdlVentilatorModel::Limits::rateUpper() const {
-    const float ti = get(Type::TI);
-    if (isOneOf(mode, {Mode::PCMV, Mode::PSIMV, Mode::XJVCMV, Mode::XJVSIMV, Mode::NIV_ST, Mode::NCPAP_PS})) {
-        float inspiration = 0.0F;
-        float expiration = 0.0F;
-        Calculate_I_E_from_I2E(get(Type::I_2_E), inspiration, expiration);
-        switch (philosophy) {
-        case TimingPhilosophy::PeakFlow:
-            return down(Type::Rate, 60.0F / (get(Type::Tip) + flowTime(get(Type::Peak_flow)) + 0.2F));
-        case TimingPhilosophy::TIPause:
-            return down(Type::Rate, 60.0F / (ti + clampLowFirst(0.25F * ti, 0.2F, 0.8F)));
-        case TimingPhilosophy::IEPause:
-            return down(Type::Rate, 60.0F / (0.2F * inspiration / expiration + 0.2F));
-        }
-    }
-    if (volumeMode()) {
-        const float p = pause();
-        switch (philosophy) {
-        case TimingPhilosophy::PeakFlow: {
-            const float inspiration = get(Type::Tip) + flowTime(get(Type::Peak_flow));
-            return down(Type::Rate, clampLowFirst(60.0F / (inspiration + 0.8F), 60.0F / (inspiration + 0.2F),
-                                                  48.0F / inspiration));
-        }
-        case TimingPhilosophy::TIPause:
-            return down(Type::Rate, clampLowFirst((0.8F - p) * 60.0F / ti, (1.0F - p) * 60.0F / (ti + 0.8F),
-                                                  (1.0F - p) * 60.0F / (ti + 0.2F)));
-        case TimingPhilosophy::IEPause: {
-            float i = 0.0F;
-            float e = 0.0F;
-            ratioTerms(i, e);
-            return down(Type::Rate,
-                        std::min(60.0F * (i - p) / std::max(flowTime(peakFlowMax()), 0.1F), 300.0F * e));
-        }
-        }
-    }
-    if (mode == Mode::TWINLO) {
-        return down(Type::Rate, 60.0F / (get(Type::T_high) + 0.2F));
-    }
-    return dataMax(Type::Rate);
+float mdlVentilatorModel::Limits::upper(Type type) const {
+    const std::optional<float> limit = apply(upperRows, std::size(upperRows), type);
+    return limit ? *limit : dataMax(type);
 }
 
-float mdlVentilatorModel::Limits::timeUpper(Type type) const {
-    const float T = cycle();
-    if (mode == Mode::TWINLO) {
-        return down(Type::T_high, T - 0.2F);
-    }
-    if (mode == Mode::APRV) {
-        return down(Type::T_high, 60.0F - get(Type::T_low));
-    }
-    if (volumeMode()) {
-        return down(Type::TI, std::min(flowTime(peakFlowMin()), T * (1.0F - pause()) - minimumExpiration()));
-    }
-    (void)type;
-    return down(Type::TI, T - minimumExpiration());
-}
-
-float mdlVentilatorModel::Limits::volumeUpper() const {
+float mdlVentilatorModel::Limits::volumeLower(Type type) const {
     const float T = cycle();
     float i = 0.0F;
     float e = 0.0F;
     ratioTerms(i, e);
     switch (philosophy) {
     case TimingPhilosophy::PeakFlow:
-        return down(Type::VT,
-                    (get(Type::Peak_flow) / 0.06F) * (T - minimumExpiration() - get(Type::Tip)) / factor());
+        return up(type, (get(Type::Peak_flow) / 0.06F) * 0.1F / factor());
     case TimingPhilosophy::TIPause:
-        return down(Type::VT, get(Type::TI) * (peakFlowMax() / 0.06F) / factor());
+        return up(type, get(Type::TI) * (peakFlowMin() / 0.06F) / factor());
     case TimingPhilosophy::IEPause:
         break;
     }
-    return down(Type::VT, (peakFlowMax() / 0.06F) * T * (i - pause()) / factor());
+    return up(type, (peakFlowMin() / 0.06F) * T * (i - pause()) / factor());
 }
 
-float mdlVentilatorModel::Limits::upper(Type type) const {
+// The pattern that the flow still fits; under the TI philosophy the data's minimum.
+float mdlVentilatorModel::Limits::flowPatternLower(Type type) const {
     const float T = cycle();
-    switch (type) {
-    case Type::PEEP:
-    case Type::Plow_APRV: {
-        const float alarm = model.GetVentilatorParameterCurrentValue(Type::Pressure_high) - 5.0F;
-        if (isOneOf(mode, {Mode::KRL, Mode::AKRL})) {
-            return get(Type::Pkrllimit) - 5.0F;
-        }
-        if (mode == Mode::TWINLO) {
-            return std::min(alarm, get(Type::Phigh_Twinlo) - 1.0F);
-        }
-        if (mode == Mode::APRV) {
-            return std::min(alarm, get(Type::Phigh_APRV) - 1.0F);
-        }
-        return alarm;
+    float i = 0.0F;
+    float e = 0.0F;
+    ratioTerms(i, e);
+    if (philosophy == TimingPhilosophy::PeakFlow) {
+        return GetMinFlowPattern((get(Type::Peak_flow) / 0.06F) * 0.1F / get(Type::VT));
     }
-    case Type::Pramp:
-        if (isOneOf(mode, {Mode::SIMV, Mode::SPONT, Mode::KRL, Mode::AKRL, Mode::NIV})) {
-            return 200.0F;
-        }
-        if (isOneOf(mode, {Mode::TWINLO, Mode::APRV})) {
-            return down(type, get(Type::T_high) / 3.0F * 1000.0F);
-        }
-        if (philosophy == TimingPhilosophy::TIPause) {
-            return down(type, get(Type::TI) / 3.0F * 1000.0F);
-        } else {
-            float i = 0.0F;
-            float e = 0.0F;
-            ratioTerms(i, e);
-            return down(type, T * i / 3.0F * 1000.0F);
-        }
-    case Type::Rate:
-        return rateUpper();
-    case Type::TI:
-    case Type::T_high:
-        return timeUpper(type);
-    case Type::I_2_E:
-        if (volumeMode()) {
-            const float ti = T * pause() + std::max(flowTime(peakFlowMax()), 0.1F);
-            const float temin = minimumExpiration();
-            return down(type, encode(std::max((T - temin) / temin, ti / (T - ti))));
-        }
-        if (isOneOf(mode, {Mode::PCMV, Mode::XJVCMV})) {
-            const float a = std::min(T - 0.2F, 12.0F);
-            return down(type, encode(a / (T - a)));
-        }
-        break;
-    case Type::VT:
-        if (volumeMode()) {
-            return volumeUpper();
-        }
-        break;
-    case Type::Pause:
-        if (volumeMode()) {
-            if (philosophy == TimingPhilosophy::TIPause) {
-                return down(type, (1.0F - (get(Type::TI) + minimumExpiration()) / T) * 100.0F);
-            }
-            float i = 0.0F;
-            float e = 0.0F;
-            ratioTerms(i, e);
-            return down(type, (T * i - std::max(flowTime(peakFlowMax()), 0.1F)) / T * 100.0F);
-        }
-        break;
-    case Type::Tip:
-        if (volumeMode()) {
-            return down(type, T - flowTime(get(Type::Peak_flow)) - minimumExpiration());
-        }
-        break;
-    case Type::Flow_pattern:
-        if (volumeMode()) {
-            float i = 0.0F;
-            float e = 0.0F;
-            ratioTerms(i, e);
-            const float vt = get(Type::VT);
-            if (philosophy == TimingPhilosophy::PeakFlow) {
-                return GetMaxFlowPattern((get(Type::Peak_flow) / 0.06F) *
-                                         (T - minimumExpiration() - get(Type::Tip)) / vt);
-            }
-            if (philosophy == TimingPhilosophy::TIPause) {
-                return GetMaxFlowPattern(get(Type::TI) * (peakFlowMax() / 0.06F) / vt);
-            }
-            return GetMaxFlowPattern((peakFlowMax() / 0.06F) * T * (i - pause()) / vt);
-        }
-        break;
-    case Type::Peak_flow:
-        if (volumeMode()) {
-            return down(type, get(Type::VT) / 0.1F * factor() * 0.06F);
-        }
-        break;
-    case Type::T_low:
-        return down(type, 60.0F - get(Type::T_high));
-    case Type::Target_shift_SpO2:
-        if (values == nullptr) {
-            return 5.0F;
-        }
-        break;
-    case Type::Psupport_min:
-        if (values == nullptr) {
-            return get(Type::Psupport_max);
-        }
-        break;
-    default:
+    if (philosophy == TimingPhilosophy::IEPause) {
+        return GetMinFlowPattern((peakFlowMin() / 0.06F) * T * (i - pause()) / get(Type::VT));
+    }
+    return dataMin(type);
+}
+
+float mdlVentilatorModel::Limits::rateUpperPressure(Type type) const {
+    const float ti = get(Type::TI);
+    float inspiration = 0.0F;
+    float expiration = 0.0F;
+    Calculate_I_E_from_I2E(get(Type::I_2_E), inspiration, expiration);
+    switch (philosophy) {
+    case TimingPhilosophy::PeakFlow:
+        return down(type, 60.0F / (get(Type::Tip) + flowTime(get(Type::Peak_flow)) + 0.2F));
+    case TimingPhilosophy::TIPause:
+        return down(type, 60.0F / (ti + clampLowFirst(0.25F * ti, 0.2F, 0.8F)));
+    case TimingPhilosophy::IEPause:
         break;
     }
-    return dataMax(type);
+    return down(type, 60.0F / (0.2F * inspiration / expiration + 0.2F));
+}
+
+float mdlVentilatorModel::Limits::rateUpperVolume(Type type) const {
+    const float ti = get(Type::TI);
+    const float p = pause();
+    switch (philosophy) {
+    case TimingPhilosophy::PeakFlow: {
+        const float inspiration = get(Type::Tip) + flowTime(get(Type::Peak_flow));
+        return down(type, clampLowFirst(60.0F / (inspiration + 0.8F), 60.0F / (inspiration + 0.2F),
+                                        48.0F / inspiration));
+    }
+    case TimingPhilosophy::TIPause:
+        return down(type, clampLowFirst((0.8F - p) * 60.0F / ti, (1.0F - p) * 60.0F / (ti + 0.8F),
+                                        (1.0F - p) * 60.0F / (ti + 0.2F)));
+    case TimingPhilosophy::IEPause:
+        break;
+    }
+    float i = 0.0F;
+    float e = 0.0F;
+    ratioTerms(i, e);
+    return down(type, std::min(60.0F * (i - p) / std::max(flowTime(peakFlowMax()), 0.1F), 300.0F * e));
+}
+
+float mdlVentilatorModel::Limits::volumeUpper(Type type) const {
+    const float T = cycle();
+    float i = 0.0F;
+    float e = 0.0F;
+    ratioTerms(i, e);
+    switch (philosophy) {
+    case TimingPhilosophy::PeakFlow:
+        return down(type,
+                    (get(Type::Peak_flow) / 0.06F) * (T - minimumExpiration() - get(Type::Tip)) / factor());
+    case TimingPhilosophy::TIPause:
+        return down(type, get(Type::TI) * (peakFlowMax() / 0.06F) / factor());
+    case TimingPhilosophy::IEPause:
+        break;
+    }
+    return down(type, (peakFlowMax() / 0.06F) * T * (i - pause()) / factor());
+}
+
+float mdlVentilatorModel::Limits::pauseUpper(Type type) const {
+    const float T = cycle();
+    if (philosophy == TimingPhilosophy::TIPause) {
+        return down(type, (1.0F - (get(Type::TI) + minimumExpiration()) / T) * 100.0F);
+    }
+    return down(type, (T * inspiratoryShare() - std::max(flowTime(peakFlowMax()), 0.1F)) / T * 100.0F);
+}
+
+float mdlVentilatorModel::Limits::flowPatternUpper(Type) const {
+    const float T = cycle();
+    float i = 0.0F;
+    float e = 0.0F;
+    ratioTerms(i, e);
+    const float vt = get(Type::VT);
+    if (philosophy == TimingPhilosophy::PeakFlow) {
+        return GetMaxFlowPattern((get(Type::Peak_flow) / 0.06F) * (T - minimumExpiration() - get(Type::Tip)) /
+                                 vt);
+    }
+    if (philosophy == TimingPhilosophy::TIPause) {
+        return GetMaxFlowPattern(get(Type::TI) * (peakFlowMax() / 0.06F) / vt);
+    }
+    return GetMaxFlowPattern((peakFlowMax() / 0.06F) * T * (i - pause()) / vt);
 }
 
 float mdlVentilatorModel::limitOrDefault(bool lower, Type type, VentModeID mode, const Values* values) {

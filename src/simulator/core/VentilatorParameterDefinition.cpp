@@ -3,8 +3,28 @@
 #include "VentilatorLog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pneumora {
+
+namespace {
+ExpressionFailures* collecting = nullptr;
+}
+
+ExpressionFailures::ExpressionFailures()
+    : outer_(std::exchange(collecting, this)) {}
+
+ExpressionFailures::~ExpressionFailures() {
+    collecting = outer_;
+}
+
+bool ExpressionFailures::collect(Failure failure) {
+    if (collecting == nullptr) {
+        return false;
+    }
+    collecting->failures_.push_back(std::move(failure));
+    return true;
+}
 
 bool mdlVentilatorParameterDefinition::HasMode(VentModeID mode) const {
     return std::find(VentilatorModeList.begin(), VentilatorModeList.end(), mode) != VentilatorModeList.end();
@@ -85,12 +105,11 @@ float mdlVentilatorParameterDefinition::CalculateFloatValue(Values dependencies,
         interpreter_ = std::make_unique<LuaExpression>();
     }
     const auto result = interpreter_->evaluate(chunk);
-    if (!result.ok) {
+    if (!result.ok && !ExpressionFailures::collect({VentilatorParameterType, mode, result.error})) {
         qCWarning(ventilatorLog).noquote()
             << "Expression of" << QString::fromUtf8(enumName(VentilatorParameterType).data()) << "in mode"
             << QString::fromUtf8(enumName(mode).data())
             << "failed, using 0:" << QString::fromStdString(result.error);
-        return 0.0F;
     }
     return result.value;
 }

@@ -20,6 +20,29 @@ struct mdlVentilatorGlobalParameter {
     float Value = 0.0F;
 };
 
+// While one lives, failing expressions are collected here instead of being logged one by one: the data
+// check that runs when definition data is read names them itself. One at a time, on the main thread.
+class ExpressionFailures {
+public:
+    struct Failure {
+        mdlVentilatorParameterType type;
+        VentModeID mode;
+        std::string error;
+    };
+    ExpressionFailures();
+    ~ExpressionFailures();
+    ExpressionFailures(const ExpressionFailures&) = delete;
+    ExpressionFailures& operator=(const ExpressionFailures&) = delete;
+
+    const std::vector<Failure>& failures() const { return failures_; }
+    // Takes a failure when a collector lives; false otherwise.
+    static bool collect(Failure failure);
+
+private:
+    std::vector<Failure> failures_;
+    ExpressionFailures* outer_;
+};
+
 // How one setting behaves in a group of modes: its unit, default, range, step and decimals, each a fixed
 // number or a Lua expression over the globals and over the settings it names as dependencies.
 class mdlVentilatorParameterDefinition {
@@ -73,7 +96,8 @@ public:
     QString GetDefaultStringValue() const;
 
     // Runs the prologue (globals, then dependencies) and the script in this definition's interpreter; on
-    // a compile or run-time error logs setting, mode and error, and answers 0.
+    // a compile or run-time error, or a result that is not finite, logs setting, mode and error (or hands
+    // them to the living ExpressionFailures), and answers 0.
     float CalculateFloatValue(Values dependencies, const TypeList& dependencyTypes, const std::string& script,
                               Globals globals, VentModeID mode) const;
 

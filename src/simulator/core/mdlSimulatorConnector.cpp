@@ -3,6 +3,7 @@
 #include "FrameLoop.h"
 #include "Injector.h"
 #include "Lifecycle.h"
+#include "LoopClock.h"
 #include "NumberText.h"
 #include "RunScenes.h"
 #include "Scene.h"
@@ -215,7 +216,7 @@ void mdlSimulatorConnector::onUpdate(double seconds) {
 }
 
 QDateTime mdlSimulatorConnector::Now() const {
-    return _frameLoop.isNull() ? QDateTime::currentDateTime() : _frameLoop->now();
+    return platform::loopNow(_frameLoop.data(), "The simulator connector");
 }
 
 // --- The facade ------------------------------------------------------------------------------------
@@ -240,7 +241,39 @@ ISimulator* mdlSimulatorConnector::FindSimulator() {
 }
 
 void mdlSimulatorConnector::RelayModelOutput(const mdlModelOutputMessage& message) {
-    OnModelOutputChangeEvent->raise(message);
+    if (Measured(message.ModelOutputType)) {
+        OnModelOutputChangeEvent->raise(message);
+        return;
+    }
+    OnModelOutputChangeEvent->raise(
+        mdlModelOutputMessage{.ModelOutputType = message.ModelOutputType, .FloatValue = InvalidOutput});
+}
+
+// --- Sensors ---------------------------------------------------------------------------------------
+
+bool mdlSimulatorConnector::IsSensorOn(mdlSensor sensor) const {
+    return _sensorOn[static_cast<std::size_t>(sensor)];
+}
+
+bool mdlSimulatorConnector::Measured(mdl_outNum_full_set output) const {
+    const auto sensor = sensorOfOutput(output);
+    return !sensor || IsSensorOn(*sensor);
+}
+
+void mdlSimulatorConnector::SetSensorOn(mdlSensor sensor, bool on) {
+    Init();
+    if (IsSensorOn(sensor) == on) {
+        return;
+    }
+    _sensorOn[static_cast<std::size_t>(sensor)] = on;
+    for (int index = 0; index < static_cast<int>(mdl_outNum_full_set::MDL_O_FULLSET_NUM); ++index) {
+        const auto output = static_cast<mdl_outNum_full_set>(index);
+        if (sensorOfOutput(output) == sensor) {
+            OnModelOutputChangeEvent->raise(
+                mdlModelOutputMessage{.ModelOutputType = output, .FloatValue = GetModelOutput(output)});
+        }
+    }
+    Changed();
 }
 
 void mdlSimulatorConnector::LogModelProperty(const mdlModelPropertyMessage& message) {
@@ -261,7 +294,6 @@ void mdlSimulatorConnector::RelaySettings() {
 void mdlSimulatorConnector::RelayLog(const mdlLogEventData& entry) {
     _lastLogText = entry.LogText;
     OnNewLogEvent->raise(entry);
-    Changed();
 }
 
 void mdlSimulatorConnector::RelayAlarm(AlarmID alarm, mdlAlarmEventType change) {
@@ -330,6 +362,15 @@ void mdlSimulatorConnector::OnVentilatorModeChange(VentModeID mode) {
     SelectedVentMode = mode;
     ActiveVentMode = mode;
     OnVentilatorModeChangeEvent->raise(mode);
+    // The facade announces the mode at every start as well; the log records only a change.
+    if (mode != _loggedMode) {
+        _loggedMode = mode;
+        LogModeChange(mode);
+    }
+    Changed();
+}
+
+void mdlSimulatorConnector::LogModeChange(VentModeID mode) {
     mdlLogEventData entry;
     entry.AlarmID = AlarmID::NONE;
     entry.LogEventSeverity = mdlLogEventSeverity::Event;
@@ -338,7 +379,6 @@ void mdlSimulatorConnector::OnVentilatorModeChange(VentModeID mode) {
     entry.LogText = QStringLiteral("Mode --- -> ") + modeName(mode);
     _lastLogText = entry.LogText;
     OnNewLogEvent->raise(entry);
-    Changed();
 }
 
 bool mdlSimulatorConnector::IsModeCurrentApneaBackup(VentModeID mode) const {
@@ -349,6 +389,11 @@ bool mdlSimulatorConnector::IsModeCurrentApneaBackup(VentModeID mode) const {
 bool mdlSimulatorConnector::IsModeEnabled(VentModeID mode) const {
     const ISimulator* simulator = Simulator();
     return simulator == nullptr || simulator->IsModeEnabled(mode);
+}
+
+QString mdlSimulatorConnector::ModeRefusal(VentModeID mode) const {
+    const ISimulator* simulator = Simulator();
+    return simulator == nullptr ? QString() : simulator->ModeRefusal(mode);
 }
 
 bool mdlSimulatorConnector::IsModeActive(VentModeID mode) const {
@@ -414,9 +459,10 @@ void mdlSimulatorConnector::selectMode(const QString& mode) {
 // Bindings read the name while the scene is still being built, when Instance() cannot find this
 // connector yet and would make a second one for the run; so the name is translated here.
 QString mdlSimulatorConnector::activeModeName() const {
-    const int id = VentModeUtiliy::ModeNameTextId(ActiveVentMode, QStringLiteral("Z9"));
+    const QString deviceModel = VentModeUtiliy::SelectedDeviceModel();
+    const int id = VentModeUtiliy::ModeNameTextId(ActiveVentMode, deviceModel);
     if (id < 0) {
-        return VentModeUtiliy::GetVentModeIDString(ActiveVentMode);
+        return VentModeUtiliy::GetVentModeIDString(ActiveVentMode, deviceModel);
     }
     const ISimulator* simulator = Simulator();
     return simulator != nullptr ? simulator->GetTranslatedText(id)

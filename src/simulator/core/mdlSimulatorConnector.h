@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "ISimulator.h"
+#include "SensorOutputs.h"
 #include "SimulatorStatus.h"
 #include "mdlObjectPool.h"
 
@@ -166,6 +167,7 @@ public:
     void ResetSelectedUiVentilatorMode() { SelectedVentMode = ActiveVentMode; }
     bool IsModeCurrentApneaBackup(VentModeID mode) const;
     bool IsModeEnabled(VentModeID mode) const;
+    QString ModeRefusal(VentModeID mode) const;
     bool IsModeActive(VentModeID mode) const;
     bool IsFeatureEnabled(mdlFeature feature) const;
     void SetAutomaticBackupSettings(bool automatic);
@@ -176,8 +178,12 @@ public:
     float GetVentilatorManeuverMaxTime() const;
     float GetVentilatorManeuverProgress() const;
 
-    // Outputs, curves and the rest.
+    // Outputs, curves and the rest. The values of a sensor switched off in System are invalid.
     float GetModelOutput(mdl_outNum_full_set output) const;
+    static constexpr float InvalidOutput = -1000000.0F;
+    // Switches a sensor on or off for the screens; its values are published again at once.
+    void SetSensorOn(mdlSensor sensor, bool on);
+    bool IsSensorOn(mdlSensor sensor) const;
     float GetDataBusValue(int channel, int slot) const;
     float GetCurveValue(VentCurveID curve) const;
     float GetCurveTime() const;
@@ -185,6 +191,7 @@ public:
     float GetSpirexValue(VentCurveID curve) const;
     std::vector<float> GetSpirexSnapshot(VentCurveID curve) const;
     float GetSpirexParameter(mdlSpirexParameter parameter);
+    float GetSpirexWaitTime() const;
     std::array<float, 4> CalculateSpirexParameters();
     IClosedLoopController* GetAKRLController();
     IClosedLoopController* GetAKRLStatus();
@@ -262,9 +269,13 @@ private:
     std::vector<float> temporaryVentilatorParameterValues;
     std::unique_ptr<FacadeSubscriptions> _subscriptions;
     QPointer<platform::FrameLoop> _frameLoop;
+    void LogModeChange(VentModeID mode);
     QString _lastLogText;
+    VentModeID _loggedMode = VentModeID::VOID;
     int _revision = 0;
+    std::array<bool, 2> _sensorOn{true, true};
     void Changed();
+    bool Measured(mdl_outNum_full_set output) const;
 };
 
 } // namespace pneumora

@@ -284,6 +284,9 @@ float mdlSimulatorConnector::GetVentilatorManeuverProgress() const {
 // --- Outputs, curves and the rest ----------------------------------------------------------------------
 
 float mdlSimulatorConnector::GetModelOutput(mdl_outNum_full_set output) const {
+    if (!Measured(output)) {
+        return InvalidOutput;
+    }
     const ISimulator* simulator = Simulator();
     return simulator != nullptr ? simulator->GetModelOutput(output) : 0.0F;
 }
@@ -321,6 +324,11 @@ std::vector<float> mdlSimulatorConnector::GetSpirexSnapshot(VentCurveID curve) c
 float mdlSimulatorConnector::GetSpirexParameter(mdlSpirexParameter parameter) {
     const ISimulator* simulator = FindSimulator();
     return simulator != nullptr ? simulator->GetSpirexParameter(parameter) : 0.0F;
+}
+
+float mdlSimulatorConnector::GetSpirexWaitTime() const {
+    const ISimulator* simulator = Simulator();
+    return simulator != nullptr ? simulator->GetSpirexWaitTime() : 0.0F;
 }
 
 std::array<float, 4> mdlSimulatorConnector::CalculateSpirexParameters() {

@@ -5,6 +5,7 @@
 #include "BreathArithmetic.h"
 #include "CorvaneLibrary.h"
 #include "ISimulationModel.h"
+#include "OpenInterfaceOutputs.h"
 #include "PatientModelEnum.h"
 #include "mdlAKRLController.h"
 #include "mdlBackBoneVentilator.h"
@@ -36,10 +37,15 @@ bool isModeOf(VentModeID mode, std::initializer_list<VentModeID> modes) {
 mdlBackBoneVentilator::mdlBackBoneVentilator(BreathEnvironment& environment)
     : m_environment(environment) {
     InitOutputArray();
+    m_out_monitored = std::make_shared<std::vector<float>>(ModelOutputCount, InvalidValue);
 }
 
 float mdlBackBoneVentilator::ModelOutput(mdl_outNum_full_set output) const {
     return (*m_out_model)[static_cast<std::size_t>(output)];
+}
+
+float mdlBackBoneVentilator::MonitoredOutput(mdl_outNum_full_set output) const {
+    return (*m_out_monitored)[static_cast<std::size_t>(output)];
 }
 
 float& mdlBackBoneVentilator::Output(mdl_outNum_full_set output) {
@@ -107,6 +113,8 @@ void mdlBackBoneVentilator::InitOutputArray() {
 
 void mdlBackBoneVentilator::Init() {
     InitOutputArray();
+    // A breath cut short by a new mode or the maneuver tool is not measured.
+    m_measurement.Discard();
     FTimer_Actual_Breath = 0;
     DequeueParamChange();
     LoadControlValues();
@@ -126,6 +134,57 @@ void mdlBackBoneVentilator::ResetData() {
     breathCounter = apneaVentilationBreathCounter = 0;
     FTimer_Actual_Breath = 0;
     IsOverPMax = IsPLimited = false;
+    ResetMonitoredValues();
+}
+
+namespace {
+// What the patient is, not what the device measures: these keep their values across a new ventilation.
+constexpr ModelOut PatientOutputs[] = {
+    ModelOut::MDL_O_GENDER,          ModelOut::MDL_O_HEIGHT,      ModelOut::MDL_O_IBW,
+    ModelOut::MDL_SCEN_SPEED_FACTOR, ModelOut::MDL_O_SCRIPT_TIME, ModelOut::MDL_O_PAO2,
+    ModelOut::MDL_O_PACO2,           ModelOut::target_MV,
+};
+} // namespace
+
+void mdlBackBoneVentilator::ResetMonitoredValues() {
+    std::vector<float>& monitored = *m_out_monitored;
+    std::fill(monitored.begin(), monitored.end(), InvalidValue);
+    for (auto output : PatientOutputs) {
+        monitored[static_cast<std::size_t>(output)] = ModelOutput(output);
+    }
+    MonitoredValuesReady = false;
+    m_measurement.Discard();
+    ShowMonitoredValues();
+}
+
+void mdlBackBoneVentilator::ShowMonitoredValues() {
+    mdlDataBus::DataBus()[static_cast<int>(mdlBusChannel::Patient)] = m_out_monitored;
+}
+
+// The breath that just ended gives the monitored values: the device's measurements on its drawn samples,
+// and the patient model's values of that breath for what the device does not measure (gases, mechanics).
+// A breath that was not drawn whole leaves the values of the breath before.
+void mdlBackBoneVentilator::PublishMeasuredBreath() {
+    if (m_measurement.Complete()) {
+        *m_out_monitored = *m_out_model;
+        const BreathContext context{.spontaneous = m_out_spont[MDL_LAST_BREATH_SPONT] > 0.5F,
+                                    .leakVolume = m_breathLeakVolume};
+        m_measurement.WriteTo(*m_out_monitored, context);
+        MonitoredValuesReady = true;
+    }
+    m_measurement.Discard();
+    ShowMonitoredValues();
+}
+
+bool mdlBackBoneVentilator::InitialisationBreath() const {
+    auto* settings = m_environment.settings();
+    return breathCounter <= (settings == nullptr ? 1 : settings->VentilatorInitialitationBreaths());
+}
+
+// The library's leak fraction 1 loses 1 l/s at 20 cmH2O of airway pressure.
+float mdlBackBoneVentilator::ReadLeakConductance() const {
+    QByteArray name("leak_fraction");
+    return std::max(0.0F, CorvaneLibrary::getParameterValue(name)) * 1000.0F / 20.0F;
 }
 
 void mdlBackBoneVentilator::OnInit() {
@@ -203,6 +262,7 @@ void mdlBackBoneVentilator::BeginInspiration(mdlTriggerType trigger, float spire
         }
         return;
     }
+    PublishMeasuredBreath();
     if (auto* facade = m_environment.facade(); facade != nullptr) {
         facade->OnPatientModelUpdate();
     }
@@ -234,6 +294,7 @@ void mdlBackBoneVentilator::BeginInspiration(mdlTriggerType trigger, float spire
     }
     // Picks up what the controllers wrote into the settings, such as an adjusted PEEP or oxygen.
     LoadControlValues();
+    TellPatientTheTrigger();
     I_2_E = static_cast<float>(FControl_Time_Insp) /
             static_cast<float>(FControl_Time_CycleMan - FControl_Time_Insp);
 
@@ -245,6 +306,13 @@ void mdlBackBoneVentilator::BeginInspiration(mdlTriggerType trigger, float spire
               ventilatorTimer_ms);
     CorvaneLibrary::getLastSpontOut(m_out_spont.data());
     TakeBreathTiming();
+    m_leakConductance = ReadLeakConductance();
+    m_breathLeakVolume = 0.0F;
+    if (InitialisationBreath()) {
+        m_measurement.Discard();
+    } else {
+        m_measurement.Restart(static_cast<float>(samplingTimeMs_out));
+    }
 
     ApneaFlag = m_out_spont[MDL_PATIENT_IS_APNEIC];
     if (isModeOf(FControl_Enum_VentilationlMode, {VentModeID::KRL, VentModeID::AKRL})) {
@@ -366,7 +434,7 @@ float mdlBackBoneVentilator::callModel(float rr, float pinsp, float fio2, float 
     if (patient != nullptr) {
         mdlDataBus::SetVentilatorStatus(patient->Status());
     }
-    mdlDataBus::DataBus()[static_cast<int>(mdlBusChannel::Patient)] = m_out_model;
+    ShowMonitoredValues();
     return ModelOutput(ModelOut::MDL_O_NXT_RR);
 }
 
@@ -448,6 +516,21 @@ void mdlBackBoneVentilator::Update_out_model_Per_Breath() {
     Output(ModelOut::MDL_O_R_INSP) = ModelOutput(ModelOut::MDL_O_R_RES);
     if (m_environment.preferences().Co2InKpa) {
         Output(ModelOut::MDL_O_ETCO2) *= Co2MmHgToKpa;
+    }
+    if (FControl_Enum_VentilationlMode == VentModeID::Cannora) {
+        InvalidateAirwayOutputs(false);
+    }
+}
+
+void mdlBackBoneVentilator::InvalidateAirwayOutputs(bool publish) {
+    if (m_out_model == nullptr) {
+        return;
+    }
+    for (ModelOut output : breath::AirwayOutputs()) {
+        Output(output) = InvalidValue;
+    }
+    if (auto* facade = m_environment.facade(); publish && facade != nullptr) {
+        facade->OnPatientModelUpdate();
     }
 }
 

@@ -2,6 +2,8 @@
 // mode and by the timing philosophy.
 #include "BreathArithmetic.h"
 #include "FlowPattern.h"
+#include "ISimulationModel.h"
+#include "VentModeSet.h"
 #include "mdlAKRLController.h"
 #include "mdlBackBoneVentilator.h"
 
@@ -10,7 +12,8 @@
 
 namespace pneumora {
 
-Q_LOGGING_CATEGORY(lcBreathControl, "pneumora.engine.controls", QtWarningMsg)
+// Information shown: the pressure-controlled timing reports its three steps to the platform log.
+Q_LOGGING_CATEGORY(lcBreathControl, "pneumora.engine.controls", QtInfoMsg)
 
 using Setting = mdlVentilatorParameterType;
 using breath::roundToInt;
@@ -61,118 +64,191 @@ void mdlBackBoneVentilator::LoadControlValues() {
     samplingTimeMs_out = roundToInt(1.0F / samplingFrequency_in * 1000.0F);
 }
 
-// The mode rules. Pressures are absolute; "Peep" is the whole PEEP that is written back to the table.
-void mdlBackBoneVentilator::ApplyModeRule(VentModeID mode) {
-    const float peep = SettingValue(Setting::PEEP);
-    const float limitBelowAlarm = SettingValue(Setting::Pressure_high) - 10.0F;
-    switch (mode) {
-    case VentModeID::VOID:
-        return;
-    case VentModeID::CMV:
-        FControl_Pressure_Limit = 100.0F;
-        ApplyVolumeControlledTimes();
-        FControl_Pressure_Exp = peep;
-        break;
-    case VentModeID::PCMV:
-        FControl_Pressure_Limit = limitBelowAlarm;
-        FControl_Time_CycleMan = Cycle();
-        ApplyPressureControlledTimes();
-        FControl_Pressure_Exp = peep;
-        FControl_Pressure_Insp = peep + SettingValue(Setting::Pcontrol);
-        break;
-    case VentModeID::SIMV:
-        FControl_Pressure_Limit = limitBelowAlarm;
-        ApplyVolumeControlledTimes();
-        FControl_Pressure_Exp = peep;
-        FControl_Pressure_Support = FControl_Pressure_Insp = peep + SettingValue(Setting::Psupport);
-        break;
-    case VentModeID::PSIMV:
-    case VentModeID::NIV_ST:
-        FControl_Pressure_Limit = limitBelowAlarm;
-        FControl_Time_CycleMan = Cycle();
-        FControl_Time_Insp = InspiratoryTimeFromSetting();
-        FControl_Pressure_Exp = peep;
-        FControl_Pressure_Support = FControl_Pressure_Insp = peep + SettingValue(Setting::Pinsp);
-        break;
-    case VentModeID::SPONT:
-    case VentModeID::NIV:
-        FControl_Pressure_Limit = limitBelowAlarm;
-        ApplySpontaneousTimes();
-        FControl_Pressure_Exp = peep;
-        FControl_Pressure_Support = FControl_Pressure_Insp = peep + SettingValue(Setting::Psupport);
-        break;
-    case VentModeID::XJVCMV:
-        FControl_Pressure_Limit = limitBelowAlarm;
-        FControl_Time_CycleMan = Cycle();
-        FControl_Time_Insp =
-            timingPhilosophy == TimingPhilosophy::IEPause
-                ? roundToInt(breath::inspiratoryTimeFromIE(SettingValue(Setting::I_2_E),
-                                                           static_cast<float>(FControl_Time_CycleMan)))
-                : roundToInt(SettingValue(Setting::TI) * 1000.0F);
-        FControl_Pressure_Exp = peep;
-        break;
-    case VentModeID::XJVSIMV:
-        FControl_Pressure_Limit = limitBelowAlarm;
-        FControl_Time_CycleMan = Cycle();
-        FControl_Time_Insp = InspiratoryTimeFromSetting();
-        FControl_Time_Flow =
-            FControl_Time_Insp -
-            roundToInt(SettingValue(Setting::Pause) * static_cast<float>(FControl_Time_CycleMan) / 100.0F);
-        FControl_Pressure_Exp = peep;
-        FControl_Pressure_Support = peep + SettingValue(Setting::Psupport);
-        break;
-    case VentModeID::KRL:
-    case VentModeID::AKRL:
-        FControl_Pressure_Limit = SettingValue(Setting::Pkrllimit);
-        if (auto* closedLoop = m_environment.akrlController(); closedLoop != nullptr) {
-            closedLoop->setParam_Plimit(FControl_Pressure_Limit);
-            closedLoop->setParam_MinVol(SettingValue(Setting::Percent_MinVol));
+// The mode rules, one row a mode as the device describes them: the pressure limit of the inspiration,
+// the times and the pressures. Pressures are absolute; the whole PEEP written back to the table is the
+// expiratory pressure, except in APRV, where it follows the PEEP setting and not the lower pressure.
+namespace {
+
+enum class PressureLimit { Fixed100, BelowAlarm, ClosedLoop };
+enum class WholePeep { FromExpiratoryPressure, FromPeepSetting };
+
+} // namespace
+
+struct mdlBackBoneVentilator::ModeRule {
+    VentModeSet modes;
+    PressureLimit limit;
+    void (mdlBackBoneVentilator::*times)();
+    void (mdlBackBoneVentilator::*pressures)(float peep);
+    WholePeep peep = WholePeep::FromExpiratoryPressure;
+};
+
+namespace {
+
+using B = mdlBackBoneVentilator;
+using M = VentModeID;
+
+} // namespace
+
+const mdlBackBoneVentilator::ModeRule& mdlBackBoneVentilator::ModeRuleOf(VentModeID mode) {
+    static const ModeRule rules[] = {
+        {{M::CMV}, PressureLimit::Fixed100, &B::ApplyVolumeControlledTimes, &B::ApplyExpiratoryPressure},
+        {{M::PCMV}, PressureLimit::BelowAlarm, &B::ApplyPressureControlledTimes, &B::ApplyControlPressure},
+        {{M::SIMV}, PressureLimit::BelowAlarm, &B::ApplyVolumeControlledTimes, &B::ApplySupportPressure},
+        {{M::PSIMV, M::NIV_ST},
+         PressureLimit::BelowAlarm,
+         &B::ApplyTimesFromSetting,
+         &B::ApplyInspiratoryPressure},
+        {{M::SPONT, M::NIV}, PressureLimit::BelowAlarm, &B::ApplySpontaneousTimes, &B::ApplySupportPressure},
+        {{M::XJVCMV},
+         PressureLimit::BelowAlarm,
+         &B::ApplyAdaptiveMandatoryTimes,
+         &B::ApplyExpiratoryPressure},
+        {{M::XJVSIMV},
+         PressureLimit::BelowAlarm,
+         &B::ApplyAdaptiveSynchronisedTimes,
+         &B::ApplyAdaptiveSupportPressure},
+        {{M::KRL, M::AKRL}, PressureLimit::ClosedLoop, nullptr, &B::ApplyClosedLoopPressure},
+        {{M::TWINLO}, PressureLimit::BelowAlarm, &B::ApplyBilevelTimes, &B::ApplyBilevelPressures},
+        {{M::APRV},
+         PressureLimit::BelowAlarm,
+         &B::ApplyReleaseTimes,
+         &B::ApplyReleasePressures,
+         WholePeep::FromPeepSetting},
+        {{M::NCPAP_PS}, PressureLimit::BelowAlarm, &B::ApplyCpapTimes, &B::ApplyInspiratoryPressure},
+        // Oxygen therapy keeps the times and pressures of the mode before it, so the whole PEEP written
+        // back stays the PEEP that was set and a later mode starts from it. The airway values of the
+        // mode before go at once, even while the patient draws no breath.
+        {{M::Cannora}, PressureLimit::BelowAlarm, nullptr, &B::ApplyOpenInterface},
+    };
+    // A mode without a row keeps its times and pressures.
+    static const ModeRule none{{}, PressureLimit::BelowAlarm, nullptr, nullptr};
+    for (const ModeRule& rule : rules) {
+        if (rule.modes.contains(mode)) {
+            return rule;
         }
-        FControl_Pressure_Exp = peep;
-        break;
-    case VentModeID::TWINLO:
-        FControl_Pressure_Limit = limitBelowAlarm;
-        FControl_Time_CycleMan = Cycle();
-        FControl_Time_Insp = roundToInt(SettingValue(Setting::T_high) * 1000.0F);
-        FControl_Time_TriggerExp =
-            std::min(1000, std::max(25, roundToInt(static_cast<float>(FControl_Time_Insp) * 0.25F)));
-        FControl_Pressure_Exp = peep;
-        FControl_Pressure_Insp = SettingValue(Setting::Phigh_Twinlo);
-        FControl_Pressure_Support = peep + SettingValue(Setting::Psupport);
-        FControl_Pressure_SupportHigh = std::max(FControl_Pressure_Insp, FControl_Pressure_Support);
-        break;
-    case VentModeID::APRV:
-        FControl_Pressure_Limit = limitBelowAlarm;
-        FControl_Time_Insp = roundToInt(SettingValue(Setting::T_high) * 1000.0F);
-        FControl_Time_CycleMan = FControl_Time_Insp + roundToInt(SettingValue(Setting::T_low) * 1000.0F);
-        FControl_Time_TriggerExp = 0;
-        FControl_Pressure_Exp = SettingValue(Setting::Plow_APRV);
-        FControl_Pressure_Insp = SettingValue(Setting::Phigh_APRV);
-        FControl_Pressure_Support = FControl_Pressure_Exp + 1.0F;
-        FControl_Pressure_SupportHigh = FControl_Pressure_Insp + 1.0F;
-        // The whole PEEP follows the PEEP setting, not the lower pressure.
-        FControl_Pressure_Peep = truncToInt(peep);
+    }
+    return none;
+}
+
+void mdlBackBoneVentilator::ApplyModeRule(VentModeID mode) {
+    if (mode == VentModeID::VOID) {
         return;
-    case VentModeID::NCPAP_PS:
-        FControl_Pressure_Limit = limitBelowAlarm;
-        FControl_Time_CycleMan = Cycle();
-        FControl_Time_Insp = roundToInt(SettingValue(Setting::TI) * 1000.0F);
-        FControl_Pressure_Exp = peep;
-        FControl_Pressure_Support = FControl_Pressure_Insp = peep + SettingValue(Setting::Pinsp);
+    }
+    const ModeRule& rule = ModeRuleOf(mode);
+    const float peep = SettingValue(Setting::PEEP);
+    switch (rule.limit) {
+    case PressureLimit::Fixed100:
+        FControl_Pressure_Limit = 100.0F;
         break;
-    case VentModeID::Cannora:
-        // Oxygen therapy gives no pressure and no mandatory cycle: the patient breathes at its own rate,
-        // timed as in the spontaneous mode.
-        FControl_Pressure_Limit = limitBelowAlarm;
-        ApplySpontaneousTimes();
-        FControl_Pressure_Exp = FControl_Pressure_Insp = FControl_Pressure_Support = 0.0F;
+    case PressureLimit::BelowAlarm:
+        FControl_Pressure_Limit = SettingValue(Setting::Pressure_high) - 10.0F;
         break;
-    case VentModeID::_COUNT:
-    default:
-        FControl_Pressure_Limit = limitBelowAlarm;
+    case PressureLimit::ClosedLoop:
+        FControl_Pressure_Limit = SettingValue(Setting::Pkrllimit);
         break;
     }
-    FControl_Pressure_Peep = truncToInt(FControl_Pressure_Exp);
+    if (rule.times != nullptr) {
+        (this->*rule.times)();
+    }
+    if (rule.pressures != nullptr) {
+        (this->*rule.pressures)(peep);
+    }
+    FControl_Pressure_Peep =
+        truncToInt(rule.peep == WholePeep::FromPeepSetting ? peep : FControl_Pressure_Exp);
+}
+
+// Times.
+
+void mdlBackBoneVentilator::ApplyTimesFromSetting() {
+    FControl_Time_CycleMan = Cycle();
+    FControl_Time_Insp = InspiratoryTimeFromSetting();
+}
+
+void mdlBackBoneVentilator::ApplyAdaptiveMandatoryTimes() {
+    FControl_Time_CycleMan = Cycle();
+    FControl_Time_Insp = timingPhilosophy == TimingPhilosophy::IEPause
+                             ? roundToInt(breath::inspiratoryTimeFromIE(
+                                   SettingValue(Setting::I_2_E), static_cast<float>(FControl_Time_CycleMan)))
+                             : roundToInt(SettingValue(Setting::TI) * 1000.0F);
+}
+
+void mdlBackBoneVentilator::ApplyAdaptiveSynchronisedTimes() {
+    FControl_Time_CycleMan = Cycle();
+    FControl_Time_Insp = InspiratoryTimeFromSetting();
+    FControl_Time_Flow = FControl_Time_Insp - roundToInt(SettingValue(Setting::Pause) *
+                                                         static_cast<float>(FControl_Time_CycleMan) / 100.0F);
+}
+
+void mdlBackBoneVentilator::ApplyBilevelTimes() {
+    FControl_Time_CycleMan = Cycle();
+    FControl_Time_Insp = roundToInt(SettingValue(Setting::T_high) * 1000.0F);
+    FControl_Time_TriggerExp =
+        std::min(1000, std::max(25, roundToInt(static_cast<float>(FControl_Time_Insp) * 0.25F)));
+}
+
+void mdlBackBoneVentilator::ApplyReleaseTimes() {
+    FControl_Time_Insp = roundToInt(SettingValue(Setting::T_high) * 1000.0F);
+    FControl_Time_CycleMan = FControl_Time_Insp + roundToInt(SettingValue(Setting::T_low) * 1000.0F);
+    FControl_Time_TriggerExp = 0;
+}
+
+void mdlBackBoneVentilator::ApplyCpapTimes() {
+    FControl_Time_CycleMan = Cycle();
+    FControl_Time_Insp = roundToInt(SettingValue(Setting::TI) * 1000.0F);
+}
+
+// Pressures.
+
+void mdlBackBoneVentilator::ApplyExpiratoryPressure(float peep) {
+    FControl_Pressure_Exp = peep;
+}
+
+void mdlBackBoneVentilator::ApplyControlPressure(float peep) {
+    FControl_Pressure_Exp = peep;
+    FControl_Pressure_Insp = peep + SettingValue(Setting::Pcontrol);
+}
+
+void mdlBackBoneVentilator::ApplySupportPressure(float peep) {
+    FControl_Pressure_Exp = peep;
+    FControl_Pressure_Support = FControl_Pressure_Insp = peep + SettingValue(Setting::Psupport);
+}
+
+void mdlBackBoneVentilator::ApplyInspiratoryPressure(float peep) {
+    FControl_Pressure_Exp = peep;
+    FControl_Pressure_Support = FControl_Pressure_Insp = peep + SettingValue(Setting::Pinsp);
+}
+
+// The inspiratory pressure comes from the adaptive pressure controller at the breath start.
+void mdlBackBoneVentilator::ApplyAdaptiveSupportPressure(float peep) {
+    FControl_Pressure_Exp = peep;
+    FControl_Pressure_Support = peep + SettingValue(Setting::Psupport);
+}
+
+void mdlBackBoneVentilator::ApplyClosedLoopPressure(float peep) {
+    if (auto* closedLoop = m_environment.akrlController(); closedLoop != nullptr) {
+        closedLoop->setParam_Plimit(FControl_Pressure_Limit);
+        closedLoop->setParam_MinVol(SettingValue(Setting::Percent_MinVol));
+    }
+    FControl_Pressure_Exp = peep;
+}
+
+void mdlBackBoneVentilator::ApplyBilevelPressures(float peep) {
+    FControl_Pressure_Exp = peep;
+    FControl_Pressure_Insp = SettingValue(Setting::Phigh_Twinlo);
+    FControl_Pressure_Support = peep + SettingValue(Setting::Psupport);
+    FControl_Pressure_SupportHigh = std::max(FControl_Pressure_Insp, FControl_Pressure_Support);
+}
+
+// An open interface keeps the pressures of the mode before and measures nothing at the airway.
+void mdlBackBoneVentilator::ApplyOpenInterface(float /*peep*/) {
+    InvalidateAirwayOutputs(true);
+}
+
+void mdlBackBoneVentilator::ApplyReleasePressures(float /*peep*/) {
+    FControl_Pressure_Exp = SettingValue(Setting::Plow_APRV);
+    FControl_Pressure_Insp = SettingValue(Setting::Phigh_APRV);
+    FControl_Pressure_Support = FControl_Pressure_Exp + 1.0F;
+    FControl_Pressure_SupportHigh = FControl_Pressure_Insp + 1.0F;
 }
 
 // Inspiratory time of the pressure modes that take it from TI, or from the I:E of 60 / rate seconds.
@@ -210,6 +286,7 @@ void mdlBackBoneVentilator::ApplyVolumeControlledTimes() {
 }
 
 void mdlBackBoneVentilator::ApplyPressureControlledTimes() {
+    FControl_Time_CycleMan = Cycle();
     qCInfo(lcBreathControl, "FControl_Time_CycleMan after PCMV setting: %d", FControl_Time_CycleMan);
     if (timingPhilosophy == TimingPhilosophy::IEPause) {
         FControl_Time_Insp = roundToInt(breath::inspiratoryTimeFromIE(
@@ -290,6 +367,22 @@ float mdlBackBoneVentilator::m_param_akrl_peep_limit_low() const {
 }
 float mdlBackBoneVentilator::m_param_akrl_o2_limit_low() const {
     return whole(SettingValue(Setting::Min_Oxygen));
+}
+
+// The patient's effort before a triggered breath pulls against the set trigger: the closed circuit down
+// by the pressure trigger, or the flow trigger's flow through the open one. The patient model shows it
+// in the samples before the breath starts.
+void mdlBackBoneVentilator::TellPatientTheTrigger() {
+    auto* settings = m_environment.settings();
+    if (settings == nullptr || !settings->HasCurrentSettings()) {
+        return;
+    }
+    // 0 flow, 1 pressure, 2 the automatic trigger, which answers the flow.
+    const bool pressureTrigger = SettingValue(Setting::Insp_Trigger_type) == 1.0F;
+    auto& model = m_environment.model();
+    model.SetFloatParameter(QStringLiteral("trigger_pressure"),
+                            pressureTrigger ? SettingValue(Setting::P_trigger) : 0.0F);
+    model.SetFloatParameter(QStringLiteral("trigger_flow"), SettingValue(Setting::Flow_trigger));
 }
 
 } // namespace pneumora

@@ -25,10 +25,6 @@ constexpr float FractionalCo2PerMmHg = 0.14F;
 constexpr float MlPerSecondToLitresPerMinute = 0.06F;
 constexpr int BreathWatchdog_ms = 100000;
 
-void setPatientValue(mdl_outNum_full_set output, float value) {
-    mdlDataBus::Set(static_cast<int>(mdlBusChannel::Patient), static_cast<int>(output), value);
-}
-
 enum GraphSlot : int {
     Time = 0,
     Pressure = 1,
@@ -62,6 +58,10 @@ float mdlBackBoneVentilator::FilterPressure(float pressure) const {
 }
 
 void mdlBackBoneVentilator::InspirationSample(float phaseCurrentTime_ms) {
+    if (InitialisationBreath()) {
+        PeepSample(phaseCurrentTime_ms);
+        return;
+    }
     float pressure = DoPressureLimit_Insp(inspRamp.DoRamp());
     if (auto* settings = m_environment.settings(); settings != nullptr && settings->EnableSignalFilter()) {
         pressure = FilterPressure(pressure);
@@ -82,6 +82,19 @@ void mdlBackBoneVentilator::InspirationSample(float phaseCurrentTime_ms) {
     }
     ++breathSampleCounter;
     PeakFlowInsp = std::max(PeakFlowInsp, m_smp_flow);
+}
+
+// The first breath of a ventilation or mode keeps its timing but ventilates nothing: the airway stays at
+// PEEP, as on a device that has just started, and the curves show it.
+void mdlBackBoneVentilator::PeepSample(float phaseCurrentTime_ms) {
+    float pressure = FControl_Pressure_Exp;
+    FPneumatic_Control_Pressure = Latest_FPneumatic_Control_Pressure = pressure;
+    m_smp_time = (ventilatorTimer_ms + static_cast<float>(samplingTimeMs_out)) * 0.001F;
+    m_environment.model().callRCmodel(m_smp_time, pressure, 1, RCMDL_EXPIRATION, RCMDL_PCV, m_smp_flow,
+                                      m_smp_vol, m_smp_peso, m_smp_paw, m_smp_ptp, m_smp_etco2_mmHg,
+                                      m_smp_plethys);
+    WriteOnDataBus(phaseCurrentTime_ms, m_smp_paw, m_smp_vol, m_smp_flow);
+    ++breathSampleCounter;
 }
 
 void mdlBackBoneVentilator::ExpirationSample(float phaseCurrentTime_ms) {
@@ -178,22 +191,30 @@ float mdlBackBoneVentilator::DoPressureLimit_Insp(float pressure) {
     return limit + std::clamp(peep - limit, 0.0F, std::max(0.0F, FControl_Pressure_Max - limit));
 }
 
+// Takes one drawn sample into the measurement of the breath.
+void mdlBackBoneVentilator::MeasureSample(float pressure, float flow) {
+    auto* patient = m_environment.patient();
+    const bool inspiration = patient != nullptr && patient->Status() == mdlState::Inspiration;
+    const bool pause = inspiration && (HoldSample || (VolumeControlled() && FPneumatic_Control_Flow == 0.0F &&
+                                                      FControl_Time_Flow < FTimer_InspMan));
+    m_measurement.Add(
+        {.pressure = pressure, .flow = flow, .inspiration = inspiration, .hold = HoldSample, .pause = pause});
+}
+
+// The curves show the flow and volume at the airway opening: with a leak at the patient's interface the
+// device delivers the leak on top of what enters the lung, so the volume does not return to zero.
 void mdlBackBoneVentilator::WriteOnDataBus(float PhaseCurrentTime_ms, float pressure, float volume,
                                            float flow) {
     float co2 = m_smp_etco2_mmHg;
     if (m_environment.preferences().Co2InKpa) {
         co2 *= Co2MmHgToKpa;
     }
-    float peso = m_smp_peso;
-    float ptp = m_smp_ptp;
-    float plethys = m_smp_plethys;
-    auto* settings = m_environment.settings();
-    const int initialBreaths = settings == nullptr ? 1 : settings->VentilatorInitialitationBreaths();
-    if (breathCounter > initialBreaths) {
-        flow *= MlPerSecondToLitresPerMinute;
-    } else {
-        pressure = volume = flow = peso = ptp = co2 = plethys = 0.0F;
-    }
+    const float leak = HoldSample ? 0.0F : m_leakConductance * std::max(pressure, 0.0F);
+    m_breathLeakVolume += leak * static_cast<float>(samplingTimeMs_out) * 0.001F;
+    flow += leak;
+    volume += m_breathLeakVolume;
+    MeasureSample(pressure, flow);
+    flow *= MlPerSecondToLitresPerMinute;
     if (auto* patient = m_environment.patient(); patient != nullptr) {
         mdlDataBus::SetVentilatorStatus(patient->Status());
     }
@@ -204,11 +225,11 @@ void mdlBackBoneVentilator::WriteOnDataBus(float PhaseCurrentTime_ms, float pres
     graph[Pressure] = pressure;
     graph[Volume] = volume;
     graph[Flow] = flow;
-    graph[Peso] = peso;
-    graph[Ptp] = ptp;
+    graph[Peso] = m_smp_peso;
+    graph[Ptp] = m_smp_ptp;
     graph[PCO2] = co2;
     graph[FCO2] = m_smp_etco2_mmHg * FractionalCo2PerMmHg;
-    graph[Plethys] = plethys;
+    graph[Plethys] = m_smp_plethys;
     LastPhaseCurrentTime_ms = PhaseCurrentTime_ms;
     if (auto* facade = m_environment.facade(); facade != nullptr) {
         facade->RaiseSimulatorEvent(mdlSimulatorEventType::NewSample);
@@ -250,8 +271,11 @@ short mdlBackBoneVentilator::CallModel_Apnea(float time) {
         {ModelOut::MDL_O_PULSE_QI, MDL_APNEA_O_PULSE_QI},
     };
     for (const auto& [output, apnea] : apneaOutputs) {
-        setPatientValue(output, m_out_apnea[static_cast<std::size_t>(apnea)]);
+        (*m_out_monitored)[static_cast<std::size_t>(output)] = m_out_apnea[static_cast<std::size_t>(apnea)];
     }
+    // The oximeter measures without breaths: its values are the first the screen shows of an apneic patient.
+    MonitoredValuesReady = true;
+    ShowMonitoredValues();
     if (auto* facade = m_environment.facade(); facade != nullptr) {
         for (const auto& entry : apneaOutputs) {
             facade->OnPatientModelUpdate(entry.first);
@@ -262,8 +286,14 @@ short mdlBackBoneVentilator::CallModel_Apnea(float time) {
 
 void mdlBackBoneVentilator::CallModel_EndApnea(float time) {
     m_environment.model().callModel_EndApnea(time, m_out_model->data());
-    mdlDataBus::DataBus()[static_cast<int>(mdlBusChannel::Patient)] = m_out_model;
     Update_out_model_Per_Breath();
+    // The patient model's values of the end of the apnea; no breath has been measured meanwhile.
+    std::vector<float> monitored = *m_out_model;
+    for (auto output : BreathMeasurement::MeasuredOutputs()) {
+        monitored[static_cast<std::size_t>(output)] = MonitoredOutput(output);
+    }
+    *m_out_monitored = std::move(monitored);
+    ShowMonitoredValues();
     if (auto* facade = m_environment.facade(); facade != nullptr) {
         facade->OnPatientModelUpdate();
     }
@@ -280,7 +310,7 @@ void mdlBackBoneVentilator::Update_out_model_Apnea() {
         ModelOut::MDL_O_P_PLAT,    ModelOut::VTESpont,
     };
     for (auto output : invalidated) {
-        setPatientValue(output, InvalidValue);
+        (*m_out_monitored)[static_cast<std::size_t>(output)] = InvalidValue;
     }
     if (auto* facade = m_environment.facade(); facade != nullptr) {
         for (auto output : invalidated) {

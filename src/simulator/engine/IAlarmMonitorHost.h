@@ -26,12 +26,12 @@ class IAlarmMonitorHost {
 public:
     virtual ~IAlarmMonitorHost() = default;
 
-    // The patient model has produced the outputs of its first breath.
+    // The first breath of this ventilation (or the apnea model) has produced monitored values.
     virtual bool ModelOutReady() const = 0;
     virtual VentStatus GetVentStatus() const = 0;
     virtual int TimeScale() const = 0;
 
-    // A per-breath output, -1000000 while invalid.
+    // A monitored value, as the screens show it; -1000000 while invalid.
     virtual float ModelOutput(mdl_outNum_full_set output) const = 0;
     virtual float LastIERatio() const = 0;
     virtual bool IsOverPMax() const = 0;

@@ -81,6 +81,20 @@ void mdlOneShotNode::OnEnter() {
     }
 }
 
+// Every wired port: which one a pass takes ("Check Spirex") is decided at run time.
+std::vector<mdlVentilatorNode*> mdlOneShotNode::PassesOnAtOnceTo() const {
+    std::vector<mdlVentilatorNode*> successors;
+    if (work_ == Work::Exit) {
+        return successors;
+    }
+    for (const auto& port : outputs()) {
+        if (auto* next = dynamic_cast<mdlVentilatorNode*>(port.connected)) {
+            successors.push_back(next);
+        }
+    }
+    return successors;
+}
+
 mdlNodeStep mdlOneShotNode::OnExecute(double frameSeconds) {
     (void)frameSeconds;
     auto& controller = *context().controller;
@@ -159,6 +173,17 @@ void CreateVariableNode::OnEnter() {
     _isRunning = true;
     logEnter();
     setActiveOnController();
+}
+
+std::vector<mdlVentilatorNode*> CreateVariableNode::PassesOnAtOnceTo() const {
+    std::vector<mdlVentilatorNode*> successors;
+    for (const auto& node : graph()->nodes()) {
+        const auto* reader = dynamic_cast<const ReadVariableNode*>(node.get());
+        if (node.get() != this && reader != nullptr && reader->selected == this) {
+            successors.push_back(reader->successor());
+        }
+    }
+    return successors;
 }
 
 mdlNodeStep CreateVariableNode::OnExecute(double frameSeconds) {

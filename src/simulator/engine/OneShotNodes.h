@@ -28,6 +28,7 @@ public:
     void OnExit() override;
 
     Work work() const { return work_; }
+    std::vector<mdlVentilatorNode*> PassesOnAtOnceTo() const override;
 
 private:
     // The begin nodes: the breath start may itself switch the mode (the end of apnea backup), which sets
@@ -51,6 +52,7 @@ public:
     QString GetVariable() const { return Variable; }
     bool CheckName() const;
     void UpdateReaders();
+    std::vector<mdlVentilatorNode*> PassesOnAtOnceTo() const override;
     void OnEnter() override;
     mdlNodeStep OnExecute(double frameSeconds) override;
     void OnExit() override;
@@ -68,6 +70,7 @@ public:
     void Init() override { GetNodes(); }
     void RefreshVariablesName() { GetNodes(); }
     const std::vector<mdlBaseNode*>& GetNodes();
+    std::vector<mdlVentilatorNode*> PassesOnAtOnceTo() const override { return {successor()}; }
     void OnEnter() override;
     mdlNodeStep OnExecute(double frameSeconds) override;
     void OnExit() override;

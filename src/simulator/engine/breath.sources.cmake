@@ -10,9 +10,11 @@ list(APPEND engine_sources
   ClosedLoopArrays.h
   WallClockTicks.h WallClockTicks.cpp
   mdlAKRLController.h mdlAKRLController.cpp
+  BreathMeasurement.h BreathMeasurement.cpp
   mdlBackBoneVentilator.h
   BackBoneControlValues.cpp
   BackBoneBreath.cpp
+  OpenInterfaceOutputs.h OpenInterfaceOutputs.cpp
   BackBoneSample.cpp
   PVAnalysis.h PVAnalysis.cpp
   mdlSpirexController.h mdlSpirexController.cpp

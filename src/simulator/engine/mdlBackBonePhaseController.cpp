@@ -40,8 +40,10 @@ void mdlBackBonePhaseController::CallHoldModel(bool inspiratory, float phaseCurr
     } else {
         controller.CallRCModel(RCMDL_EXPIRATION, RCMDL_EXP_HOLD);
     }
+    controller.HoldSample = true;
     controller.WriteOnDataBus(phaseCurrentTimeMs, controller.m_smp_paw, controller.m_smp_vol,
                               controller.m_smp_flow);
+    controller.HoldSample = false;
 }
 
 void mdlBackBonePhaseController::UpdateTimer() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BreathEnvironment.h"
+#include "BreathMeasurement.h"
 #include "VentilatorSettingKinds.h"
 #include "mdlRamp.h"
 #include "mdlTriggerType.h"
@@ -21,6 +22,11 @@ class mdlVentilatorNode;
 // Times are whole milliseconds, flows ml/s, FiO2 and fractions 0..1, pressures cmH2O; everything is
 // computed in float as the patient model is. The fields are public because the phase nodes of the state
 // machine read and write them directly.
+//
+// Its parts are defined in three files, by when they run:
+// - BackBoneControlValues.cpp: LoadControlValues, what the settings mean for the next breath, per mode;
+// - BackBoneBreath.cpp: breath start and end, and the initialisation;
+// - BackBoneSample.cpp: the 20-ms sample, the data-bus write, the timers and the apnea calls.
 class mdlBackBoneVentilator {
 public:
     static constexpr int TimerLimit_ms = 1560000;
@@ -34,10 +40,10 @@ public:
 
     BreathEnvironment& Environment() { return m_environment; }
 
-    // Control values (control values file).
+    // Control values (BackBoneControlValues.cpp).
     void LoadControlValues();
 
-    // Breath start and end.
+    // Breath start and end (BackBoneBreath.cpp).
     void BeginInspiration(mdlTriggerType trigger, float spirexPressureStart);
     void BeginExpiration();
     float callModel(float rr, float pinsp, float fio2, float peep, float ie, float ets, float timax,
@@ -59,7 +65,7 @@ public:
     float GetTpauseForCallModel() const;
     void InitDataBuffer(int cycleTimeMS);
 
-    // Samples, data bus, timers and apnea.
+    // Samples, data bus, timers and apnea (BackBoneSample.cpp).
     void CallRCModel(float phaseCurrentTime_ms);
     void CallRCModel(int status, int manid, float time_ms = 0.0F);
     void WriteOnDataBus(float PhaseCurrentTime_ms, float pressure, float volume, float flow);
@@ -67,8 +73,14 @@ public:
     short CallModel_Apnea(float time);
     void CallModel_EndApnea(float time);
     void Update_out_model_Apnea();
-    // Turns the raw per-breath outputs into the monitored values of the screens.
+    // Marks what an open interface cannot measure invalid; `publish` shows it at once.
+    void InvalidateAirwayOutputs(bool publish);
+    // Turns the raw per-breath outputs into the monitored values of the screens (BackBoneBreath.cpp).
     void Update_out_model_Per_Breath();
+    // A new ventilation: every monitored value is invalid until a breath has produced it.
+    void ResetMonitoredValues();
+    // The monitored value of an output: what the screens show and the alarm monitor checks.
+    float MonitoredOutput(mdl_outNum_full_set output) const;
     float GetVC_FlowValue(int flowPattern);
     float DoPressureLimit_Insp(float pressure);
 
@@ -203,6 +215,11 @@ public:
     std::vector<float> m_out_autoSet;
     std::vector<float> m_out_spont;
     std::vector<float> m_out_apnea;
+    // The monitored values: those of the last complete breath, measured on its drawn samples where the
+    // device measures them, the patient model's for the rest. This is the data bus's patient channel.
+    std::shared_ptr<std::vector<float>> m_out_monitored;
+    // A breath (or the apnea model) has produced monitored values since the ventilation started.
+    bool MonitoredValuesReady = false;
 
     float Latest_FPneumatic_Control_Pressure = 0.0F;
     bool HasPause = false;
@@ -211,21 +228,42 @@ public:
     float MaxPressureInspiration = std::numeric_limits<float>::lowest();
     float MaxPressureInspirationRealTime = std::numeric_limits<float>::lowest();
     bool VolumeControlled_IsPressureLimit = false;
+    // The sample being drawn is one of a manual hold (valves closed).
+    bool HoldSample = false;
     float FMonitor_Flow_Airway = 0.0F;
     float FMonitor_Flow_PeakInsp = 0.0F;
 
 private:
     float SettingValue(mdlVentilatorParameterType setting) const;
     int Cycle() const;
+    // The per-mode rules of the control values: one row a mode, naming its times and pressures.
+    struct ModeRule;
+    static const ModeRule& ModeRuleOf(VentModeID mode);
     void ApplyModeRule(VentModeID mode);
     void ApplyVolumeControlledTimes();
     void ApplyPressureControlledTimes();
     void ApplySpontaneousTimes();
+    void ApplyTimesFromSetting();
+    void ApplyAdaptiveMandatoryTimes();
+    void ApplyAdaptiveSynchronisedTimes();
+    void ApplyBilevelTimes();
+    void ApplyReleaseTimes();
+    void ApplyCpapTimes();
+    void ApplyExpiratoryPressure(float peep);
+    void ApplyControlPressure(float peep);
+    void ApplySupportPressure(float peep);
+    void ApplyInspiratoryPressure(float peep);
+    void ApplyAdaptiveSupportPressure(float peep);
+    void ApplyClosedLoopPressure(float peep);
+    void ApplyBilevelPressures(float peep);
+    void ApplyReleasePressures(float peep);
+    void ApplyOpenInterface(float peep);
     int InspiratoryTimeFromSetting() const;
     void RunModeControllers(mdlTriggerType trigger);
     void RunClosedLoop();
     float TargetArgument(mdlTriggerType trigger) const;
     void TakeBreathTiming();
+    void TellPatientTheTrigger();
     void setModeParametersAutoset();
     void InspirationSample(float phaseCurrentTime_ms);
     void ExpirationSample(float phaseCurrentTime_ms);
@@ -234,6 +272,18 @@ private:
     bool VolumeControlled() const;
     bool PressureControlled() const;
     float& Output(mdl_outNum_full_set output);
+    // The first breath of a ventilation or mode, which the patient breathes at PEEP.
+    bool InitialisationBreath() const;
+    void PeepSample(float phaseCurrentTime_ms);
+    void MeasureSample(float pressure, float flow);
+    void PublishMeasuredBreath();
+    void ShowMonitoredValues();
+    float ReadLeakConductance() const;
+
+    BreathMeasurement m_measurement;
+    // ml/s lost at the patient's interface per cmH2O of airway pressure, read at every breath start.
+    float m_leakConductance = 0.0F;
+    float m_breathLeakVolume = 0.0F;
 
     BreathEnvironment& m_environment;
 };

@@ -2,6 +2,7 @@
 
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "LoopClock.h"
 #include "PatientModel.h"
 #include "SimulationFakeModel.h"
 #include "SimulationModel.h"
@@ -42,7 +43,7 @@ void mdlBreathEngineLink::inject(platform::Injector& injector) {
     try {
         m_loop = &injector.get<platform::FrameLoop>();
     } catch (const platform::InjectionError&) {
-        m_loop = nullptr; // a run without a loop: the wall clock is the system's
+        m_loop = nullptr; // a run without a loop: reading the time is then an error (LoopClock.h)
     }
 }
 
@@ -125,7 +126,7 @@ BreathPreferences mdlBreathEngineLink::preferences() {
     return preferences;
 }
 QDateTime mdlBreathEngineLink::now() {
-    return m_loop != nullptr ? m_loop->now() : QDateTime::currentDateTime();
+    return platform::loopNow(m_loop, "The breath engine");
 }
 
 // IBreathSettings

@@ -45,6 +45,8 @@ public:
     void setVentilatorModel(QObject* model);
     QObject* patientModel() const;
     void setPatientModel(QObject* patient);
+    // The loop whose wall clock times the closed loop's weaning trials; injection hands it the run's.
+    void setFrameLoop(const platform::FrameLoop* loop) { m_loop = loop; }
 
     // Joins the controllers to the facade, the settings model, the mode controller and the patient.
     void Link();

@@ -142,6 +142,9 @@ void mdlManeuverSeam::loadSettingsAndRecompute() {
 float mdlManeuverSeam::maneuverTime() const {
     return m_controller.ManeuverTime;
 }
+float mdlManeuverSeam::waitTime() const {
+    return (m_controller.GetWaitTimeBeforeManeuver() + m_controller.GetWaitTimeAfterManeuver()) * 0.001F;
+}
 float mdlManeuverSeam::capturedValue(int curve) const {
     return m_controller.GetLatestCurveValue(static_cast<VentCurveID>(curve));
 }

@@ -93,6 +93,7 @@ public:
     void setKeepEndPeep(bool keep) override;
     void loadSettingsAndRecompute() override;
     float maneuverTime() const override;
+    float waitTime() const override;
     float capturedValue(int curve) const override;
     std::vector<float> capturedCurve(int curve) const override;
     std::vector<float> inflectionResults() const override;

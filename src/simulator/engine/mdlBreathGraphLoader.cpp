@@ -5,6 +5,7 @@
 #include "mdlCheck.h"
 #include "mdlVentilationModeManagerNode.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -84,6 +85,7 @@ public:
         for (const auto& node : graph->nodes()) {
             node->Init();
         }
+        refuseCycleWithoutWait();
         return graph;
     }
 
@@ -150,6 +152,41 @@ private:
         node.addCheck(shared);
         node.output(mdlVentilatorNode::checkPortName(position))->connected = resolve(
             textOf(check, "to"), symbols, QStringLiteral("check %1 of node '%2'").arg(position).arg(id));
+    }
+
+    // Nodes that pass on at once and lead back to themselves would chain within one frame for ever.
+    void refuseCycleWithoutWait() const {
+        std::map<const mdlVentilatorNode*, QString> idOf;
+        for (const auto& [id, node] : ids_) {
+            idOf[node] = id;
+        }
+        std::map<const mdlVentilatorNode*, int> state; // 1 on the path, 2 done
+        std::vector<const mdlVentilatorNode*> path;
+        std::function<void(const mdlVentilatorNode*)> visit = [&](const mdlVentilatorNode* node) {
+            if (node == nullptr || state[node] == 2) {
+                return;
+            }
+            if (state[node] == 1) {
+                QStringList cycle;
+                for (auto at = std::find(path.begin(), path.end(), node); at != path.end(); ++at) {
+                    cycle << QStringLiteral("'%1'").arg(idOf[*at]);
+                }
+                cycle << QStringLiteral("'%1'").arg(idOf[node]);
+                throw GraphError{QStringLiteral("the nodes %1 pass on to each other without waiting, "
+                                                "which would never end")
+                                     .arg(cycle.join(QStringLiteral(" -> ")))};
+            }
+            state[node] = 1;
+            path.push_back(node);
+            for (const auto* next : node->PassesOnAtOnceTo()) {
+                visit(next);
+            }
+            path.pop_back();
+            state[node] = 2;
+        };
+        for (const auto& [id, node] : ids_) {
+            visit(node);
+        }
     }
 
     const std::function<std::unique_ptr<mdlVentilatorNode>(const QString&)>& make_;

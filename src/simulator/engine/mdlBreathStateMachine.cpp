@@ -13,6 +13,8 @@
 #include "mdlSimulatorConnector.h"
 #include "mdlVentilatorAlarmsManager.h"
 
+#include <algorithm>
+
 namespace pneumora {
 
 mdlBreathStateMachine::mdlBreathStateMachine(QObject* parent)
@@ -77,6 +79,7 @@ void mdlBreathStateMachine::Build(const platform::ContentLoader& content) {
     for (const auto& error : std::as_const(m_errors)) {
         qCWarning(platform::platformLog).noquote() << error;
     }
+    facade->SetRefusedModes(ModeRefusalSource::BreathGraphs, refusedModes());
     facade->setNamedEvents(this);
     model->setNamedEvents(this);
 
@@ -94,6 +97,29 @@ void mdlBreathStateMachine::Build(const platform::ContentLoader& content) {
         m_alarmHost->maneuverRunning = [&maneuver] { return maneuver.IsRunning; };
         alarms->SetHost(m_alarmHost.get());
     }
+}
+
+// Every mode without a loaded graph, with its error line (or the file's, when none names the mode).
+std::map<VentModeID, QString> mdlBreathStateMachine::refusedModes() const {
+    std::map<VentModeID, QString> refused;
+    for (int value = 1; value < static_cast<int>(VentModeID::_COUNT); ++value) {
+        const auto mode = static_cast<VentModeID>(value);
+        const QString name = QString::fromLatin1(enumName(mode).data());
+        const bool loaded =
+            Graph() != nullptr && std::any_of(Graph()->subGraphs().begin(), Graph()->subGraphs().end(),
+                                              [&name](const auto& graph) { return graph->name == name; });
+        if (loaded) {
+            continue;
+        }
+        const QString prefix = QStringLiteral("Breath graph '%1'").arg(name);
+        const auto error = std::find_if(m_errors.begin(), m_errors.end(),
+                                        [&prefix](const QString& line) { return line.startsWith(prefix); });
+        refused[mode] = error != m_errors.end() ? *error
+                        : m_errors.isEmpty()
+                            ? QStringLiteral("Breath graphs '%1' hold no graph for %2").arg(m_graphs, name)
+                            : m_errors.front();
+    }
+    return refused;
 }
 
 void mdlBreathStateMachine::unlink() {

@@ -6,6 +6,7 @@
 #include "mdlSceneBreathMachine.h"
 
 #include <QPointer>
+#include <map>
 #include <memory>
 
 namespace platform {
@@ -52,6 +53,7 @@ private:
     void sendNamedEvent(const QString& name) override;
     void sendModeEvent(const QString& name, VentModeID mode) override;
     void unlink();
+    std::map<VentModeID, QString> refusedModes() const;
 
     QPointer<QObject> m_link;
     QPointer<QObject> m_facade;

@@ -38,7 +38,7 @@ int closedLoopIndex(mdlClosedLoopAlarmOutput output) {
 } // namespace
 
 bool mdlSceneAlarmHost::ModelOutReady() const {
-    return parts_.breath != nullptr && parts_.breath->ModelOutReady;
+    return parts_.breath != nullptr && parts_.breath->ModelOutReady && parts_.breath->MonitoredValuesReady;
 }
 
 VentStatus mdlSceneAlarmHost::GetVentStatus() const {
@@ -50,7 +50,7 @@ int mdlSceneAlarmHost::TimeScale() const {
 }
 
 float mdlSceneAlarmHost::ModelOutput(mdl_outNum_full_set output) const {
-    return parts_.breath == nullptr ? invalidValue : parts_.breath->ModelOutput(output);
+    return parts_.breath == nullptr ? invalidValue : parts_.breath->MonitoredOutput(output);
 }
 
 float mdlSceneAlarmHost::LastIERatio() const {

@@ -83,7 +83,18 @@ void mdlVentilatorGraph::Advance(double frameSeconds) {
         return;
     }
     const auto generation = generation_;
-    while (true) {
+    for (int passes = 0;; ++passes) {
+        if (passes == kMaximumPassesPerFrame) {
+            // The loader refuses cycles of nodes that never wait; this is the last guard against one.
+            loopEnded_ = true;
+            qCCritical(platform::platformLog).noquote()
+                << QStringLiteral(
+                       "Breath graph '%1' handed on %2 times within one frame without waiting: the "
+                       "breath state machine stops")
+                       .arg(VentilationModeGraph == nullptr ? name : VentilationModeGraph->name)
+                       .arg(kMaximumPassesPerFrame);
+            return;
+        }
         if (passNode_ == nullptr) {
             if (activeNode == nullptr) {
                 loopEnded_ = true;

@@ -31,8 +31,10 @@ public:
     void OnPauseSimulation();
     void OnResumeSimulation();
 
-    // One end of frame of the graph loop.
+    // One end of frame of the graph loop. A frame runs at most kMaximumPassesPerFrame passes: more means
+    // nodes that pass on to each other without waiting, and the loop ends with an error.
     void Advance(double frameSeconds);
+    static constexpr int kMaximumPassesPerFrame = 1000;
 
     // Whether `node`'s pass is still the one under way: a stop or restart from inside a step ends it.
     bool IsPassOf(const mdlVentilatorNode* node, std::uint64_t generation) const {

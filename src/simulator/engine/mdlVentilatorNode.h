@@ -30,6 +30,10 @@ public:
     virtual void OnExit() = 0;
     // The step of a paused machine: nothing.
     virtual void Paused() {}
+    // The nodes this node may make active within its own pass, before the frame ends: none for the
+    // nodes that wait for frames. The graph loader refuses a cycle of such hand-overs, which would keep
+    // the machine passing on within one frame for ever.
+    virtual std::vector<mdlVentilatorNode*> PassesOnAtOnceTo() const { return {}; }
 
     // Adds a check with its output port.
     void addCheck(std::shared_ptr<mdlCheck> check);

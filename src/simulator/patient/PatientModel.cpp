@@ -4,6 +4,7 @@
 #include "FloatMath.h"
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "LoopClock.h"
 #include "ModelOutput.h"
 #include "RunScenes.h"
 #include "SceneManager.h"
@@ -166,7 +167,7 @@ void mdlPatientModel::OnAnalyze() {
     const auto text = [&locale](float value) {
         return locale.toString(FloatMath::RoundHalfToEven(value, 1), 'f', 1);
     };
-    const QDateTime now = loop_ != nullptr ? loop_->now() : QDateTime::currentDateTime();
+    const QDateTime now = platform::loopNow(loop_, "The patient model");
     if (auto* cells = row->findChild<mdlBloodGasAnalysis_Row*>(QString(), Qt::FindDirectChildrenOnly)) {
         cells->Fill(now.toString(QStringLiteral("yyyy-MM-dd")), now.toString(QStringLiteral("HH:mm:ss")),
                     text(output(mdl_outNum_full_set::MDL_O_PAO2) * scale),

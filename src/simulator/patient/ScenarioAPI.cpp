@@ -3,6 +3,7 @@
 #include "ContentFolder.h"
 #include "CorvaneLibrary.h"
 #include "PatientModelEnum.h"
+#include "ScenarioNumbers.h"
 
 #include <QDebug>
 #include <QFile>
@@ -15,7 +16,11 @@ const QString scenarioFolder = QStringLiteral("scenarios");
 }
 
 QString mdlScenarioAPI::scenarioFullPath() {
-    return platform::ContentFolder().root() + QLatin1Char('/') + scenarioFolder;
+    return content().root() + QLatin1Char('/') + scenarioFolder;
+}
+
+platform::ContentFolder mdlScenarioAPI::content() {
+    return m_content.value_or(platform::ContentFolder());
 }
 
 QString mdlScenarioAPI::Get_Local_IdList_Config(const QString& configFileName) {
@@ -23,7 +28,7 @@ QString mdlScenarioAPI::Get_Local_IdList_Config(const QString& configFileName) {
     const bool plainName = !configFileName.contains(QLatin1Char('/')) &&
                            !configFileName.contains(QLatin1Char('\\')) &&
                            configFileName != QStringLiteral("..");
-    const auto path = platform::ContentFolder().filePath(scenarioFolder + QLatin1Char('/') + configFileName);
+    const auto path = content().filePath(scenarioFolder + QLatin1Char('/') + configFileName);
     QFile file(path.value_or(QString()));
     if (!plainName || !path || !file.open(QIODevice::ReadOnly)) {
         qWarning().noquote() << QStringLiteral("Model configuration '%1' could not be read in %2")
@@ -43,7 +48,7 @@ int mdlScenarioAPI::LoadScenariosIntoModel(const QStringList* scenarios) {
     }
     QList<mdlTextResource> texts;
     for (const QString& text : *scenarios) {
-        texts.append({QString(), text});
+        texts.append({QString(), text, QString()});
     }
     return AddScenarios(texts);
 }
@@ -58,15 +63,28 @@ int mdlScenarioAPI::AddScenarios(const QList<mdlTextResource>& scenarios) {
         QByteArray text = scenario.text.toUtf8();
         const short index = CorvaneLibrary::addScenario(text);
         if (index < 0) {
-            qWarning().noquote()
-                << QStringLiteral("The patient library refused the scenario '%1'").arg(scenario.name);
+            // The first line of a damaged file may be anything: the file names it, the line only helps.
+            qWarning().noquote() << QStringLiteral("The patient library refused the scenario %1, whose first "
+                                                   "line reads \"%2\"")
+                                        .arg(scenario.source.isEmpty()
+                                                 ? QStringLiteral("given at run time")
+                                                 : QStringLiteral("in '%1'").arg(scenario.source),
+                                             ScenarioNumbers::Quoted(scenario.name));
             continue;
         }
+        if (m_librarySources.size() <= index) {
+            m_librarySources.resize(index + 1);
+        }
+        m_librarySources[index] = scenario.source;
         last = index;
         added = true;
     }
     m_scenarioNames = GetScenarioNames();
     return added ? last + 1 : 1;
+}
+
+int mdlScenarioAPI::LibraryNumberOf(const QString& source) {
+    return source.isEmpty() ? 0 : static_cast<int>(m_librarySources.indexOf(source)) + 1;
 }
 
 QStringList mdlScenarioAPI::GetScenarioNames() {

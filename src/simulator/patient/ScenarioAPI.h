@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ContentFolder.h"
 #include "ScenarioData.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <span>
 
 namespace pneumora {
@@ -13,8 +15,10 @@ namespace pneumora {
 // the packaged scenario folder, hands scenario texts to the library and reads back the names it holds.
 class mdlScenarioAPI {
 public:
-    // The packaged scenario folder (inside the content folder beside the executable).
+    // The packaged scenario folder, inside the run's content folder.
     static QString scenarioFullPath();
+    // The content folder the run was given (--content-folder); until set, the one beside the executable.
+    static void UseContentFolder(const platform::ContentFolder& folder) { m_content = folder; }
 
     // The text of a file of the scenario folder; empty, with a warning, when it cannot be read.
     static QString Get_Local_IdList_Config(const QString& configFileName);
@@ -31,11 +35,18 @@ public:
     static QStringList ReadScenarioNames(std::span<const unsigned char> buffer);
 
     static const QStringList& ScenarioNames() { return m_scenarioNames; }
+    // The library's number (from 1) of the scenario handed over from the file `source`; 0 for none,
+    // so a refused file does not move the choice onto its neighbour.
+    static int LibraryNumberOf(const QString& source);
 
 private:
     static int AddScenarios(const QList<mdlTextResource>& scenarios);
 
     static inline QStringList m_scenarioNames;
+    static inline QStringList m_librarySources; // by library position; the library outlives the scenes
+    static platform::ContentFolder content();
+
+    static inline std::optional<platform::ContentFolder> m_content;
 };
 
 } // namespace pneumora

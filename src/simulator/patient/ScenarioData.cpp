@@ -72,8 +72,10 @@ QString mdlScenarioData::CreateExportText() const {
         if (event.MdlModelProperty.ValueType() != mdlModelPropertyValueType::Unknown) {
             return true;
         }
-        qWarning().noquote() << ScenarioName + QStringLiteral(" parameter ") +
-                                    event.MdlModelProperty.PropertyName +
+        // A damaged file's name line may be anything: the file comes first when known.
+        const QString file = name.isEmpty() ? QString() : name + QStringLiteral(": ");
+        qWarning().noquote() << file + ScenarioNumbers::Quoted(ScenarioName) + QStringLiteral(" parameter ") +
+                                    ScenarioNumbers::Quoted(event.MdlModelProperty.PropertyName) +
                                     QStringLiteral(" has unknown type !!!");
         return false;
     };
@@ -103,7 +105,7 @@ std::unique_ptr<QBuffer> mdlScenarioData::CreateExportStream() const {
 }
 
 mdlTextResource mdlScenarioData::CreateExportTextResource() const {
-    return {ScenarioName, CreateExportText()};
+    return {ScenarioName, CreateExportText(), name};
 }
 
 void mdlScenarioData::LoadSourceFile() {
@@ -142,7 +144,7 @@ void mdlScenarioData::ImportLine(QStringView line, int index, bool timed) {
         event.Time = ScenarioNumbers::ReadInt(fields[0]);
     }
     if (event.MdlModelProperty.ValueType() == mdlModelPropertyValueType::Unknown) {
-        qInfo().noquote() << fields[first].toString();
+        qInfo().noquote() << ScenarioNumbers::Quoted(fields[first]);
     }
     event.ReadValue(fields[first + 1]);
     if (fields.size() == first + 3) {

@@ -18,6 +18,7 @@ namespace pneumora {
 struct mdlTextResource {
     QString name;
     QString text;
+    QString source; // the file it comes from, which error lines name; empty for a text given at run time
 };
 
 // A scenario asset: a named patient case with its initial values and timed changes. Its text form is

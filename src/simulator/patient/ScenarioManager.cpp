@@ -2,6 +2,7 @@
 
 #include "ApiException.h"
 #include "ContentAssetMessages.h"
+#include "ContentLoader.h"
 #include "CorvaneLibrary.h"
 #include "FloatMath.h"
 #include "Injector.h"
@@ -16,6 +17,7 @@
 #include "mdlServiceHelper.h"
 
 #include <QDebug>
+#include <utility>
 
 namespace pneumora {
 
@@ -43,6 +45,9 @@ void mdlScenarioManager::inject(platform::Injector& injector) {
     loadingEvents_ = &injector.get<EventManager<AddressableLoadingEventType>>();
     scenarioEvents_ = &injector.get<EventManager<ScenarioEventType>>();
     navigation_ = injector.find<platform::NavigationChannel>();
+    if (injector.canProvide<platform::ContentLoader>()) {
+        mdlScenarioAPI::UseContentFolder(injector.get<platform::ContentLoader>().folder());
+    }
 }
 
 void mdlScenarioManager::onEnabled() {
@@ -57,13 +62,15 @@ void mdlScenarioManager::onDisabled() {
 
 void mdlScenarioManager::OnScenariosLoaded(ScenariosLoadedEventMessage& message) {
     LoadedScenarios.clear();
+    announcedSources_.clear();
     for (const LoadedAsset& asset : message.Scenarios) {
+        announcedSources_.append(asset ? asset->address() : QString());
         try {
             if (auto scenario = asset ? mdlScenarioData::FromAsset(*asset) : nullptr) {
                 LoadedScenarios.append(std::move(scenario));
             }
         } catch (const ScenarioFormatError& error) {
-            qWarning().noquote() << QStringLiteral("Content '%1': %2")
+            qWarning().noquote() << QStringLiteral("Content '%1': the scenario is refused: %2")
                                         .arg(asset->address(), QString::fromStdString(error.what()));
         }
     }
@@ -75,8 +82,9 @@ bool mdlScenarioManager::StartPatientModel(int index) {
     try {
         _model->InitModel(configuration);
         modelReady_ = true;
+        chosenCondition_ = index;
         LoadScenarios();
-        OnScenarioChange(index);
+        OnScenarioChange(chosenLibraryIndex_);
     } catch (const mdlAPIException& error) {
         modelReady_ = false;
         qWarning().noquote() << QStringLiteral(
@@ -85,6 +93,29 @@ bool mdlScenarioManager::StartPatientModel(int index) {
     }
     Q_EMIT modelReadyChanged();
     return modelReady_;
+}
+
+// The condition at `index` of the content's list, as the library numbers it: a file it refused takes no
+// place there, so the later ones move up. When the chosen one itself was refused, the first the library
+// holds is taken and the panel says so, rather than silently starting another patient.
+int mdlScenarioManager::LibraryIndexOfCondition(int index) {
+    const QString source = announcedSources_.value(index);
+    conditionNotice_.clear();
+    int libraryIndex = index;
+    if (!source.isEmpty()) {
+        const int number = mdlScenarioAPI::LibraryNumberOf(source);
+        if (number > 0) {
+            libraryIndex = number - 1;
+        } else {
+            qWarning().noquote() << QStringLiteral(
+                                        "The chosen condition in '%1' could not be loaded: the patient "
+                                        "starts with the first condition that could")
+                                        .arg(source);
+            conditionNotice_ = kConditionRefusedNotice;
+            libraryIndex = 0;
+        }
+    }
+    return libraryIndex;
 }
 
 void mdlScenarioManager::LoadScenarios() {
@@ -105,6 +136,10 @@ void mdlScenarioManager::LoadScenarios() {
     }
     // Read back on every load: a second visit to the scene finds the scenarios already in the library.
     m_scenarioNames = mdlScenarioAPI::GetScenarioNames();
+    // Before the announcement, so that the panel's list finds the notice with the names.
+    if (chosenCondition_ >= 0) {
+        chosenLibraryIndex_ = LibraryIndexOfCondition(std::exchange(chosenCondition_, -1));
+    }
     if (!ScenarioTextResources.isEmpty() && CurrentScenario >= 1 &&
         CurrentScenario <= ScenarioTextResources.size()) {
         OnScenarioChange(CurrentScenario - 1);

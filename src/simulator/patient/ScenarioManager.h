@@ -33,6 +33,7 @@ class mdlScenarioManager : public mdlSingleton<mdlScenarioManager> {
     Q_PROPERTY(int currentScenario MEMBER CurrentScenario NOTIFY scenarioChanged)
     Q_PROPERTY(QStringList scenarioNames READ scenarioNames NOTIFY scenariosLoaded)
     Q_PROPERTY(bool modelReady READ IsModelReady NOTIFY modelReadyChanged)
+    Q_PROPERTY(QString conditionNotice READ conditionNotice NOTIFY scenariosLoaded)
     Q_PROPERTY(pneumora::mdlPatientModel* patientModel READ patientModel WRITE setPatientModel)
 
 public:
@@ -63,6 +64,12 @@ public:
     Q_INVOKABLE void OnScenarioReload();
 
     const QStringList& scenarioNames() const { return m_scenarioNames; }
+    // The patient panel's notice (its text) when the chosen condition could not be loaded and the
+    // patient started with the first one that could; empty otherwise.
+    const QString& conditionNotice() const { return conditionNotice_; }
+    static inline const QString kConditionRefusedNotice =
+        QStringLiteral("The chosen condition could not be loaded: the patient starts with the first one that "
+                       "could.");
 
 Q_SIGNALS:
     void scenarioChanged();
@@ -79,6 +86,7 @@ private:
     void PrimePatient();
     void TakeScenarioPatient();
     void PublishScenarioEvent(ScenarioEventType type);
+    int LibraryIndexOfCondition(int index);
 
     mdlISimulationModel* _model = nullptr;
     QPointer<mdlPatientModel> patient_;
@@ -89,6 +97,10 @@ private:
     EventManager<ScenarioEventType>* scenarioEvents_ = nullptr;
     platform::NavigationChannel* navigation_ = nullptr;
     QStringList m_scenarioNames;
+    QStringList announcedSources_; // the files of every announced scenario, in the content's order
+    QString conditionNotice_;
+    int chosenCondition_ = -1;   // the content's index the model start asks for, until the load maps it
+    int chosenLibraryIndex_ = 0; // and where the library holds it
     bool modelReady_ = false;
 };
 

@@ -10,8 +10,18 @@ namespace pneumora {
 namespace {
 
 [[noreturn]] void Refuse(QStringView text) {
-    throw ScenarioFormatError("not a number of the required form: \"" + text.toString().toStdString() + "\"");
+    throw ScenarioFormatError("not a number of the required form: \"" +
+                              ScenarioNumbers::Quoted(text).toStdString() + "\"");
 }
+
+} // namespace
+
+QString ScenarioNumbers::Quoted(QStringView text) {
+    return text.size() <= kQuotedLength ? text.toString()
+                                        : text.left(kQuotedLength).toString() + QStringLiteral("...");
+}
+
+namespace {
 
 bool IsDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');

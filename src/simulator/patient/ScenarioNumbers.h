@@ -23,6 +23,9 @@ public:
     static float ReadFloat(QStringView text);
     // The general form with at most 7 significant digits, exponent form for very small or large values.
     static QString WriteFloat(float value);
+    // A piece of scenario input as an error line quotes it: at most kQuotedLength characters, then "...".
+    static constexpr qsizetype kQuotedLength = 200;
+    static QString Quoted(QStringView text);
 };
 
 } // namespace pneumora

@@ -15,7 +15,12 @@ mdlSimulationModel& mdlSimulationModel::Instance() {
 void mdlSimulationModel::InitModel(const QString& configFileName) {
     QByteArray configuration = mdlScenarioAPI::Get_Local_IdList_Config(configFileName).toUtf8();
     if (CorvaneLibrary::initModel(configuration) <= 0) {
-        throw mdlAPIException(QStringLiteral("Model initialization failed"));
+        // The loading screen shows this text: an unreadable configuration is named, not left to guess.
+        throw mdlAPIException(
+            configuration.isEmpty()
+                ? QStringLiteral("Model initialization failed: scenarios/%1 could not be read")
+                      .arg(configFileName)
+                : QStringLiteral("Model initialization failed"));
     }
     CorvaneLibrary::setRCsampleTime(0.02F);
     mdlServiceHelper::Logger::Log("Init Model OK");

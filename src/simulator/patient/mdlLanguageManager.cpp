@@ -47,7 +47,8 @@ void mdlLanguageManager::onDisabled() {
 
 void mdlLanguageManager::OnLanguageLoaded(VentilatorLanguageLoadedEventMessage& message) {
     if (message.LanguageData) {
-        ApplyLanguage(languageDataFromAsset(*message.LanguageData));
+        auto language = languageDataFromAsset(*message.LanguageData);
+        ApplyLanguage(language != nullptr ? std::move(language) : englishFallback());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 #include "PneumoraButton.h"
+#include "SafeAreaPanel.h"
 #include "SimplePanels.h"
 
 #include <QSignalSpy>
@@ -157,6 +158,31 @@ TEST(PanelBase, WithoutTransitionsAnAnimatedHideEndsAtTheNextTurn) {
     harness.run(0);
     EXPECT_FALSE(panel->IsDisplayed());
     EXPECT_FALSE(panel->hasClass("pneumora-panel-transition"));
+}
+
+} // namespace
+
+namespace {
+
+// A full-screen surface on a second screen right of the first, whose desktop keeps a bar of 40 pixels at
+// the bottom and one of 30 at the left: the screen-to-panel conversion goes through the desktop's
+// coordinates, where the screen begins at (1920, 0) and the surface at the screen's origin.
+TEST(SafeAreaPanel, InsetsOnAScreenAwayFromTheOriginAreTheDesktopsBars) {
+    const QRect screen(1920, 0, 1920, 1080);
+    const QRect available(1950, 0, 1890, 1040);
+    const QRectF safeArea = pneumora::DesktopSafeArea(screen, available);
+    EXPECT_EQ(safeArea, QRectF(30, 40, 1890, 1040)) << "screen pixels from the bottom left";
+    const QPointF surfaceOrigin(1920, 0);
+    const auto toPanel = [&](QPointF point) { return point + QPointF(screen.topLeft()) - surfaceOrigin; };
+    EXPECT_EQ(pneumora::SafeAreaInsets(safeArea, screen.size(), toPanel), QMarginsF(30, 0, 0, 40));
+
+    // A smaller window well inside the safe area needs no inset at all.
+    const QPointF windowOrigin(2200, 200);
+    const auto toWindow = [&](QPointF point) { return point + QPointF(screen.topLeft()) - windowOrigin; };
+    EXPECT_EQ(pneumora::SafeAreaInsets(safeArea, screen.size(), toWindow), QMarginsF(0, 0, 0, 0));
+    // A whole screen to windows gives none either.
+    EXPECT_EQ(pneumora::SafeAreaInsets(pneumora::DesktopSafeArea(screen, screen), screen.size(), toPanel),
+              QMarginsF(0, 0, 0, 0));
 }
 
 } // namespace

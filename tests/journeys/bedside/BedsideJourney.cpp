@@ -1,4 +1,5 @@
 #include "AppDriver.h"
+#include "ClickPlayer.h"
 #include "DIManager.h"
 #include "Injector.h"
 #include "LocalizationModel.h"
@@ -15,6 +16,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -168,6 +170,83 @@ TEST_F(BedsideJourney, ThePatientPanelSetsUpThePatientAndStarts) {
     EXPECT_FALSE(shown("PatientPanel"));
 }
 
+// A chosen patient stays as chosen: the woman of 190 cm (reached by holding plus) keeps her gender and
+// height when a condition is chosen. The unavailable types look so, resistance shows its unit, a tap on the
+// room closes an info bubble, and the keyboard's shortcuts click.
+TEST_F(BedsideJourney, TheChosenPatientStaysAcrossConditionsAndThePanelReadsClearly) {
+    ASSERT_TRUE(tap("ButtonPatientFemale"));
+    QQuickItem* plus = driver.item(QStringLiteral("ButtonHeightPlus"));
+    const QPoint middle = plus->mapToScene(QPointF(plus->width() / 2, plus->height() / 2)).toPoint();
+    QTest::mousePress(&driver.window(), Qt::LeftButton, Qt::NoModifier, middle);
+    driver.stepSeconds(1.5);
+    QTest::mouseRelease(&driver.window(), Qt::LeftButton, Qt::NoModifier, middle);
+    driver.stepFrames(2);
+    const int held = text("LabelHeightValue").toInt();
+    EXPECT_GE(held, 185) << "holding plus for 1.5 s repeats it";
+    while (text("LabelHeightValue").toInt() > 190) {
+        ASSERT_TRUE(tap("ButtonHeightMinus"));
+    }
+    while (text("LabelHeightValue").toInt() < 190) {
+        ASSERT_TRUE(tap("ButtonHeightPlus"));
+    }
+    const QString ibw = text("LabelIBWValue");
+
+    ASSERT_TRUE(tap("DropdownCondition"));
+    ASSERT_TRUE(stepUntil([&] { return shown("pneumora-dropdown-choice-1"); }, 5.0));
+    ASSERT_TRUE(tap("pneumora-dropdown-choice-1"));
+    closePopup();
+    EXPECT_EQ(groupValue("PatientItemGender"), 0);
+    EXPECT_EQ(text("LabelHeightValue"), QStringLiteral("190"));
+    EXPECT_EQ(text("LabelIBWValue"), ibw);
+    EXPECT_EQ(patient()->Gender, pneumora::mdlGender::Female);
+    EXPECT_FLOAT_EQ(patient()->Height_cm, 190.0F);
+    EXPECT_FLOAT_EQ(native("height"), 190.0F);
+
+    // Only adults are simulated: the other two types look unavailable.
+    QQuickItem* pediatric = driver.item(QStringLiteral("ButtonPatientTypePediatric"));
+    EXPECT_TRUE(pediatric->property("disabled").toBool());
+    EXPECT_TRUE(driver.item(QStringLiteral("ButtonPatientTypeNeonatal"))->property("disabled").toBool());
+    EXPECT_FALSE(driver.item(QStringLiteral("ButtonPatientTypeAdult"))->property("disabled").toBool());
+    EXPECT_EQ(text("PatientItemResistanceUnit"), QStringLiteral("cmH2O/(l/s)"));
+    driver.saveScreenshot(QStringLiteral("patient-panel-kept"));
+
+    ASSERT_TRUE(tap("ButtonTooltipCondition"));
+    ASSERT_TRUE(stepUntil([&] { return shown("PatientTooltip"); }, 1.0));
+    const QSizeF window = driver.window().contentItem()->size();
+    ASSERT_TRUE(driver.tapAt(QStringLiteral("PatientTooltipDismissArea"), QPointF(window.width() - 80, 80)));
+    EXPECT_TRUE(stepUntil([&] { return !shown("PatientTooltip"); }, 1.0));
+
+    auto* click = driver.application().scenes().find<pneumora::ClickPlayer>();
+    ASSERT_NE(click, nullptr);
+    const int clicks = click->clicks();
+    driver.keyDown(Qt::Key_Control);
+    driver.pressKey(Qt::Key_Up);
+    driver.keyUp(Qt::Key_Control);
+    EXPECT_EQ(click->clicks(), clicks + 1) << "the activity shortcut clicks";
+    closePopup(); // the information on an active patient
+
+    // So does a secondary parameter's key.
+    auto* activity = driver.application().scenes().find<pneumora::mdlUIPatientActivyManager>();
+    ASSERT_NE(activity, nullptr);
+    pneumora::SecondaryParameter secondary;
+    secondary.setParamName(QStringLiteral("ci"));
+    secondary.key_base = Qt::Key_I;
+    secondary.key_increase = Qt::Key_Up;
+    secondary.key_decrease = Qt::Key_Down;
+    secondary.currentValue = native("ci");
+    secondary.MinMax_Value = QPointF(1, 6);
+    secondary.f_increaseIncrement = 0.5F;
+    secondary.f_decreaseIncrement = -0.5F;
+    activity->SecondaryParameters.append(&secondary);
+    const float cardiacIndex = native("ci");
+    driver.keyDown(Qt::Key_I);
+    driver.pressKey(Qt::Key_Up);
+    driver.keyUp(Qt::Key_I);
+    activity->SecondaryParameters.removeAll(&secondary);
+    EXPECT_EQ(click->clicks(), clicks + 2);
+    EXPECT_FLOAT_EQ(native("ci"), cardiacIndex + 0.5F);
+}
+
 // The second condition explains ARDS and stiffens the lung; while ventilating the list is blocked.
 // Resistance 5 -> 8 while ventilating is applied in steps: "Updating", three logged steps, done, and the
 // inspiratory resistance rises.
@@ -199,8 +278,18 @@ TEST_F(BedsideJourney, ConditionAndResistanceFollowTheRules) {
     QQuickItem* conditionBlocker = findItem(driver.item(QStringLiteral("PatientItemCondition")), "Blocker");
     ASSERT_NE(conditionBlocker, nullptr);
     EXPECT_TRUE(conditionBlocker->isVisible());
-    EXPECT_EQ(findItem(conditionBlocker, "LabelBlocker")->property("text").toString(),
-              QStringLiteral("Can only be changed in standby mode."));
+    // The blocked list still names the condition; a tap on it says why it cannot change now.
+    EXPECT_FALSE(findItem(conditionBlocker, "LabelBlocker")->isVisible());
+    EXPECT_EQ(driver.item(QStringLiteral("DropdownCondition"))->property("value").toString(),
+              QStringLiteral("ARDS moderate"));
+    ASSERT_TRUE(
+        driver.tapAt(QStringLiteral("PatientItemCondition"),
+                     QPointF(conditionBlocker->mapToItem(driver.item(QStringLiteral("PatientItemCondition")),
+                                                         QPointF(conditionBlocker->width() / 2, 10)))));
+    ASSERT_TRUE(stepUntil([&] { return shown("UserMessageToast"); }, 2.0));
+    EXPECT_EQ(text("UserMessageText"), QStringLiteral("Can only be changed in standby mode."));
+    driver.stepSeconds(0.5);
+    driver.saveScreenshot(QStringLiteral("patient-panel-condition-blocked"));
 
     for (int press = 0; press < 3; ++press) {
         ASSERT_TRUE(tap("ButtonResistancePlus"));
@@ -209,6 +298,9 @@ TEST_F(BedsideJourney, ConditionAndResistanceFollowTheRules) {
     QQuickItem* blocker = findItem(resistance, "Blocker");
     ASSERT_TRUE(stepUntil([&] { return blocker->isVisible(); }, 2.0));
     EXPECT_EQ(findItem(blocker, "LabelBlocker")->property("text").toString(), QStringLiteral("Updating"));
+    QQuickItem* face = findItem(blocker, "BlockerFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_DOUBLE_EQ(face->opacity(), 1.0) << "the slider's numbers would show through";
     driver.saveScreenshot(QStringLiteral("patient-panel-updating"));
     ASSERT_TRUE(stepUntil([&] { return !blocker->isVisible(); }, 8.0));
     EXPECT_EQ(logged, QStringList({QStringLiteral("Resistance from: 6 to: 8"),
@@ -408,6 +500,14 @@ TEST_F(BedsideJourney, BothPanelsSpeakGerman) {
     EXPECT_EQ(text("LabelPatientTitle"), QStringLiteral("Patient"));
     EXPECT_EQ(driver.text(QStringLiteral("ButtonStart")), QStringLiteral("Starten"));
     driver.saveScreenshot(QStringLiteral("patient-panel-de"));
+    closePatientPanel();
+    // Opened again, its condition list reads in German too.
+    openFromSideMenu("ButtonPatient");
+    const QStringList conditions =
+        driver.item(QStringLiteral("DropdownCondition"))->property("shownChoices").toStringList();
+    EXPECT_EQ(conditions.mid(0, 3),
+              (QStringList{QStringLiteral("Normale Lunge"), QStringLiteral("ARDS mittelschwer"),
+                           QStringLiteral("ARDS schwer")}));
     closePatientPanel();
     openFromSideMenu("ButtonBloodGas");
     ASSERT_TRUE(tap("ButtonBGAAnalyze"));

@@ -256,6 +256,8 @@ TEST_F(LessonJourney, AFirstLessonFromThePatientPanelToStandby) {
     ASSERT_TRUE(stepUntil([&] { return shown("HoldProgress"); }, 8.0));
     screenshot("10-hold");
     ASSERT_TRUE(stepUntil([&] { return !shown("ToolsWindow"); }, 15.0));
+    // The plateau is measured on the held breath, and shown once that breath has ended.
+    ASSERT_TRUE(stepUntil([&] { return tileValue("MDL_O_P_PLAT") != QStringLiteral("---"); }, 10.0));
     const float plateau = tileValue("MDL_O_P_PLAT").toFloat();
     EXPECT_GT(plateau, 12.0F);
     EXPECT_LE(plateau, tileValue("MDL_O_PMAX").toFloat());

@@ -1,7 +1,9 @@
 #include "AppDriver.h"
+#include "ButtonContrast.h"
 #include "PatientModel.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
+#include "ScreenWindows.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
 #include "VentilatorModel.h"
@@ -32,13 +34,21 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
-// One window: how it opens (taps in order, the last one opening it), its tabs, and its close button.
-struct Window {
-    QString name;
-    QStringList opening;
-    QStringList tabs;
-    QString close;
-};
+using support::ScreenWindow;
+using support::screenWindows;
+
+// The texts of the shown items under `item`.
+void shownTexts(const QQuickItem* item, QStringList& texts) {
+    if (!item->isVisible()) {
+        return;
+    }
+    if (item->inherits("QQuickText")) {
+        texts.append(item->property("text").toString());
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        shownTexts(child, texts);
+    }
+}
 
 class EveryWindowJourney : public ::testing::Test {
 protected:
@@ -90,22 +100,7 @@ protected:
 };
 
 TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
-    const QStringList controlTabs = {"RealBasicTab", "RealMoreTab", "RealApneaTab", "RealPatientTab"};
-    const std::vector<Window> windows{
-        {"MonitoringWindow", {"MonitoringButton"}, {}, "MonitoringCloseButton"},
-        {"GraphWindow", {"GraphicsButton"}, {}, "GraphCloseButton"},
-        {"GraphicsWindow", {"Layout2Slot3Loop"}, {}, "GraphicsCloseButton"},
-        {"ToolsWindow", {"ToolsButton"}, {"ToolsHoldTab"}, "ToolsCloseButton"},
-        {"ToolsLargeWindow", {"ToolsButton", "ToolsSpirexTab"}, {}, "ToolsLargeCloseButton"},
-        {"EventsWindow", {"EventsButton"}, {}, "EventsCloseButton"},
-        {"SystemsWindow", {"SystemButton"}, {}, "SystemsCloseButton"},
-        {"ModesWindow", {"ModesButton"}, {}, "ModesCloseButton"},
-        {"RealWindow", {"ControlsButton"}, controlTabs, "RealCloseButton"},
-        {"AlarmsWindow",
-         {"AlarmsButton"},
-         {"AlarmsTab0", "AlarmsTab1", "AlarmsTab2", "AlarmsTab3"},
-         "AlarmsCloseButton"},
-    };
+    const std::vector<ScreenWindow> windows = screenWindows();
     const QStringList modes = {"CMV", "PCMV",   "SIMV", "PSIMV", "SPONT",  "XJVCMV",   "XJVSIMV",
                                "KRL", "TWINLO", "APRV", "NIV",   "NIV_ST", "NCPAP_PS", "Cannora"};
     // Until the patient's activity can be switched on screen: the modes for an active patient get one.
@@ -116,7 +111,7 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
         SCOPED_TRACE(mode.toStdString());
         patient->IsActive = mode == QLatin1String("NIV") || mode == QLatin1String("Cannora");
         runMode(mode);
-        for (const Window& window : windows) {
+        for (const ScreenWindow& window : windows) {
             SCOPED_TRACE(window.name.toStdString());
             for (const QString& opener : window.opening) {
                 ASSERT_TRUE(tap(opener)) << opener.toStdString();
@@ -133,8 +128,18 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
             if (!photographed.contains(window.name)) {
                 photographed.insert(window.name);
                 driver.stepSeconds(0.5); // the window has faded in
-                driver.saveScreenshot(QStringLiteral("every-window-") + window.name + QLatin1Char('-') +
-                                      mode);
+                const QString shot = driver.saveScreenshot(QStringLiteral("every-window-") + window.name +
+                                                           QLatin1Char('-') + mode);
+                // Every button text in every state it shows here reads at 4.5:1 or more.
+                EXPECT_EQ(support::lowContrastButtonTexts(driver.window().contentItem(), QImage(shot)),
+                          QStringList());
+                // Units are written one way throughout: cmH2O and b/min.
+                QStringList texts;
+                shownTexts(driver.window().contentItem(), texts);
+                for (const QString& text : texts) {
+                    EXPECT_FALSE(text.contains(QChar(0x2082)) || text.contains(QStringLiteral("1/min")))
+                        << text.toStdString();
+                }
             }
             ASSERT_TRUE(tap(window.close));
             driver.stepSeconds(0.5); // the window fades out

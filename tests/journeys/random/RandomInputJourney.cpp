@@ -74,7 +74,7 @@ bool isInside(const QQuickItem* item, const QQuickItem* ancestor) {
 // The side menu's buttons that leave the screen (for the room, the patient or blood gas panels, or the
 // desktop) or end the simulation; the journey stays at the ventilator.
 bool leavesTheScreen(const QString& name) {
-    static const QStringList names = {"ButtonExitApp", "ButtonHome",    "ButtonRoom",
+    static const QStringList names = {"ButtonExitApp", "ButtonHome",    "ButtonRoom",    "ButtonVentilator",
                                       "ButtonStop",    "ButtonPatient", "ButtonBloodGas"};
     return names.contains(name);
 }

@@ -99,7 +99,7 @@ protected:
     mdlCameraManager* camera = nullptr;
 };
 
-TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenThatTakesTapsThereAndOnTheDevice) {
+TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenAndBackByATapOnTheDevice) {
     // The room: the device stands at its marker with the live screen on it, and nothing flat covers it.
     QObject* device = scenes().findByName(QStringLiteral("VentilatorModel"));
     QObject* marker = scenes().findByName(QStringLiteral("VentilatorPosition"));
@@ -158,15 +158,30 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenThatTakesTapsThereAndOnTheDevi
     EXPECT_TRUE(driver.item(QStringLiteral("RoomView"))->isVisible());
     EXPECT_FALSE(driver.item(QStringLiteral("VentilatorScreen"))->isVisible());
 
-    // With the patient panel closed nothing flat covers the device: a tap on its glass lands on the
-    // canvas control under it.
-    // (The driver's own tap refuses here: the lent canvas stays an item of the window, which draws it
-    // only into the device's texture and hands it no pointer event of its own.)
+    // In the room the small screen takes no taps: a tap on its glass (nothing flat covers the device with
+    // the patient panel closed) reaches no control of the screen, and flies the camera back to it instead.
+    // (The driver's own tap refuses here: the room's tap area lies over the view, and the lent canvas is
+    // drawn only into the device's texture.)
     const QPointF onGlass = roomPointOf(probe->mapToItem(canvas(), QPointF(120, 60)));
     clickAt(onGlass);
-    EXPECT_EQ(probe->property("taps").toInt(), 2);
-    // Where the lent canvas would lie flat in the window, a tap reaches the room, not the screen.
-    clickAt(probe->mapToScene(QPointF(120, 60)));
+    EXPECT_EQ(probe->property("taps").toInt(), 1);
+    EXPECT_TRUE(camera->isFlying());
+    driver.stepSeconds(1.2);
+    EXPECT_EQ(camera->cullingMask(), 2);
+    driver.saveScreenshot(QStringLiteral("back-from-the-device"));
+
+    // A tap on the bed beside the device stays in the room; the side menu's Ventilator flies back too.
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonRoom")));
+    driver.stepSeconds(1.2);
+    clickAt(QPointF(1000, 760)); // the bed
+    EXPECT_FALSE(camera->isFlying());
+    EXPECT_EQ(camera->cullingMask(), 1);
+    driver.saveScreenshot(QStringLiteral("room-again"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilator")));
+    EXPECT_TRUE(camera->isFlying());
+    driver.stepSeconds(1.2);
+    EXPECT_EQ(camera->cullingMask(), 2);
+    ASSERT_TRUE(driver.tap(QStringLiteral("TapProbe")));
     EXPECT_EQ(probe->property("taps").toInt(), 2);
 }
 

@@ -150,6 +150,9 @@ TEST_F(AlarmsJourney, PressureLimitBelowThePeakRaisesTheAlarmOnTheBar) {
     connector->selectMode(QStringLiteral("CMV"));
     driver.stepFrames(2);
     startVentilation(true);
+    // Breaths cycled on the pressure limit deliver less volume; the low tidal-volume alarm that this rightly
+    // raises is switched off, so that the bar and the buffer hold the two alarms set here.
+    connector->setParameter(QStringLiteral("Vt_low"), facade->GetVentilatorParameterMinValue(Type::Vt_low));
     driver.stepSeconds(8.0);
     ASSERT_TRUE(
         stepUntil([&] { return facade->GetModelOutput(mdl_outNum_full_set::MDL_O_PMAX) > 5.0F; }, 20.0));
@@ -183,6 +186,7 @@ TEST_F(AlarmsJourney, PressureLimitBelowThePeakRaisesTheAlarmOnTheBar) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->property("border").value<QObject*>()->property("color").value<QColor>(),
               QColor(QStringLiteral("#E5484D")));
+    EXPECT_EQ(driver.text(QStringLiteral("AlarmSummaryText")), QStringLiteral("!!! 1"));
     EXPECT_TRUE(alarms->HasAlarmColor(mdl_outNum_full_set::MDL_O_PMAX));
     EXPECT_EQ(alarms->GetAlarmTextColor(mdl_outNum_full_set::MDL_O_PMAX), QColor(QStringLiteral("#E5484D")));
     driver.saveScreenshot(QStringLiteral("alarms-bar-high-pressure"));
@@ -212,6 +216,21 @@ TEST_F(AlarmsJourney, PressureLimitBelowThePeakRaisesTheAlarmOnTheBar) {
     EXPECT_TRUE(seen.contains(QStringLiteral("High pressure")));
     driver.saveScreenshot(QStringLiteral("alarms-bar-two-alarms"));
 
+    // A medium alarm among the two high ones: while the rotation shows it, the bar still says that three
+    // alarms are active and that the highest of them is of high priority.
+    setLimit(QStringLiteral("fTotal"), false, Type::fTotal_low, 20.0F);
+    ASSERT_TRUE(stepUntil([&] { return alarms->activeCount() == 3; }, 20.0));
+    ASSERT_TRUE(stepUntil(
+        [&] { return driver.text(QStringLiteral("AlarmBarText")) == connector->GetTranslatedText(909); },
+        16.0));
+    EXPECT_EQ(bar->property("color").value<QColor>(), QColor(QStringLiteral("#F2C230")));
+    EXPECT_EQ(driver.text(QStringLiteral("AlarmSummaryText")), QStringLiteral("!!! 3"));
+    EXPECT_EQ(driver.item(QStringLiteral("AlarmSummary"))->property("color").value<QColor>(),
+              QColor(QStringLiteral("#E5484D")));
+    driver.saveScreenshot(QStringLiteral("alarms-bar-medium-among-high"));
+    setLimit(QStringLiteral("fTotal"), false, Type::fTotal_low, 6.0F);
+    ASSERT_TRUE(stepUntil([&] { return alarms->activeCount() == 2; }, 20.0));
+
     // Both end: the bar hides, the "i" icon shows, the buffer lists them with their time.
     setLimit(QStringLiteral("ExpMinVol"), false, Type::ExpMinVol_low, 1.0F);
     setLimit(QStringLiteral("Pressure"), true, Type::Pressure_high, std::ceil(peak) + 20.0F);
@@ -224,11 +243,12 @@ TEST_F(AlarmsJourney, PressureLimitBelowThePeakRaisesTheAlarmOnTheBar) {
         << time.toStdString();
     driver.saveScreenshot(QStringLiteral("alarms-buffer-ended"));
 
-    // Newest first: the minute-volume alarm, then the pressure alarm. An entry opens its help; Reset empties
-    // the buffer and hides the icon.
-    EXPECT_EQ(driver.text(QStringLiteral("AlarmBufferEntry0Text")), connector->GetTranslatedText(910));
-    EXPECT_EQ(driver.text(QStringLiteral("AlarmBufferEntry1Text")), connector->GetTranslatedText(894));
-    ASSERT_TRUE(driver.tap(QStringLiteral("AlarmBufferEntry1")));
+    // Newest first: the rate alarm, the minute-volume alarm, then the pressure alarm. An entry opens its
+    // help; Reset empties the buffer and hides the icon.
+    EXPECT_EQ(driver.text(QStringLiteral("AlarmBufferEntry0Text")), connector->GetTranslatedText(909));
+    EXPECT_EQ(driver.text(QStringLiteral("AlarmBufferEntry1Text")), connector->GetTranslatedText(910));
+    EXPECT_EQ(driver.text(QStringLiteral("AlarmBufferEntry2Text")), connector->GetTranslatedText(894));
+    ASSERT_TRUE(driver.tap(QStringLiteral("AlarmBufferEntry2")));
     EXPECT_TRUE(shown(QStringLiteral("AlarmWarningPanel")));
     EXPECT_EQ(driver.text(QStringLiteral("AlarmWarningText")), QStringLiteral("High pressure"));
     EXPECT_EQ(driver.text(QStringLiteral("AlarmWarningHelpText")), connector->GetTranslatedText(1603));

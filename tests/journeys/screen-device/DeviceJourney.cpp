@@ -137,6 +137,25 @@ TEST_F(DeviceJourney, TheStandbyViewSetsThePatientAndStartsVentilation) {
     EXPECT_EQ(support::shownItem(driver, "StandbyValue"), nullptr);
 }
 
+// Pause stops the simulation; with the side menu folded away the device screen itself says so, until
+// the simulation goes on.
+TEST_F(DeviceJourney, ThePausedSimulationIsMarkedOnTheScreen) {
+    startVentilation();
+    driver.stepSeconds(3.0);
+    EXPECT_FALSE(shown("PausedMark"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonPause")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(1.0);
+    EXPECT_TRUE(shown("PausedMark"));
+    EXPECT_EQ(driver.text(QStringLiteral("PausedText")), QStringLiteral("Simulation paused"));
+    driver.saveScreenshot(QStringLiteral("device-paused"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(1.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale1x"))); // a speed goes on
+    driver.stepFrames(2);
+    EXPECT_FALSE(shown("PausedMark"));
+}
+
 // The standby key asks before it stops ventilation: Cancel keeps ventilating, the confirmation stops it
 // and the standby view returns; in standby the key does nothing.
 TEST_F(DeviceJourney, TheStandbyKeyAsksBeforeItStopsVentilation) {
@@ -285,6 +304,65 @@ TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
         << startedAlarms().join(' ').toStdString();
 }
 
+// A sensor switched off in System measures nothing: its values read "---" on the tiles and in the
+// Monitoring window, the other sensor's stay; switched on again, the values come back.
+TEST_F(DeviceJourney, ASwitchedOffSensorShowsNoValues) {
+    auto& navigation = driver.application().runScope().get<platform::NavigationChannel>();
+    const auto tile = [this](const char* output) {
+        return support::tileValue(driver, QString::fromLatin1(output));
+    };
+    const auto monitoring = [this](const char* output) {
+        return driver.text(QStringLiteral("MonitoredValue") + output);
+    };
+    const auto isNumber = [](const QString& text) {
+        bool ok = false;
+        QLocale().toDouble(text, &ok);
+        return ok;
+    };
+    const auto switchSensor = [&](const char* button) {
+        navigation.send(QStringLiteral("ShowSystems"));
+        settle();
+        ASSERT_TRUE(driver.tap(QString::fromLatin1(button)));
+        ASSERT_TRUE(driver.tap(QStringLiteral("SystemsCloseButton")));
+        settle();
+    };
+    startVentilation();
+    driver.stepSeconds(15.0);
+    const auto openMonitoring = [&] {
+        navigation.send(QStringLiteral("ShowMonitoring"));
+        settle();
+    };
+    const auto closeMonitoring = [&] {
+        ASSERT_TRUE(driver.tap(QStringLiteral("MonitoringCloseButton")));
+        settle();
+    };
+    ASSERT_TRUE(isNumber(tile("MDL_O_SPO2"))) << tile("MDL_O_SPO2").toStdString();
+
+    switchSensor("SensorSpO2Off");
+    EXPECT_EQ(tile("MDL_O_SPO2"), QStringLiteral("---"));
+    driver.stepSeconds(6.0); // a breath later still
+    EXPECT_EQ(tile("MDL_O_SPO2"), QStringLiteral("---"));
+    openMonitoring();
+    EXPECT_EQ(monitoring("MDL_O_PULSE_OUT"), QStringLiteral("---"));
+    EXPECT_TRUE(isNumber(monitoring("MDL_O_ETCO2")));
+    closeMonitoring();
+    switchSensor("SensorCO2Off");
+    openMonitoring();
+    for (const char* output : {"MDL_O_SPO2", "MDL_O_PULSE_OUT", "MDL_O_ETCO2", "MDL_O_CO2_ELIM", "FetCO2"}) {
+        EXPECT_EQ(monitoring(output), QStringLiteral("---")) << output;
+    }
+    EXPECT_TRUE(isNumber(monitoring("VTE")));
+    driver.saveScreenshot(QStringLiteral("device-sensors-off-monitoring"));
+    closeMonitoring();
+
+    switchSensor("SensorSpO2On");
+    switchSensor("SensorCO2On");
+    EXPECT_TRUE(isNumber(tile("MDL_O_SPO2")));
+    openMonitoring();
+    EXPECT_TRUE(isNumber(monitoring("MDL_O_ETCO2")));
+    EXPECT_TRUE(isNumber(monitoring("MDL_O_PULSE_OUT")));
+}
+
 // The lung picture grows and shrinks with each breath and names the patient, resistance and compliance;
 // the other graphics of the square slots fill with the running ventilation.
 TEST_F(DeviceJourney, TheLungPictureBreathesWithThePatient) {
@@ -314,7 +392,8 @@ TEST_F(DeviceJourney, TheLungPictureBreathesWithThePatient) {
     EXPECT_GE(largest, 3); // about 6 ml/kg of ideal body weight
     EXPECT_EQ(pictures->lungCondition(), 1);
     EXPECT_EQ(driver.text(QStringLiteral("LungGraphicTitle")), QStringLiteral("Male, 174 cm"));
-    EXPECT_NE(driver.text(QStringLiteral("LungCompliance")), QStringLiteral("---"));
+    // The adaptive mode makes no plateau, so there is no static compliance to name, here as on its tile.
+    EXPECT_EQ(driver.text(QStringLiteral("LungCompliance")), QStringLiteral("---"));
     EXPECT_NE(driver.text(QStringLiteral("LungResistance")), QStringLiteral("---"));
     // The adaptive mode's controller reaches the graph: its axes and minute volume are written.
     EXPECT_EQ(driver.text(QStringLiteral("KrlRateAxisMax")), QStringLiteral("60"));

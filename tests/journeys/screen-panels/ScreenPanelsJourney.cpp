@@ -12,6 +12,7 @@
 #include "VentilatorModel.h"
 #include "mdlSimulatorConnector.h"
 
+#include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <cstdint>
@@ -83,6 +84,26 @@ protected:
         ASSERT_TRUE(tap(QStringLiteral("ModesConfirmButton")));
     }
     bool popupUp() const { return shown(QStringLiteral("PopupPanel")); }
+    // The texts of the screen's event log, newest first.
+    QStringList eventLogTexts() const {
+        QStringList texts;
+        QQuickItem* bar = find(QStringLiteral("AlarmBar"));
+        QObject* log = bar != nullptr ? bar->property("eventLog").value<QObject*>() : nullptr;
+        auto* entries = log != nullptr ? log->property("entries").value<QAbstractItemModel*>() : nullptr;
+        if (entries == nullptr) {
+            ADD_FAILURE() << "no event log";
+            return texts;
+        }
+        const int role = entries->roleNames().key("logText");
+        for (int row = 0; row < entries->rowCount(); ++row) {
+            texts.append(entries->data(entries->index(row, 0), role).toString());
+        }
+        return texts;
+    }
+    QRectF sceneRect(const QString& name) const {
+        QQuickItem* item = find(name);
+        return item != nullptr ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    }
     // The value a circle button shows.
     float buttonValue(const QString& name) const {
         QQuickItem* button = find(name);
@@ -136,6 +157,9 @@ TEST_F(ScreenPanelsJourney, ConfirmingANewModeOpensItsControlsAndAppliesIt) {
         driver, [&] { return connector->ActiveVentMode == VentModeID::PCMV; }, 10.0));
     EXPECT_TRUE(logTexts.contains(QStringLiteral("Mode --- -> PCMV")))
         << logTexts.join(QLatin1Char('|')).toStdString();
+    // The start announced KRL more than once; the Events window's log holds it once.
+    EXPECT_EQ(eventLogTexts().count(QStringLiteral("Mode --- -> KRL")), 1)
+        << eventLogTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(driver.text(QStringLiteral("ModeNameText")), connector->activeModeName());
     EXPECT_FALSE(shown(QStringLiteral("TargetButton")));
 }
@@ -222,6 +246,73 @@ TEST_F(ScreenPanelsJourney, APreviewNeverReachesTheRunningSettings) {
     driver.saveScreenshot(QStringLiteral("panels-controls-simv"));
 }
 
+// High-flow oxygen after KRL with PEEP 12: the header names the mode in full, the tiles and the
+// Monitoring window show "---" for what an open interface cannot measure while SpO2 and pulse go on, no
+// pressure or volume alarm starts, and the way back to KRL proposes the PEEP of 12 set before.
+TEST_F(ScreenPanelsJourney, OxygenTherapyMeasuresNothingAtTheAirwayAndKeepsThePeep) {
+    // The breath engine warns at every apnea check of a patient who does not breathe.
+    driver.warnings().tolerate(QStringLiteral("apneaFlag"));
+    QStringList started;
+    facade->OnAlarmStatusChangeEvent()->subscribe(
+        [&started](pneumora::AlarmID alarm, pneumora::mdlAlarmEventType type) {
+            if (type == pneumora::mdlAlarmEventType::Start) {
+                started.append(QString::fromLatin1(pneumora::enumName(alarm)));
+            }
+        },
+        facade);
+    auto tileValue = [this](const char* output) {
+        QQuickItem* tile =
+            support::shownItem(driver.window().contentItem(), QStringLiteral("Monitor_") + output);
+        QQuickItem* value = findItem(tile, QStringLiteral("Value"));
+        return value != nullptr ? value->property("text").toString() : QStringLiteral("(none)");
+    };
+    startVentilation();
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    raise(QStringLiteral("RealPEEPButton0"), 7);
+    ASSERT_TRUE(tap(QStringLiteral("RealCloseButton")));
+    driver.stepSeconds(10.0);
+    ASSERT_FLOAT_EQ(setting(mdlVentilatorParameterType::PEEP), 12.0F);
+
+    auto* patient = driver.application().scenes().find<pneumora::mdlPatientModel>();
+    ASSERT_NE(patient, nullptr);
+    patient->IsActive = true; // high flow is for a breathing patient
+    chooseMode(QStringLiteral("Cannora"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return connector->ActiveVentMode == VentModeID::Cannora; }, 10.0));
+    started.clear();
+    driver.stepSeconds(30.0);
+    QQuickItem* name = find(QStringLiteral("ModeNameText"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("Cannora"));
+    EXPECT_FALSE(name->property("truncated").toBool()) << "the mode name is cut";
+    EXPECT_EQ(tileValue("MDL_O_V_EXP_MIN"), QStringLiteral("---"));
+    EXPECT_EQ(tileValue("MDL_O_PMAX"), QStringLiteral("---"));
+    EXPECT_NE(tileValue("MDL_O_SPO2"), QStringLiteral("---"));
+    EXPECT_FALSE(started.contains(QStringLiteral("PAW_LOW"))) << started.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(started.contains(QStringLiteral("MINVOL_LOW")))
+        << started.join(QLatin1Char(' ')).toStdString();
+    driver.saveScreenshot(QStringLiteral("panels-cannora-running"));
+    ASSERT_TRUE(tap(QStringLiteral("MonitoringButton")));
+    driver.stepSeconds(0.5);
+    driver.saveScreenshot(QStringLiteral("panels-cannora-monitoring"));
+    EXPECT_NE(support::shownItem(driver, "MonitoredMDL_O_PULSE_OUT"), nullptr);
+    EXPECT_EQ(support::shownItem(driver, "MonitoredPI"), nullptr) << "no perfusion index is simulated";
+    ASSERT_TRUE(tap(QStringLiteral("MonitoringCloseButton")));
+    driver.stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::PEEP), 12.0F);
+
+    patient->IsActive = false;
+    chooseMode(QStringLiteral("KRL"));
+    ASSERT_TRUE(shown(QStringLiteral("VirtualWindow")));
+    EXPECT_FLOAT_EQ(buttonValue(QStringLiteral("VirtualPEEPButton0")), 12.0F);
+    driver.saveScreenshot(QStringLiteral("panels-cannora-back-to-krl"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    driver.stepSeconds(10.0);
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::PEEP), 12.0F);
+    EXPECT_NE(tileValue("MDL_O_V_EXP_MIN"), QStringLiteral("---"));
+}
+
 // Controls: TRC is refused with the not-available message and the tab stays; Alarms does not open over
 // the controls; opening the preferences or asking for standby closes the panel.
 TEST_F(ScreenPanelsJourney, TheControlsPanelRefusesTrcAndClosesForPreferencesAndStandby) {
@@ -234,6 +325,11 @@ TEST_F(ScreenPanelsJourney, TheControlsPanelRefusesTrcAndClosesForPreferencesAnd
     EXPECT_TRUE(shown(QStringLiteral("RealMorePage")));
     EXPECT_TRUE(shown(QStringLiteral("UserMessageToast")));
     driver.saveScreenshot(QStringLiteral("panels-controls-trc-refused"));
+    // The notice belongs to the refused tab: another tab ends it.
+    ASSERT_TRUE(tap(QStringLiteral("RealBasicTab")));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(shown(QStringLiteral("UserMessageToast")));
+    ASSERT_TRUE(tap(QStringLiteral("RealMoreTab")));
 
     ASSERT_TRUE(tap(QStringLiteral("AlarmsButton")));
     EXPECT_TRUE(shown(QStringLiteral("RealWindow")));
@@ -267,6 +363,58 @@ struct FixedPreferences : pneumora::IVentilatorPreferences {
 };
 
 } // namespace
+
+// The flow pattern's button names the pattern under its number, and the name follows an edit.
+TEST_F(ScreenPanelsJourney, TheFlowPatternIsNamed) {
+    startVentilation();
+    chooseMode(QStringLiteral("CMV"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualMoreTab")));
+    const QString button = QStringLiteral("VirtualFlow_patternButton1");
+    ASSERT_TRUE(shown(button));
+    auto unit = [&] { return findItem(find(button), QStringLiteral("Unit"))->property("text").toString(); };
+    const QString before = unit();
+    EXPECT_TRUE((QStringList{"Square", "Ramp 50 %", "Sine", "Ramp"}.contains(before)))
+        << before.toStdString();
+    raise(button, 1);
+    EXPECT_NE(unit(), before);
+    driver.saveScreenshot(QStringLiteral("panels-flow-pattern"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+}
+
+// The I:E under the controls follows an edited TI and goes back with it when the edit is cancelled.
+TEST_F(ScreenPanelsJourney, TheRatioReturnsWithTheValueOfACancelledEdit) {
+    FixedPreferences preferences;
+    preferences.value.timingPhilosophy = pneumora::TimingPhilosophy::TIPause;
+    facade->setPreferences(&preferences);
+    facade->ventilatorModel()->setPreferences(&preferences);
+    startVentilation();
+    chooseMode(QStringLiteral("PCMV"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    driver.stepSeconds(5.0);
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("RealTIButton0")));
+    const float ti = buttonValue(QStringLiteral("RealTIButton0"));
+    const QString ratio = driver.text(QStringLiteral("RealIEText"));
+    ASSERT_FALSE(ratio.isEmpty());
+    ASSERT_TRUE(tap(QStringLiteral("RealTIButton0")));
+    for (int step = 0; step < 3; ++step) {
+        driver.pressKey(Qt::Key_D);
+        driver.stepFrames(2);
+    }
+    EXPECT_NE(driver.text(QStringLiteral("RealIEText")), ratio) << "the ratio follows the edit";
+    // The slider lies over the whole toolbar: no button shows a part of its name beside it.
+    EXPECT_TRUE(sceneRect(QStringLiteral("HotButtonView"))
+                    .contains(sceneRect(QStringLiteral("Toolbar")).adjusted(1, 1, -1, -1)));
+    driver.saveScreenshot(QStringLiteral("panels-controls-ti-edited"));
+    driver.pressKey(Qt::Key_Escape);
+    driver.stepFrames(3);
+    EXPECT_FLOAT_EQ(buttonValue(QStringLiteral("RealTIButton0")), ti);
+    EXPECT_EQ(driver.text(QStringLiteral("RealIEText")), ratio);
+    driver.saveScreenshot(QStringLiteral("panels-controls-ti-cancelled"));
+    ASSERT_TRUE(tap(QStringLiteral("RealCloseButton")));
+    facade->setPreferences(nullptr);
+    facade->ventilatorModel()->setPreferences(nullptr);
+}
 
 // Every mode but the closed loop, under each timing philosophy and in English and German: the mode
 // selector, the new-mode controls and the controls of the mode once it runs, with no warning on the way.

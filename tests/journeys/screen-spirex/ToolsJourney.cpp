@@ -1,4 +1,5 @@
 #include "AppDriver.h"
+#include "FrameLoop.h"
 #include "Injector.h"
 #include "NavigationChannel.h"
 #include "NavigationView.h"
@@ -12,8 +13,10 @@
 #include "mdlSpirexCurveDisplay.h"
 #include "mdlSpirexManager.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -47,6 +50,25 @@ protected:
         return item != nullptr && item->isVisible();
     }
     QString text(const char* name) const { return driver.text(QString::fromLatin1(name)); }
+    // Pixels of the inflation curve's colour in a screenshot outside the graph's own rectangle.
+    int curvePixelsOutsideTheGraph(const QString& screenshot) const {
+        const QImage image(screenshot);
+        QQuickItem* graphItem = find("SpirexGraph");
+        // Two pixels for the rounding of the graph's edges.
+        const QRectF inside = graphItem->mapRectToScene(graphItem->boundingRect()).adjusted(-2, -2, 2, 2);
+        const QColor curve(QStringLiteral("#3DD67A"));
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const bool curveColour = std::abs(pixel.red() - curve.red()) <= 4 &&
+                                         std::abs(pixel.green() - curve.green()) <= 4 &&
+                                         std::abs(pixel.blue() - curve.blue()) <= 4;
+                count += curveColour && !inside.contains(x, y) ? 1 : 0;
+            }
+        }
+        return count;
+    }
 
     void openTools() {
         ASSERT_TRUE(driver.tap(QStringLiteral("ToolsButton")));
@@ -87,7 +109,8 @@ protected:
         EXPECT_EQ(text("SpirexEnd_PEEPValue"), QStringLiteral("5"));
         EXPECT_EQ(text("SpirexRamp_speedValue"), QStringLiteral("2"));
         EXPECT_EQ(text("SpirexTpauseValue"), QStringLiteral("0"));
-        EXPECT_EQ(text("SpirexSettingsManeuverTime"), QStringLiteral("35 s"));
+        // The sweep takes 35 s; the waits around it follow the patient.
+        EXPECT_GT(text("SpirexSettingsManeuverTime").section(QLatin1Char(' '), 0, 0).toInt(), 35);
     }
 
     void expectManeuverWarnings(int runs) {
@@ -154,10 +177,20 @@ TEST_F(ToolsJourney, ThePressureVolumeManeuverRecordsARunWithResultsAndCursors) 
     driver.saveScreenshot(QStringLiteral("spirex-empty"));
     setManeuver();
     driver.saveScreenshot(QStringLiteral("spirex-settings"));
+    // While the settings are open, the settings and start-stop buttons behind them are blocked.
+    EXPECT_TRUE(manager->settingsBlockerShown());
+    EXPECT_TRUE(manager->startStopBlockerShown());
     ASSERT_TRUE(driver.tap(QStringLiteral("SpirexSettingsConfirm")));
     driver.stepSeconds(0.5);
+    EXPECT_FALSE(manager->settingsBlockerShown());
+    EXPECT_FALSE(manager->startStopBlockerShown());
     EXPECT_FALSE(visible("SpirexConfirmPeepView")); // end PEEP 5 is the PEEP: nothing to confirm
-    EXPECT_TRUE(text("SpirexManeuverButton").endsWith(QStringLiteral("35 s")));
+    // The shown time is the whole run: the 35 s of the sweep and the waits around it.
+    const QString label = text("SpirexManeuverButton");
+    const int shownSeconds = label.section(QLatin1Char(' '), -2, -2).toInt();
+    EXPECT_GT(shownSeconds, 35) << label.toStdString();
+    auto& clock = driver.application().runScope().get<platform::FrameLoop>();
+    const double startedAt = clock.time();
 
     expectManeuverWarnings(1);
     ASSERT_TRUE(driver.tap(QStringLiteral("SpirexManeuverButton")));
@@ -168,9 +201,13 @@ TEST_F(ToolsJourney, ThePressureVolumeManeuverRecordsARunWithResultsAndCursors) 
     EXPECT_FLOAT_EQ(graph->geometry().verticalScale.MaxScale, 1000.0F);
     driver.stepSeconds(12.0);
     EXPECT_GT(graph->sampleCount(), 400);
-    driver.saveScreenshot(QStringLiteral("spirex-running"));
+    // The curve runs beyond its scale; it stays inside the graph.
+    EXPECT_EQ(curvePixelsOutsideTheGraph(driver.saveScreenshot(QStringLiteral("spirex-running"))), 0);
     ASSERT_TRUE(stepUntil(
         driver, [&] { return graph->state() == pneumora::mdlDisplayState::STORED; }, 60.0));
+    // The run begins with the next breath, up to a breath cycle after the tap.
+    EXPECT_GE(clock.time() - startedAt, shownSeconds - 1.0);
+    EXPECT_LE(clock.time() - startedAt, shownSeconds + 5.0);
     driver.stepFrames(3);
     EXPECT_EQ(text("SpirexRunNumber"), QStringLiteral("1/1"));
     for (const char* result : {"SpirexLipText", "SpirexUipText", "SpirexPdrText"}) {
@@ -274,6 +311,9 @@ TEST_F(ToolsJourney, TheToolsSpeakGermanAndAskBeforeTakingTheEndPeep) {
     driver.stepSeconds(0.5);
     ASSERT_TRUE(visible("SpirexConfirmPeepView"));
     EXPECT_EQ(manager->newPeepText(), QStringLiteral("new PEEP/CPAP: 0.0 cmH2O"));
+    // No PEEP at all is never the highlighted answer: No is.
+    EXPECT_FALSE(driver.item(QStringLiteral("SpirexTakeNewPeep"))->property("raisedLook").toBool());
+    EXPECT_TRUE(driver.item(QStringLiteral("SpirexKeepPeep"))->property("raisedLook").toBool());
     driver.saveScreenshot(QStringLiteral("spirex-confirm-peep-german"));
     ASSERT_TRUE(driver.tap(QStringLiteral("SpirexTakeNewPeep")));
     driver.stepSeconds(0.5);

@@ -6,6 +6,7 @@
 #include "mdlPanelContainer.h"
 #include "mdlTrendCursorControl.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <algorithm>
 #include <cmath>
@@ -120,11 +121,12 @@ TEST_F(WaveformsJourney, CurvesSweepLeftToRightIn11SecondsAndFollowTheSpeed) {
     driver.stepSeconds(2.0);
     const int advanced = (pressure.currentSamplePosition - fast + Slots) % Slots;
     // The sweep follows the simulated time exactly; the simulated time runs about 4 times as fast as
-    // the frames, a little slower where a breath phase ends inside a frame's samples.
+    // the frames, a little slower where a breath phase ends inside a frame's samples (the rest of that
+    // frame's samples wait for the next phase), so a patient who breathes faster sweeps a little slower.
     const float simulated = (connector->GetCurveTime() - curveTime) / 1000.0F;
     EXPECT_NEAR(advanced, simulated * Slots / 11.0F, 2.0F);
     const double sweepSeconds = 2.0 * Slots / advanced;
-    EXPECT_NEAR(sweepSeconds, 2.75, 0.15) << "seconds per sweep at 4x";
+    EXPECT_NEAR(sweepSeconds, 2.75, 0.25) << "seconds per sweep at 4x";
     std::cout << "A sweep at 4x takes " << sweepSeconds << " s of frame time (" << simulated
               << " s simulated in 2 s)\n";
 
@@ -169,6 +171,20 @@ TEST_F(WaveformsJourney, AllFourLayoutsSwitch) {
         EXPECT_TRUE(shown(expected.slotShown)) << expected.slotShown.toStdString();
         EXPECT_FALSE(driver.item(button)->property("interactable").toBool()) << "the shown layout";
         driver.saveScreenshot(QStringLiteral("waveforms-layout%1").arg(expected.layout));
+        if (expected.layout == 3) {
+            // No quadrant stays empty: in the adaptive mode the upper right one holds its target graph.
+            EXPECT_NE(support::shownItem(driver.item(QStringLiteral("Layout3Slot2")),
+                                         QStringLiteral("KrlGraphGraphic")),
+                      nullptr);
+            driver.stepSeconds(12.0);
+            driver.saveScreenshot(QStringLiteral("waveforms-layout3-running"));
+            // The pulse wave fits its chart: its scale reaches above its highest sample.
+            const pneumora::mdlCurveBuffer* pulse = curves->GetCurveBuffer(pneumora::VentCurveID::Plethys);
+            ASSERT_NE(pulse, nullptr);
+            const float highest = *std::max_element(pulse->bufferValues.begin(), pulse->bufferValues.end());
+            EXPECT_GT(highest, 1.0F);
+            EXPECT_LE(highest, pulse->GetScaleMax());
+        }
     }
 }
 
@@ -255,7 +271,20 @@ TEST_F(WaveformsJourney, ThePressureVolumeLoopSpansTheBreath) {
     }
     EXPECT_NEAR(peakPressure, facade->GetModelOutput(mdl_outNum_full_set::MDL_O_PMAX), 1.5F);
     EXPECT_NEAR(peakVolume, facade->GetModelOutput(mdl_outNum_full_set::MDL_O_VT), 0.1F * peakVolume);
-    driver.saveScreenshot(QStringLiteral("waveforms-loop"));
+    const QImage shot(driver.saveScreenshot(QStringLiteral("waveforms-loop")));
+    // The pressure unit stands where the upper pressure limit's red line passes; no red crosses it.
+    const QQuickItem* unitBackground = support::shownItem(loop, QStringLiteral("UnitBackground"));
+    ASSERT_NE(unitBackground, nullptr);
+    const QQuickItem* unit = unitBackground->parentItem();
+    const QRect label = unit->mapRectToScene(QRectF(0, 0, unit->width(), unit->height())).toAlignedRect();
+    int red = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            red += pixel.red() > 160 && pixel.green() < 110 && pixel.blue() < 110 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(red, 0) << unit->property("text").toString().toStdString();
 }
 
 // On a German screen the curves, loops and the slot menu speak German.
@@ -299,6 +328,16 @@ TEST_F(WaveformsJourney, TheFreezeCursorReadsValueAndTime) {
     driver.stepSeconds(2.0);
     EXPECT_EQ(pressure.bufferValues, frozenValues) << "nothing is sampled while frozen";
     EXPECT_TRUE(paw->cursorShown());
+    // The cursor starts on a sample that it reads at once, and the loop keeps the frozen breath.
+    EXPECT_NE(paw->cursorText(), QStringLiteral("---"));
+    EXPECT_NE(paw->cursorTimeText(), QStringLiteral("---"));
+    const auto* loop = qobject_cast<mdlLoopDisplay*>(driver.item(QStringLiteral("Layout2Slot3LoopLoop")));
+    ASSERT_NE(loop, nullptr);
+    const int loopPoints = loop->pointCount();
+    EXPECT_GT(loopPoints, 10);
+    driver.stepSeconds(6.0); // a breath starts meanwhile
+    EXPECT_EQ(loop->pointCount(), loopPoints);
+    driver.saveScreenshot(QStringLiteral("waveforms-frozen-at-once"));
 
     // The mouse: the cursor goes under the pointer and reads the slot there.
     const CurveAxes& axes = paw->axes();

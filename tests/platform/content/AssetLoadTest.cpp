@@ -145,3 +145,39 @@ TEST_F(AssetLoadTest, ReadJsonNowReportsBadPackagedAssets) {
 
 } // namespace
 } // namespace platform
+
+namespace platform {
+namespace {
+
+// An installed handler receives every failure with its kind, and nothing reaches the log on its own.
+TEST_F(AssetLoadTest, AFailureHandlerHearsEachFailureWithItsKind) {
+    addFile(QStringLiteral("broken.json"), "{ \"VT\" 500 }");
+    addFile(QStringLiteral("lost.json"), "{}");
+    ContentLoader loader{ContentFolder(root())};
+    loader.failLoadsOf(QStringLiteral("lost.json"), QStringLiteral("connection lost"));
+    QStringList heard;
+    loader.setFailureHandler([&heard](const ContentLoad& load, const ContentFailure& failure) {
+        heard.append(load.address() + (failure.kind == ContentFailure::Kind::InvalidAddress
+                                           ? QStringLiteral(" invalid address")
+                                           : QStringLiteral(" other")));
+    });
+    support::LogCapture log;
+    for (const char* address : {"ventilators/none.json", "../outside.json", "broken.json", "lost.json"}) {
+        loader.loadAsset(QString::fromUtf8(address));
+    }
+    loader.advance();
+    heard.sort();
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("../outside.json invalid address"),
+                                  QStringLiteral("broken.json other"), QStringLiteral("lost.json other"),
+                                  QStringLiteral("ventilators/none.json invalid address")}));
+    EXPECT_TRUE(log.warnings().isEmpty()) << log.warnings().join(QLatin1Char('\n')).toStdString();
+
+    // Without a handler the default warning comes back.
+    loader.setFailureHandler({});
+    loader.loadAsset(QStringLiteral("lost.json"));
+    loader.advance();
+    EXPECT_TRUE(log.contains({QStringLiteral("lost.json"), QStringLiteral("connection lost")}));
+}
+
+} // namespace
+} // namespace platform

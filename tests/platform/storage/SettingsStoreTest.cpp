@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -70,24 +71,82 @@ TEST_F(SettingsStoreTest, RemoveDeletesTheKeyFromTheFile) {
     EXPECT_FALSE(SettingsStore(path()).has(QStringLiteral("UserLoggedIn")));
 }
 
-TEST_F(SettingsStoreTest, ACorruptFileGivesDefaultsALogLineAndIsKeptAside) {
-    for (const QByteArray& bytes :
-         {QByteArray("{\"SbtPeep\": 5,"), QByteArray("[1, 2]"), QByteArray("\xff\xfe")}) {
-        writeFile(bytes);
+// Each refused file is kept under its own number: a second corruption must not delete the first copy.
+TEST_F(SettingsStoreTest, ARefusedFileGivesDefaultsALogLineAndIsKeptAsideUnderItsOwnNumber) {
+    const QByteArray deep =
+        QByteArray("{\"SbtPeep\": ") + QByteArray(60000, '[') + QByteArray(60000, ']') + "}";
+    const QByteArray large = "{\"Username\": \"" + QByteArray(1024 * 1024, 'a') + "\"}";
+    struct Case {
+        QByteArray bytes;
+        QString why;
+        QString aside;
+    };
+    const std::vector<Case> cases{
+        {"{\"SbtPeep\": 5,", QStringLiteral("not a JSON object"), QStringLiteral(".corrupt")},
+        {"[1, 2]", QStringLiteral("not a JSON object"), QStringLiteral(".corrupt.2")},
+        {"\xff\xfe", QStringLiteral("not a JSON object"), QStringLiteral(".corrupt.3")},
+        {deep, QStringLiteral("deeper than a flat list"), QStringLiteral(".corrupt.4")},
+        {"{\"SbtPeep\": {\"a\": 1}}", QStringLiteral("deeper than a flat list"),
+         QStringLiteral(".corrupt.5")},
+        {large, QStringLiteral("larger than 1 MB"), QStringLiteral(".corrupt.6")},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.why.toStdString() + " " + each.aside.toStdString());
+        writeFile(each.bytes);
         support::LogCapture log;
-        SettingsStore store(path());
-        EXPECT_EQ(store.getInt(QStringLiteral("SbtPeep"), -1), -1);
-        EXPECT_TRUE(log.contains({path(), QStringLiteral("not a JSON object")}))
-            << log.warnings().join('\n').toStdString();
-
-        store.setInt(QStringLiteral("SbtPeep"), 6);
+        {
+            SettingsStore store(path());
+            EXPECT_EQ(store.getInt(QStringLiteral("SbtPeep"), -1), -1);
+            EXPECT_TRUE(log.contains({path(), each.why, path() + each.aside}))
+                << log.warnings().join('\n').toStdString();
+            store.setInt(QStringLiteral("SbtPeep"), 6);
+        }
         EXPECT_EQ(SettingsStore(path()).getInt(QStringLiteral("SbtPeep")), 6);
-        QFile aside(path() + QStringLiteral(".corrupt"));
+        QFile aside(path() + each.aside);
         ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-        EXPECT_EQ(aside.readAll(), bytes);
+        EXPECT_EQ(aside.readAll(), each.bytes);
         aside.close();
         QFile::remove(path());
     }
+    EXPECT_TRUE(QFile::exists(path() + QStringLiteral(".corrupt"))) << "the first copy is kept";
+}
+
+TEST_F(SettingsStoreTest, TheFileIsWrittenCompactly) {
+    {
+        SettingsStore store(path());
+        store.setInt(QStringLiteral("SbtPeep"), 5);
+        store.setString(QStringLiteral("LanguageCode"), QStringLiteral("de"));
+    }
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("{\"LanguageCode\":\"de\",\"SbtPeep\":5}\n"));
+}
+
+// A second instance on the same file reads it, says once that it does not write, and leaves it alone.
+TEST_F(SettingsStoreTest, ASecondStoreOnALockedFileRunsWithoutWriting) {
+    SettingsStore first(path());
+    first.setInt(QStringLiteral("SbtPeep"), 5);
+    support::LogCapture log;
+    SettingsStore second(path());
+    EXPECT_TRUE(second.isReadOnly());
+    EXPECT_FALSE(first.isReadOnly());
+    EXPECT_EQ(second.getInt(QStringLiteral("SbtPeep")), 5);
+    second.setInt(QStringLiteral("SbtPeep"), 9);
+    second.setInt(QStringLiteral("SbtMinVol"), 30);
+    EXPECT_EQ(second.getInt(QStringLiteral("SbtPeep")), 9)
+        << "the second instance still remembers its changes";
+    EXPECT_EQ(log.warnings().size(), 1) << log.warnings().join('\n').toStdString();
+    EXPECT_TRUE(log.contains({path(), QStringLiteral("another instance")}));
+    first.setInt(QStringLiteral("SbtStartPeep"), 8);
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("{\"SbtPeep\":5,\"SbtStartPeep\":8}\n"));
+}
+
+TEST_F(SettingsStoreTest, TheLockGoesWithItsStore) {
+    { SettingsStore first(path()); }
+    SettingsStore again(path());
+    EXPECT_FALSE(again.isReadOnly());
 }
 
 TEST_F(SettingsStoreTest, AnOutOfRangeIntGivesTheFallback) {

@@ -2,6 +2,7 @@
 #include "AlarmTonePlayer.h"
 #include "EventManager.h"
 #include "FrameLoop.h"
+#include "LogCapture.h"
 #include "mdlAlarmSoundManager.h"
 
 #include <QStringList>
@@ -40,6 +41,7 @@ protected:
         recorder = player.get();
         tones.SetTonePlayer(std::move(player));
         tones.SetBuses(&ui, &keys);
+        tones.SetFrameLoop(&loop);
         tones.AST_ByPrio = {{{4.0, true}, {3.0, true}, {2.0, true}}};
         ui.Subscribe(pneumora::UIEventType::UPDATE_ALARM_SILENCE_COUNTDOWN, this,
                      &AlarmToneTest::OnCountdown);
@@ -186,6 +188,20 @@ TEST(AlarmClipTest, ReadsTheLengthOfTheShippedTones) {
     EXPECT_NEAR(pneumora::WavClipSeconds(folder + QStringLiteral("alarm-medium.wav")), 0.74, 0.01);
     EXPECT_NEAR(pneumora::WavClipSeconds(folder + QStringLiteral("alarm-low.wav")), 0.65, 0.01);
     EXPECT_EQ(pneumora::WavClipSeconds(folder + QStringLiteral("missing.wav")), 0.0);
+}
+
+// One warning per missing clip, also when two priorities share it; the player is still made, with clips
+// of no length, so the tone routine and the alarm list go on without sound.
+TEST(AlarmClipTest, EachMissingClipIsReportedOnce) {
+    const QString folder = QStringLiteral(PNEUMORA_CONTENT_FOLDER "/sounds/");
+    const QUrl missing = QUrl::fromLocalFile(folder + QStringLiteral("gone.wav"));
+    support::LogCapture log;
+    pneumora::SoundEffectTonePlayer player(
+        {missing, missing, QUrl::fromLocalFile(folder + QStringLiteral("alarm-high.wav"))});
+    EXPECT_EQ(log.warnings().size(), 1) << log.warnings().join('\n').toStdString();
+    EXPECT_TRUE(log.contains({QStringLiteral("gone.wav"), QStringLiteral("without their tone")}));
+    EXPECT_EQ(player.clipSeconds(pneumora::mdlAlarmSeverity::ErrorLowPriority), 0.0);
+    EXPECT_NEAR(player.clipSeconds(pneumora::mdlAlarmSeverity::ErrorHighPriority), 2.03, 0.01);
 }
 
 } // namespace

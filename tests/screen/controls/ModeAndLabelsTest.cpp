@@ -3,9 +3,9 @@
 #include "IAlarmColorSource.h"
 #include "ModeVisibility.h"
 #include "SceneObject.h"
-#include "ScreenLabels.h"
 #include "ValueLabels.h"
 #include "mdlCircleButton.h"
+#include "mdlPercentSliderGroup.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "SmallControls.h"
-
 #include "ButtonWidget.h"
 #include "ControlsScene.h"
 #include "ToggleWidget.h"
+#include "mdlCircleButtonOutlineControler.h"
+#include "mdlFlowPatternIcon.h"
 
 #include <QQuickItem>
 #include <gtest/gtest.h>

@@ -1,7 +1,15 @@
+#include "AutoviaIndicatorView.h"
+#include "CircleButtonAutoModel.h"
+#include "CircleButtonAutoPresenter.h"
+#include "CircleButtonManualPresenter.h"
+#include "IAutoviaModel.h"
+#include "IClosedLoopOutputSource.h"
 #include "MainStore.h"
 #include "Selectors.h"
 #include "StateActionType.h"
-#include "SwitchableCircleButtons.h"
+#include "SwitchableCircleButtonPresenter.h"
+#include "SwitchableEtsPaltrixCircleButtonPresenter.h"
+#include "SwitchableFlowPressureCircleButtonPresenter.h"
 
 #include <gtest/gtest.h>
 #include <vector>

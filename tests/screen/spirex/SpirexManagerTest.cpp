@@ -237,6 +237,23 @@ TEST_F(SpirexManagerTest, ADifferentEndPeepAsksBeforeTheStartTakesIt) {
     EXPECT_EQ(scene.facade->commands.back(), std::make_pair(M::SpirexBegin, true));
 }
 
+// The settings and start-stop blockers go with the others: standby hides them, and so does leaving.
+TEST_F(SpirexManagerTest, StandbyAndLeavingHideTheSettingsAndStartStopBlockers) {
+    manager->ShowSettingsClickBlocker(true);
+    manager->ShowStartStopClickBlocker(true);
+    EXPECT_TRUE(manager->settingsBlockerShown());
+    EXPECT_TRUE(manager->startStopBlockerShown());
+    scene.facade->raise(mdlSimulatorEventType::StandbySimulation);
+    EXPECT_FALSE(manager->settingsBlockerShown());
+    EXPECT_FALSE(manager->startStopBlockerShown());
+
+    manager->ShowSettingsClickBlocker(true);
+    manager->ShowStartStopClickBlocker(true);
+    manager->ShowSettingsClickBlocker(false);
+    EXPECT_FALSE(manager->settingsBlockerShown());
+    EXPECT_TRUE(manager->startStopBlockerShown());
+}
+
 TEST_F(SpirexManagerTest, StandbyUnrequestedStartsAndHiddenViewsLeaveTheScreenIdle) {
     scene.facade->notify(M::SpirexManeuverStarted);
     EXPECT_FALSE(manager->isRunning());

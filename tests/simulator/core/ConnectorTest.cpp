@@ -118,6 +118,15 @@ TEST_F(ConnectorTest, ChangesModesThroughTheFacadeWithOneLogEntry) {
     ASSERT_EQ(listener.log.size(), 1U);
     EXPECT_EQ(listener.log[0].LogText, "Mode --- -> PCMV");
     EXPECT_EQ(listener.log[0].LogType, mdlLogType::Mode);
+
+    // Announcing the same mode again (as every start does) is heard but is no change for the log.
+    connector->OnVentilatorModeChange(VentModeID::PCMV);
+    connector->OnVentilatorModeChange(VentModeID::PCMV);
+    EXPECT_EQ(listener.modes.size(), 3U);
+    EXPECT_EQ(listener.log.size(), 1U);
+    connector->ChangeVentilatorMode(VentModeID::KRL, VentModeID::VOID);
+    ASSERT_EQ(listener.log.size(), 2U);
+    EXPECT_EQ(listener.log[1].LogText, "Mode --- -> KRL");
 }
 
 TEST_F(ConnectorTest, RepublishesTheFacadesEventsWhileEnabled) {

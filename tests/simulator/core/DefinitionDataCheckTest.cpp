@@ -1,7 +1,10 @@
 // The device's definition data, checked as a table: in every mode, for the smallest, a middle and the
 // tallest patient and under each timing philosophy, every defined setting starts inside its range and on
-// its grid with a positive step, and every mode-to-mode carry-over gives a finite value inside the target
-// mode's range.
+// its grid with a positive step, every mode-to-mode carry-over gives a finite value inside the target
+// mode's range, and every dynamic limit of a defined setting is finite in both forms of the query and
+// holds the setting's start value (the rows of the limit tables run over the real data). One start value
+// lies outside: in NCPAP_PS the default TI_max is shorter than the inspiratory time of the default I:E
+// and rate, which is that setting's lower limit there.
 
 #include "SimulatorFixture.h"
 
@@ -91,6 +94,40 @@ TEST_F(DefinitionDataCheck, EveryCarryOverIsFiniteAndInsideTheTargetRange) {
                         EXPECT_GE(value, data.GetMinFloatValue(type, to) - 1e-4F) << context;
                         EXPECT_LE(value, data.GetMaxFloatValue(type, to) + 1e-4F) << context;
                     }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(DefinitionDataCheck, EveryDynamicLimitIsFiniteInBothForms) {
+    load();
+    for (const float ibw : kIdealBodyWeights) {
+        for (const auto philosophy : kPhilosophies) {
+            preferences.settings.timingPhilosophy = philosophy;
+            patient.ibw = ibw;
+            for (const auto mode : allModes()) {
+                model.ChangeVentilatorDataMode(mode);
+                model.SetVentilationMode(mode, VentModeID::VOID);
+                const auto& data = *model.VentilatorData;
+                std::vector<mdlVentilatorParameterValue> shown;
+                for (const auto type : definedIn(data, mode)) {
+                    shown.push_back({type, table(type)});
+                }
+                for (const auto type : definedIn(data, mode)) {
+                    const auto context = where(mode, type, ibw, philosophy);
+                    const float low = model.GetVentilatorParameterMinLimitValue(type);
+                    const float high = model.GetVentilatorParameterMaxLimitValue(type);
+                    EXPECT_TRUE(std::isfinite(low)) << context;
+                    EXPECT_TRUE(std::isfinite(high)) << context;
+                    if (!(mode == VentModeID::NCPAP_PS && type == Type::TI_max)) {
+                        EXPECT_LE(low, table(type) + 1e-4F) << context;
+                    }
+                    EXPECT_LE(table(type), high + 1e-4F) << context;
+                    EXPECT_TRUE(std::isfinite(model.GetVentilatorParameterMinLimitValue(type, mode, shown)))
+                        << context;
+                    EXPECT_TRUE(std::isfinite(model.GetVentilatorParameterMaxLimitValue(type, mode, shown)))
+                        << context;
                 }
             }
         }

@@ -64,6 +64,17 @@ TEST(LuaExpression, ContentCannotLeaveTheSandbox) {
         scripted(Type::Rate, "return math.floor(2.7)").GetDefaultFloatValue({}, {}, VentModeID::CMV), 2.0F);
 }
 
+// NaN and the infinities, also a finite double beyond the float range, are no setting values.
+TEST(LuaExpression, ANonFiniteNumberIsAFailure) {
+    for (const char* chunk : {"return 1/0", "return -1/0", "return 0/0", "return 1e39"}) {
+        const auto result = LuaExpression().evaluate(chunk);
+        EXPECT_FALSE(result.ok) << chunk;
+        EXPECT_EQ(result.value, 0.0F) << chunk;
+        EXPECT_NE(result.error.find("not a finite number"), std::string::npos) << result.error;
+    }
+    EXPECT_TRUE(LuaExpression().evaluate("return 3e38").ok);
+}
+
 QByteArray record(const char* parameters) {
     return QByteArray(R"({"VentilatorName":"T","Id":"t","VentilatorID":1,"VersionNumber":2,"Parameters":[)") +
            parameters + "]}";
@@ -97,6 +108,37 @@ TEST(VentilatorDataReader, RefusesMalformedAndCyclicFilesWithFileAndField) {
     const auto missing = readVentilatorDataFile(QStringLiteral("/nonexistent/z.json"));
     EXPECT_EQ(missing.data, nullptr);
     EXPECT_TRUE(missing.error.startsWith("z.json: cannot be read")) << missing.error.toStdString();
+}
+
+// The data check runs every mode's expressions once: a failing or non-finite one takes its definition out
+// of that mode and refuses the mode with the file and field; the other modes keep their definitions.
+TEST(VentilatorDataReader, RefusesTheModesWhoseExpressionsFail) {
+    support::LogCapture log;
+    const auto result = readVentilatorData(
+        record(R"json({"Setting":"Rate","Modes":"all","Default":15,"Min":5,"Max":40,"Resolution":1},
+                  {"Setting":"TI","Modes":["CMV","PCMV"],"Default":{"Lua":"return 20 / Rate","Uses":["Rate"]},
+                   "Min":0.2,"Max":5,"Resolution":0.1},
+                  {"Setting":"VT","Modes":["PCMV"],"Default":{"Lua":"return 1 / 0"},"Min":20,"Max":2000,
+                   "Resolution":10},
+                  {"Setting":"Pause","Modes":["SIMV"],"Default":0,"Min":0,"Max":{"Lua":"error('no limit')"},
+                   "Resolution":1})json"),
+        "t.json");
+    ASSERT_TRUE(result.data) << result.error.toStdString();
+    const auto& refused = result.data->RefusedModes;
+    EXPECT_EQ(refused.size(), 2U);
+    ASSERT_TRUE(refused.contains(VentModeID::PCMV));
+    EXPECT_TRUE(
+        refused.at(VentModeID::PCMV)
+            .startsWith("t.json: field 'Parameters[2].Default' (VT in PCMV): the expression gives math.huge"))
+        << refused.at(VentModeID::PCMV).toStdString();
+    ASSERT_TRUE(refused.contains(VentModeID::SIMV));
+    EXPECT_TRUE(refused.at(VentModeID::SIMV).contains("'Parameters[3].Max' (Pause in SIMV)"))
+        << refused.at(VentModeID::SIMV).toStdString();
+    EXPECT_FALSE(refused.contains(VentModeID::CMV));
+    EXPECT_FALSE(result.data->HasParameterDefinition(Type::VT, VentModeID::PCMV));
+    EXPECT_FLOAT_EQ(result.data->GetDefaultFloatValue(Type::TI, VentModeID::CMV), 20.0F / 15.0F);
+    EXPECT_TRUE(log.warnings().isEmpty())
+        << "the check names them itself: " << log.warnings().join('\n').toStdString();
 }
 
 TEST(VentilatorData, FirstMatchLiveValuesAndFallbacks) {

@@ -29,10 +29,12 @@ protected:
 
 TEST_F(BreathControllerTest, PressureControlRampsToTheTargetEveryFourSeconds) {
     Start(VentModeID::PCMV);
+    // The first breath keeps its timing but rests at PEEP: the lung is neither filled nor emptied.
     const auto first = RunBreath(controller);
+    ASSERT_EQ(first.size(), 200U);
     for (const auto& sample : first) {
-        EXPECT_EQ(sample.pressure, 0.0F);
-        EXPECT_EQ(sample.flow, 0.0F);
+        EXPECT_EQ(sample.pressure, 5.0F);
+        EXPECT_NEAR(sample.flow, 0.0F, 1.0F);
     }
     for (int breath = 0; breath < 3; ++breath) {
         const auto samples = RunBreath(controller);

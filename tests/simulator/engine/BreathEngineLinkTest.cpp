@@ -2,6 +2,7 @@
 // definition data, with the patient library.
 #include "BreathTestEnvironment.h"
 #include "CorvaneLibrary.h"
+#include "FrameLoop.h"
 #include "PatientModel.h"
 #include "SimulatorManager.h"
 #include "VentilationModeController.h"
@@ -47,6 +48,7 @@ protected:
         link.setSimulatorManager(&facade);
         link.setVentilatorModel(&model);
         link.setPatientModel(&patient);
+        link.setFrameLoop(&loop);
         link.Link();
         facade.OnSimulatorEvent()->subscribe([this](mdlSimulatorEventType type) { events.push_back(type); });
 
@@ -79,6 +81,7 @@ protected:
     }
 
     ApplicationFolder application;
+    platform::FrameLoop loop;
     mdlPatientModel patient;
     mdlVentilationModeController modes;
     mdlVentilatorModel model;

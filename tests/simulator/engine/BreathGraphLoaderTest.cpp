@@ -88,6 +88,10 @@ TEST(BreathGraphLoader, RefusesABrokenModeByNameAndKeepsTheOthers) {
          "unknown check 'mdlCheck_Nope'"},
         {"unknown port", [](Json& data) { data["skeleton"]["nodes"][0]["exit"] = "loop"; },
          "node 'initModel' has no port 'exit'"},
+        {"cycle of one-shot nodes", [](Json& data) { data["skeleton"]["nodes"][3]["output"] = "loop"; },
+         "the nodes 'checkSpirex' -> 'loop' -> 'checkSpirex' pass on to each other without waiting"},
+        {"cycle through a variant", [](Json& data) { data["skeleton"]["nodes"][4]["output"] = "initMode"; },
+         "'beginInspiration' -> 'initMode' -> 'loop' -> 'checkSpirex' -> 'beginInspiration' pass on"},
     };
     for (const auto& test : cases) {
         FakeMachine machine;
@@ -113,6 +117,15 @@ TEST(BreathGraphLoader, RefusesABrokenModeByNameAndKeepsTheOthers) {
     EXPECT_TRUE(result.errors[0].startsWith(QStringLiteral("Breath graph 'CMV'")));
     EXPECT_TRUE(result.errors[1].startsWith(QStringLiteral("Breath graph 'SIMV'")));
     EXPECT_EQ(result.root->subGraphs().size(), 13u);
+}
+
+// A cycle that passes through a phase that waits is a breath, not a hang.
+TEST(BreathGraphLoader, ACycleThroughAWaitingPhaseIsKept) {
+    FakeMachine machine;
+    auto loader = machine.loader();
+    addManeuverStandIn(loader);
+    const auto result = loader.load(deliveredGraphs(), QStringLiteral("graphs/breath-modes.json"));
+    EXPECT_TRUE(result.errors.isEmpty()) << result.errors.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(BreathGraphLoader, WithoutTheManeuverPhaseEveryModeIsRefused) {

@@ -1,5 +1,6 @@
 #include "BreathPhaseNodes.h"
 #include "FakeBreathMachine.h"
+#include "LogCapture.h"
 #include "NamedModeEvents.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,31 @@ TEST_F(BreathGraphRun, AStopFromInsideASampleRunsNoFurtherSample) {
     frames(1, 0.1);
     EXPECT_EQ(machine.controller.samples, samples + 1);
     EXPECT_FALSE(root->IsRunning);
+}
+
+// Two nodes that hand over to each other without waiting (wired after loading, past the loader's check)
+// end the loop with an error instead of holding the window.
+TEST_F(BreathGraphRun, PassesWithoutAWaitEndTheLoopAtTheFrameBound) {
+    start(VentModeID::PCMV);
+    frames(2);
+    auto* graph = root->VentilationModeGraph;
+    ASSERT_NE(graph, nullptr);
+    mdlBaseNode* mux = nullptr;
+    mdlBaseNode* branch = nullptr;
+    for (const auto& node : graph->nodes()) {
+        mux = node->kindName() == QStringLiteral("mdlMux") ? node.get() : mux;
+        branch = node->kindName() == QStringLiteral("mdlCheckSpirex") ? node.get() : branch;
+    }
+    ASSERT_TRUE(mux != nullptr && branch != nullptr);
+    branch->output(QStringLiteral("output"))->connected = mux;
+    support::LogCapture log;
+    seconds(10); // the next breath reaches the loop
+    EXPECT_TRUE(root->HasLoopEnded());
+    EXPECT_TRUE(log.contains({QStringLiteral("PCMV"), QStringLiteral("without waiting")}))
+        << log.warnings().join('\n').toStdString();
+    const int samples = machine.controller.samples;
+    frames(5);
+    EXPECT_EQ(machine.controller.samples, samples);
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST_F(BreathStateMachineTest, PressureControlShowsItsRampEveryFourSeconds) {
     run(20.0);
     ASSERT_GE(breathStarts.size(), 4u);
     for (std::size_t sample = breathStarts[0]; sample < breathStarts[1]; ++sample) {
-        EXPECT_EQ(pressures[sample], 0.0f) << "the first breath is flat";
+        EXPECT_EQ(pressures[sample], 5.0f) << "the first breath rests at PEEP";
     }
     for (std::size_t breath = 1; breath + 1 < breathStarts.size(); ++breath) {
         EXPECT_EQ(breathStarts[breath + 1] - breathStarts[breath], 200u) << "4.00 s";

@@ -4,6 +4,8 @@
 #include "mdlRamp.h"
 #include "mdlXjvController.h"
 
+#include <QStringList>
+#include <QtGlobal>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     5,
                     15,
                     5},
-        ControlCase{"OxygenTherapy", VentModeID::Cannora, TimingPhilosophy::IEPause, {}, 0, 1000, 0, 0, 0},
+        ControlCase{"OxygenTherapy", VentModeID::Cannora, TimingPhilosophy::IEPause, {}, 0, 0, 0.0F, 0.0F, 0},
         ControlCase{"Twinlo",
                     VentModeID::TWINLO,
                     TimingPhilosophy::IEPause,
@@ -133,7 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
                     1100,
                     5,
                     0,
-                    5}),
+                    5},
+        // The remaining rows of the mode table, so that every mode's row is run once.
+        ControlCase{"SimvIE", VentModeID::SIMV, TimingPhilosophy::IEPause, {}, 4000, 1333, 5, 15, 5},
+        ControlCase{"NivStIE", VentModeID::NIV_ST, TimingPhilosophy::IEPause, {}, 4000, 1333, 5, 20, 5},
+        ControlCase{"Niv", VentModeID::NIV, TimingPhilosophy::IEPause, {}, 0, 1000, 5, 15, 5},
+        ControlCase{"XjvcmvTI", VentModeID::XJVCMV, TimingPhilosophy::TIPause, {}, 4000, 1300, 5, 0, 5},
+        ControlCase{"Krl", VentModeID::KRL, TimingPhilosophy::IEPause, {}, 0, 0, 5, 0, 5},
+        ControlCase{"Akrl", VentModeID::AKRL, TimingPhilosophy::IEPause, {}, 0, 0, 5, 0, 5},
+        ControlCase{"NcpapPs", VentModeID::NCPAP_PS, TimingPhilosophy::IEPause, {}, 4000, 1300, 5, 20, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ControlValuesRulesTest, VolumeControlTimesAndTriggerWindow) {
@@ -158,6 +168,53 @@ TEST(ControlValuesRulesTest, VolumeControlTimesAndTriggerWindow) {
     environment.SelectMode(VentModeID::SPONT);
     controller.LoadControlValues();
     EXPECT_EQ(controller.FControl_Time_Insp, (60000 / 19) / 5);
+}
+
+// Oxygen therapy keeps the times and pressures of the mode it follows: the PEEP set there stays in the
+// settings table, where the next mode takes it from, instead of being overwritten with 0.
+TEST(ControlValuesRulesTest, OxygenTherapyKeepsThePreviousPeepAndTimes) {
+    BreathTestEnvironment environment;
+    auto& controller = environment.controller;
+    environment.Set(Setting::PEEP, 12);
+    environment.Set(Setting::Pcontrol, 15);
+    environment.Set(Setting::Pressure_high, 45);
+    environment.SelectMode(VentModeID::PCMV);
+    controller.LoadControlValues();
+    const int cycle = controller.FControl_Time_CycleMan;
+    const int inspiration = controller.FControl_Time_Insp;
+
+    environment.Set(Setting::PEEP, 0); // what a table without a PEEP of its own would hold
+    environment.SelectMode(VentModeID::Cannora);
+    controller.LoadControlValues();
+    EXPECT_EQ(controller.FControl_Time_CycleMan, cycle);
+    EXPECT_EQ(controller.FControl_Time_Insp, inspiration);
+    EXPECT_FLOAT_EQ(controller.FControl_Pressure_Exp, 12.0F);
+    EXPECT_EQ(controller.FControl_Pressure_Peep, 12);
+    EXPECT_FLOAT_EQ(controller.FControl_Pressure_Limit, 35.0F);
+    EXPECT_FLOAT_EQ(environment.GetCurrentValue(Setting::PEEP), 12.0F);
+}
+
+// The pressure-controlled timing's three information lines reach the platform log as information.
+QStringList informationLines;
+void collectInformation(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtInfoMsg) {
+        informationLines.append(message);
+    }
+}
+
+TEST(ControlValuesRulesTest, PressureControlledTimingIsLoggedAsInformation) {
+    BreathTestEnvironment environment;
+    environment.prefs.Philosophy = TimingPhilosophy::TIPause;
+    environment.Set(Setting::TI, 1.2F);
+    environment.SelectMode(VentModeID::PCMV);
+    informationLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectInformation);
+    environment.controller.LoadControlValues();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(informationLines,
+              (QStringList{QStringLiteral("FControl_Time_CycleMan after PCMV setting: 4000"),
+                           QStringLiteral("FControl_Enum_VentilationlMode mcidTi: 1200"),
+                           QStringLiteral("FControl_Time_Insp 0: 1200")}));
 }
 
 TEST(FlowPatternTest, SawtoothAndPause) {

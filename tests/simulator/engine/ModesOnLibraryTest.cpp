@@ -203,3 +203,80 @@ TEST(ModesOnLibrary, APressureVolumeManeuverRunsThroughTheGraphAndBreathingResum
 
 } // namespace
 } // namespace pneumora::testing
+
+namespace pneumora::testing {
+namespace {
+
+// Oxygen therapy after a pressure mode: the airway stays at the PEEP set before, the settings keep that
+// PEEP for the next mode, and what the open interface cannot measure is invalid while oxygenation is not.
+TEST(ModesOnLibrary, OxygenTherapyKeepsThePeepAndMeasuresNothingAtTheAirway) {
+    using O = mdl_outNum_full_set;
+    LibraryMachine machine;
+    makePatientActive(machine, true);
+    machine.environment.Set(Setting::PEEP, 12);
+    machine.Start(VentModeID::PCMV, 1.0 / 60.0);
+    machine.RunSimulatedSeconds(10.0, 1.0 / 60.0);
+    machine.SelectMode(VentModeID::Cannora);
+    const auto before = machine.phases.breaths.size();
+    machine.RunSimulatedSeconds(25.0, 1.0 / 60.0);
+    ASSERT_GE(machine.phases.breaths.size() - before, 2u);
+    EXPECT_NEAR(machine.phases.breaths.back().endPressure, 12.0F, 0.6F);
+    EXPECT_FLOAT_EQ(machine.environment.GetCurrentValue(Setting::PEEP), 12.0F);
+    const auto& controller = machine.environment.controller;
+    for (O unmeasured : {O::MDL_O_V_EXP_MIN, O::Cstat, O::MDL_O_PMAX, O::VTE, O::MDL_O_RR_TOTAL}) {
+        EXPECT_FLOAT_EQ(controller.ModelOutput(unmeasured), -1000000.0F) << enumName(unmeasured);
+    }
+    EXPECT_GT(controller.ModelOutput(O::MDL_O_SPO2), 50.0F);
+    EXPECT_GT(controller.ModelOutput(O::MDL_O_PULSE_OUT), 30.0F);
+
+    machine.SelectMode(VentModeID::KRL);
+    machine.RunSimulatedSeconds(10.0, 1.0 / 60.0);
+    EXPECT_GT(controller.ModelOutput(O::MDL_O_V_EXP_MIN), 0.5F) << "measured again on a closed circuit";
+}
+
+// A triggered breath shows the patient's effort on the drawn curves before the ventilator answers: the
+// closed circuit pulled below PEEP by about the pressure trigger, or the flow trigger's flow drawn at PEEP.
+TEST(ModesOnLibrary, TheEffortBeforeATriggeredBreathReachesTheCurves) {
+    for (const bool pressureTrigger : {true, false}) {
+        LibraryMachine machine;
+        machine.environment.Set(Setting::Insp_Trigger_type, pressureTrigger ? 1.0f : 0.0f);
+        machine.environment.Set(Setting::P_trigger, 2.0f);
+        machine.environment.Set(Setting::Flow_trigger, 2.0f);
+        QByteArray name("pt_motiv");
+        CorvaneLibrary::modifyParameter(5.0f, name);
+        machine.patient.active = true;
+        machine.phases.keepSamples = true;
+        machine.Start(VentModeID::SPONT, 1.0 / 60.0);
+        machine.RunSimulatedSeconds(60.0, 1.0 / 60.0);
+        const auto& breaths = machine.phases.breaths;
+        const auto& samples = machine.phases.samples;
+        ASSERT_GE(breaths.size(), 6u);
+        std::size_t inBreaths = 0;
+        for (const auto& breath : breaths) {
+            inBreaths += static_cast<std::size_t>(breath.samples);
+        }
+        std::size_t end = samples.size() - inBreaths; // samples before the first breath
+        for (std::size_t index = 0; index + 1 < breaths.size(); ++index) {
+            end += static_cast<std::size_t>(breaths[index].samples);
+            if (index < 2) {
+                continue;
+            }
+            const RecordedSample& last = samples[end - 1];
+            const std::string where = std::string(pressureTrigger ? "pressure" : "flow") +
+                                      " trigger, breath " + std::to_string(index);
+            if (pressureTrigger) {
+                EXPECT_NEAR(5.0f - last.pressure, 2.0f, 0.5f) << where;
+            } else {
+                EXPECT_NEAR(last.pressure, 5.0f, 0.05f) << where;
+                EXPECT_GE(last.flow, 2.0f) << where;
+            }
+            // Earlier in the expiration the patient rests: even this calm effort on a support of 10 cmH2O
+            // begins at most 300 ms before.
+            EXPECT_NEAR(samples[end - 17].pressure, 5.0f, 0.05f) << where;
+            EXPECT_LT(samples[end - 17].flow, 1.0f) << where;
+        }
+    }
+}
+
+} // namespace
+} // namespace pneumora::testing

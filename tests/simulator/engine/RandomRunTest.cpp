@@ -3,10 +3,12 @@
 #include "mdlBackBoneVentilator.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 namespace pneumora::testing {
 namespace {
@@ -16,7 +18,8 @@ using Setting = mdlVentilatorParameterType;
 // A seeded random run of the breath engine on the patient library: settings, modes, holds, standby,
 // pressure-volume maneuvers, speed and patient changes at random times. It must never produce a non-finite
 // value, never hang, and never stop breathing without the patient being apneic, which raises the apnea alarm.
-// The run is short here; PNEUMORA_RANDOM_RUN_HOURS sets another length of simulated time.
+// The run is short here; PNEUMORA_RANDOM_RUN_HOURS sets another length of simulated time and
+// PNEUMORA_RANDOM_SEEDS other seeds.
 class RandomRun {
 public:
     explicit RandomRun(unsigned seed)
@@ -205,13 +208,48 @@ public:
     int silentStretches_ = 0;
 };
 
+// The seeds of the long run: PNEUMORA_RANDOM_SEEDS ("4,17 99": commas or blanks between them), else 1, 2
+// and 3. A list without a single whole number is a mistake in the command, not a reason to test nothing.
+std::vector<unsigned> RunSeeds() {
+    const char* text = std::getenv("PNEUMORA_RANDOM_SEEDS");
+    if (text == nullptr) {
+        return {1u, 2u, 3u};
+    }
+    std::vector<unsigned> seeds;
+    for (const QString& part : QString::fromLocal8Bit(text).split(
+             QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts)) {
+        bool whole = false;
+        const unsigned seed = part.toUInt(&whole);
+        EXPECT_TRUE(whole) << "PNEUMORA_RANDOM_SEEDS holds '" << part.toStdString() << "'";
+        if (whole) {
+            seeds.push_back(seed);
+        }
+    }
+    EXPECT_FALSE(seeds.empty()) << "PNEUMORA_RANDOM_SEEDS names no seed";
+    return seeds;
+}
+
+TEST(RandomRun, TheSeedsComeFromTheEnvironment) {
+    const char* before = std::getenv("PNEUMORA_RANDOM_SEEDS");
+    const std::string kept = before == nullptr ? std::string() : before;
+    unsetenv("PNEUMORA_RANDOM_SEEDS");
+    EXPECT_EQ(RunSeeds(), (std::vector<unsigned>{1u, 2u, 3u}));
+    setenv("PNEUMORA_RANDOM_SEEDS", "4,17 99", 1);
+    EXPECT_EQ(RunSeeds(), (std::vector<unsigned>{4u, 17u, 99u}));
+    if (before == nullptr) {
+        unsetenv("PNEUMORA_RANDOM_SEEDS");
+    } else {
+        setenv("PNEUMORA_RANDOM_SEEDS", kept.c_str(), 1);
+    }
+}
+
 TEST(RandomRun, NeverANonFiniteValueNorASilentStopOfBreathing) {
     // The apnea model writes a warning a simulated second while the patient is apneic.
     QLoggingCategory::setFilterRules(
         QStringLiteral("pneumora.platform.warning=false\npneumora.engine.*.warning=false"));
     const char* hours = std::getenv("PNEUMORA_RANDOM_RUN_HOURS");
     const double simulatedHours = hours == nullptr ? 1.0 : std::atof(hours);
-    for (const unsigned seed : {1u, 2u, 3u}) {
+    for (const unsigned seed : RunSeeds()) {
         RandomRun run(seed);
         run.run(simulatedHours);
         EXPECT_GT(run.samplesChecked(), simulatedHours * 3600 * 20) << "seed " << seed;

@@ -2,6 +2,7 @@
 list(APPEND engine_test_sources
   BreathTestEnvironment.h BreathTestEnvironment.cpp
   BreathControllerTest.cpp
+  BreathMeasurementTest.cpp
   PVAnalysisTest.cpp
   SpirexTest.cpp
   ControlValuesTest.cpp

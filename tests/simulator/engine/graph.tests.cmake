@@ -1,4 +1,5 @@
 # Tests of the breath state machine.
+list(APPEND engine_test_libraries pneumora_test_log)
 list(APPEND engine_test_sources
   FakeBreathMachine.h FakeBreathMachine.cpp
   BreathGraphLoaderTest.cpp

@@ -5,6 +5,7 @@
 #include "LanguageAsset.h"
 #include "LanguageID.h"
 #include "LanguageIDMapper.h"
+#include "LogCapture.h"
 #include "RunScenes.h"
 #include "Scene.h"
 #include "SceneManager.h"
@@ -133,6 +134,33 @@ TEST(LanguageAssets, RefuseAListThatIsNotOfTexts) {
     EXPECT_EQ(languageDataFromJson(nlohmann::ordered_json::parse(R"({"TranslationList": ["a", 3]})"),
                                    QStringLiteral("a.json")),
               nullptr);
+}
+
+// One line less moves every later text onto its neighbour's id: such a table is refused by its file.
+TEST(LanguageAssets, RefuseATableWhoseLengthDiffersFromTheIdList) {
+    const auto german = LoadLanguage(QStringLiteral("de"));
+    ASSERT_NE(german, nullptr);
+    for (const int change : {-1, 1}) {
+        nlohmann::ordered_json json{{"LanguageCode", "de"},
+                                    {"TranslationList", nlohmann::ordered_json::array()}};
+        for (const QString& text : german->TranslationList) {
+            json["TranslationList"].push_back(text.toStdString());
+        }
+        if (change < 0) {
+            json["TranslationList"].erase(json["TranslationList"].begin() + 300);
+        } else {
+            json["TranslationList"].push_back("extra");
+        }
+        support::LogCapture log;
+        EXPECT_EQ(languageDataFromJson(json, QStringLiteral("ventilator-languages/German.json")), nullptr);
+        EXPECT_TRUE(log.contains({QStringLiteral("ventilator-languages/German.json"),
+                                  QString::number(1731 + change), QStringLiteral("shows English")}))
+            << log.warnings().join('\n').toStdString();
+    }
+    const auto english = englishFallback();
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->LanguageCode, QStringLiteral("en"));
+    EXPECT_EQ(english->Translation(id(LanguageID::ID_PtCapRate)), QStringLiteral("Rate"));
 }
 
 TEST_F(LanguageManagerTest, AnswersUntilATableArrivesAndSwitchesLive) {

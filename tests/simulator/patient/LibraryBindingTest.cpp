@@ -50,7 +50,9 @@ TEST(LibraryBinding, AnInitialisationWithoutConfigurationFails) {
             try {
                 mdlSimulationModel::Instance().InitModel(QStringLiteral("no-such-configuration.csv"));
             } catch (const mdlAPIException& error) {
-                EXPECT_EQ(error.Message(), QStringLiteral("Model initialization failed"));
+                EXPECT_EQ(error.Message(),
+                          QStringLiteral("Model initialization failed: "
+                                         "scenarios/no-such-configuration.csv could not be read"));
                 throw;
             }
         },

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace pneumora;
@@ -19,7 +20,7 @@ QList<mdlTextResource> ContentScenarios() {
     for (const QString& file : folder.entryList({QStringLiteral("*.sce")}, QDir::Files, QDir::Name)) {
         QFile source(folder.filePath(file));
         EXPECT_TRUE(source.open(QIODevice::ReadOnly)) << file.toStdString();
-        scenarios.append({file, QString::fromUtf8(source.readAll())});
+        scenarios.append({file, QString::fromUtf8(source.readAll()), QStringLiteral("scenarios/") + file});
     }
     return scenarios;
 }
@@ -36,6 +37,25 @@ TEST(ScenarioApi, ReadsTheModelConfigurationFromThePackagedFolder) {
     support::LogCapture log;
     EXPECT_TRUE(mdlScenarioAPI::Get_Local_IdList_Config(QStringLiteral("../scenes/First.qml")).isEmpty());
     EXPECT_EQ(log.warnings().size(), 1);
+}
+
+// A relocated installation: the configuration comes from the content folder the run was given, not from
+// the one beside the executable.
+TEST(ScenarioApi, ReadsTheModelConfigurationFromTheContentFolderItWasGiven) {
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkpath(QStringLiteral("scenarios")));
+    QFile file(elsewhere.filePath(QStringLiteral("scenarios/id_list_new.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("relocated, 1\n");
+    file.close();
+    const QString packaged = mdlScenarioAPI::scenarioFullPath();
+    mdlScenarioAPI::UseContentFolder(platform::ContentFolder(elsewhere.path()));
+    EXPECT_EQ(mdlScenarioAPI::Get_Local_IdList_Config(QStringLiteral("id_list_new.csv")),
+              QStringLiteral("relocated, 1\n"));
+    EXPECT_EQ(mdlScenarioAPI::scenarioFullPath(),
+              QDir(elsewhere.path()).absolutePath() + QStringLiteral("/scenarios"));
+    mdlScenarioAPI::UseContentFolder(platform::ContentFolder());
+    EXPECT_EQ(mdlScenarioAPI::scenarioFullPath(), packaged);
 }
 
 TEST(ScenarioApi, HandsTheScenariosToTheLibraryAndReadsTheirNamesBack) {

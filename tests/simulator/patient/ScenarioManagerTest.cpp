@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace pneumora {
@@ -144,6 +145,65 @@ TEST_F(ScenarioManagerTest, ASecondVisitFindsTheScenariosInTheLibraryAndStillLis
     EXPECT_EQ(CorvaneLibrary::getScenarioNum(), count);
     EXPECT_EQ(again->scenarioNames(), names);
     EXPECT_EQ(again->CurrentScenario, 3);
+}
+
+// The scenarios of a content folder in which one file holds garbage, loaded as the content loader would.
+QList<LoadedAsset> ScenariosWithGarbageIn(const QString& broken, QTemporaryDir& folder,
+                                          std::unique_ptr<platform::ContentLoader>& loader) {
+    const QDir packaged(QStringLiteral(PNEUMORA_SOURCE_DIR "/content"));
+    QDir(folder.path()).mkpath(QStringLiteral("assets"));
+    QDir(folder.path()).mkpath(QStringLiteral("scenarios"));
+    for (const QString& file :
+         {QStringLiteral("assets/SimulatorAddressables.json"), QStringLiteral("scenarios/1-normal.sce"),
+          QStringLiteral("scenarios/2-ards-moderate.sce"), QStringLiteral("scenarios/3-ards-severe.sce"),
+          QStringLiteral("scenarios/4-copd.sce"), QStringLiteral("scenarios/id_list_new.csv")}) {
+        QFile::copy(packaged.filePath(file), QDir(folder.path()).filePath(file));
+    }
+    QFile garbage(QDir(folder.path()).filePath(broken));
+    garbage.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    garbage.write(QByteArray(5000, '\x7f') + QByteArray("\x01\x02 = ;;; ***"));
+    garbage.close();
+    loader = std::make_unique<platform::ContentLoader>(platform::ContentFolder(folder.path()));
+    return testing::LoadListedScenarios(*loader);
+}
+
+// A refused file takes no place in the library, so the conditions after it move up: the chosen one is
+// still the one applied, and the file is named in a line that quotes little of it.
+TEST_F(ScenarioManagerTest, ARefusedScenarioIsNamedByItsFileAndTheChosenConditionStays) {
+    QTemporaryDir folder;
+    std::unique_ptr<platform::ContentLoader> content;
+    const auto assets =
+        ScenariosWithGarbageIn(QStringLiteral("scenarios/2-ards-moderate.sce"), folder, content);
+    support::LogCapture log;
+    run.runScope.get<EventManager<AddressableLoadingEventType>>().Publish(
+        AddressableLoadingEventType::SCENARIOS_LOADED, ScenariosLoadedEventMessage::GetPooled(assets));
+    ASSERT_TRUE(manager->StartPatientModel(2)); // severe ARDS
+    EXPECT_TRUE(log.contains({QStringLiteral("scenarios/2-ards-moderate.sce")}))
+        << log.warnings().join('\n').toStdString();
+    for (const QString& line : log.warnings()) {
+        EXPECT_LT(line.size(), 400) << line.left(400).toStdString();
+    }
+    ASSERT_GE(manager->CurrentScenario, 1);
+    EXPECT_TRUE(
+        manager->scenarioNames().value(manager->CurrentScenario - 1).contains(QStringLiteral("ARDS severe")))
+        << manager->scenarioNames().join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(manager->conditionNotice().isEmpty());
+}
+
+// When the chosen condition is the refused one, the first that loaded is applied and the panel is told.
+TEST_F(ScenarioManagerTest, ARefusedChosenConditionFallsBackToTheFirstWithANotice) {
+    QTemporaryDir folder;
+    std::unique_ptr<platform::ContentLoader> content;
+    const auto assets = ScenariosWithGarbageIn(QStringLiteral("scenarios/1-normal.sce"), folder, content);
+    support::LogCapture log;
+    run.runScope.get<EventManager<AddressableLoadingEventType>>().Publish(
+        AddressableLoadingEventType::SCENARIOS_LOADED, ScenariosLoadedEventMessage::GetPooled(assets));
+    ASSERT_TRUE(manager->StartPatientModel(0));
+    EXPECT_EQ(manager->CurrentScenario, 1);
+    EXPECT_EQ(manager->conditionNotice(), mdlScenarioManager::kConditionRefusedNotice);
+    EXPECT_TRUE(log.contains({QStringLiteral("scenarios/1-normal.sce"), QStringLiteral("chosen condition")}))
+        << log.warnings().join('\n').toStdString();
 }
 
 TEST_F(ScenarioManagerTest, ACustomScenarioBringsItsOwnPatient) {

@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick3D
+import Pneumora.Room
+import "../../models/parts"
+
+// The showroom's hall: a pale floor with a low white plinth under the line-up, a calm back wall with a
+// band of the accent colour and light coves, and soft side walls. Metres, y up; the line-up stands on
+// the plinth along x, facing +z.
+Node {
+    id: hall
+    objectName: "Enviroment"
+
+    // The floor, and the plinth the devices stand on.
+    Model {
+        source: "#Rectangle"
+        eulerRotation.x: -90
+        scale: Qt.vector3d(0.2, 0.14, 1)
+        materials: [PrincipledMaterial { baseColor: "#D8DCDF"; roughness: 0.35; specularAmount: 0.5 }]
+    }
+    RoundedBlock {
+        y: 0.03
+        z: 0
+        size: Qt.vector3d(9.8, 0.06, 1.6)
+        radius: 0.02
+        segments: 2
+        material: SoftPlastic { tint: "#F5F6F7"; roughness: 0.5 }
+    }
+    ContactShadow {
+        y: 0.001
+        width: 10.4
+        depth: 2.2
+        strength: 0.25
+    }
+    // The back wall with its accent band and the two light coves.
+    Model {
+        source: "#Rectangle"
+        y: 2.5
+        z: -2.4
+        scale: Qt.vector3d(0.2, 0.05, 1)
+        materials: [PrincipledMaterial { baseColor: "#EEF1F4"; roughness: 0.9 }]
+    }
+    RoundedBlock {
+        y: 1.05
+        z: -2.39
+        size: Qt.vector3d(20, 0.12, 0.01)
+        radius: 0.004
+        segments: 1
+        material: SoftPlastic { tint: "#8FC9D1" }
+    }
+    RoundedBlock {
+        y: 2.6
+        z: -2.38
+        size: Qt.vector3d(20, 0.05, 0.02)
+        radius: 0.004
+        segments: 1
+        material: PrincipledMaterial { baseColor: "#FFFFFF"; emissiveFactor: Qt.vector3d(0.95, 0.95, 0.92) }
+    }
+    RoundedBlock {
+        y: 0.06
+        z: -2.37
+        size: Qt.vector3d(20, 0.12, 0.03)
+        radius: 0.004
+        segments: 1
+        material: SoftPlastic { tint: "#B8C2CB" }
+    }
+    // The side walls, turned a little in.
+    Model {
+        source: "#Rectangle"
+        x: -7.5
+        y: 2.5
+        z: 1.5
+        eulerRotation.y: 70
+        scale: Qt.vector3d(0.1, 0.05, 1)
+        materials: [PrincipledMaterial { baseColor: "#E3E8EC"; roughness: 0.9 }]
+    }
+    Model {
+        source: "#Rectangle"
+        x: 7.5
+        y: 2.5
+        z: 1.5
+        eulerRotation.y: -70
+        scale: Qt.vector3d(0.1, 0.05, 1)
+        materials: [PrincipledMaterial { baseColor: "#E3E8EC"; roughness: 0.9 }]
+    }
+}

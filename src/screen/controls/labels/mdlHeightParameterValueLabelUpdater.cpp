@@ -1,0 +1,31 @@
+#include "mdlHeightParameterValueLabelUpdater.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace pneumora {
+
+namespace {
+
+void setText(QQuickItem* item, const QString& text) {
+    if (item != nullptr) {
+        item->setProperty("text", text);
+    }
+}
+
+} // namespace
+
+void mdlHeightParameterValueLabelUpdater::Refresh() {
+    if (Connector() == nullptr) {
+        return;
+    }
+    const mdlVentilatorParameterType type =
+        LengthInInch() ? mdlVentilatorParameterType::Height_inch : mdlVentilatorParameterType::Height_cm;
+    const auto decimals =
+        static_cast<int>(std::nearbyint(Connector()->GetVentilatorParameterDecimalValue(type)));
+    const QString text = QLocale().toString(
+        static_cast<double>(Connector()->GetVentilatorParameterValue(type)), 'f', decimals);
+    setText(TargetText != nullptr ? TargetText : TargetRichText, text);
+}
+
+} // namespace pneumora

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "MainStore.h"
+#include "VentilatorParameterType.h"
+
+#include <vector>
+
+namespace pneumora {
+
+class CircleButtonAdapterPresenter;
+class CircleButtonAutoPresenter;
+class CircleButtonManualPresenter;
+
+// Shows the automatic or the manual view of a setting by the store's switch parameter: 0 is manual.
+class SwitchableCircleButtonPresenter {
+public:
+    SwitchableCircleButtonPresenter(CircleButtonAutoPresenter& automatic, CircleButtonManualPresenter& manual,
+                                    std::vector<CircleButtonAdapterPresenter*> adapters,
+                                    mdlVentilatorParameterType switchParameter, MainStore& store);
+    ~SwitchableCircleButtonPresenter();
+    void OnEnable();
+    void OnDisable();
+
+private:
+    CircleButtonAutoPresenter& _automatic;
+    CircleButtonManualPresenter& _manual;
+    std::vector<CircleButtonAdapterPresenter*>
+        _adapters; // held, not used: the adapters work through their views
+    mdlVentilatorParameterType _switchParameter;
+    MainStore& _store;
+    MainStore::Unsubscribe _unsubscribe;
+};
+
+} // namespace pneumora

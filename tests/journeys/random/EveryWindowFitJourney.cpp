@@ -1,0 +1,158 @@
+#include "AppDriver.h"
+#include "Injector.h"
+#include "ScreenWindows.h"
+#include "SettingsStore.h"
+#include "SimulatorSteps.h"
+#include "TextOverflow.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Every window of the application, in English and German, at the smallest window it supports and at the
+// usual full-HD one: each is photographed, and no text on it may overflow its box (cut short, drawn wider
+// than its own item, or sticking out of the item it sits in).
+
+namespace {
+
+using support::overflowingTexts;
+using support::stepUntil;
+
+// Overflows that are known and being mended elsewhere: "<window>: <nearest named item>: <text>". Remove
+// an entry once its fault is mended; the journey names any overflow that is not listed.
+const QSet<QString> knownOverflows = {};
+
+struct Look {
+    const char* language;
+    QSize size;
+};
+
+std::string lookName(const ::testing::TestParamInfo<Look>& info) {
+    return std::string(info.param.language) + "_" + std::to_string(info.param.size.width());
+}
+
+class EveryWindowFitJourney : public ::testing::TestWithParam<Look> {
+protected:
+    void SetUp() override {
+        for (const char* warning : {"apneaFlag", "Apnea time reached", "controlBeginOfInspiration missing"}) {
+            driver.warnings().tolerate(QString::fromLatin1(warning));
+        }
+        // Both domains in the language of the look, as a trainee who chose it would find them at the start.
+        ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        auto& settings = driver.application().runScope().get<platform::SettingsStore>();
+        settings.setString(QStringLiteral("LanguageCode"), QString::fromLatin1(GetParam().language));
+        settings.setString(QStringLiteral("VentilatorLanguageCode"),
+                           QString::fromLatin1(GetParam().language));
+        driver.stop();
+        ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        resize(GetParam().size);
+    }
+
+    void resize(QSize size) {
+        driver.window().resize(size);
+        // The display server answers a resize in its own time: wait, in real time, for the new size.
+        QQuickItem* content = driver.window().contentItem();
+        for (int wait = 0; wait < 150 && content->size() != QSizeF(size); ++wait) {
+            QTest::qWait(20);
+            driver.stepFrames(1);
+        }
+        driver.stepFrames(2);
+        ASSERT_EQ(content->size(), QSizeF(size)) << "the display did not grant the window size";
+    }
+
+    bool shown(const QString& name) const {
+        QQuickItem* item = support::findItem(driver.window().contentItem(), name);
+        return item != nullptr && support::shownItem(driver.window().contentItem(), name) != nullptr;
+    }
+    bool tap(const QString& name) {
+        const bool tapped = driver.tap(name);
+        driver.stepFrames(10);
+        return tapped;
+    }
+
+    // Photographs what shows now and notes every overflowing text that is not known.
+    void look(const QString& what) {
+        driver.stepSeconds(0.6); // fades have ended
+        driver.saveScreenshot(QStringLiteral("fit-%1-%2-%3")
+                                  .arg(QString::fromLatin1(GetParam().language))
+                                  .arg(GetParam().size.width())
+                                  .arg(what));
+        for (const QString& text : overflowingTexts(driver.window().contentItem())) {
+            const QString entry = what + QStringLiteral(": ") + text;
+            if (!knownOverflows.contains(entry) && !reported.contains(entry)) {
+                reported.insert(entry);
+                ADD_FAILURE() << "Overflowing text at " << GetParam().size.width() << " in "
+                              << GetParam().language << ": \"" << entry.toStdString() << "\"";
+            }
+        }
+    }
+
+    support::AppDriver driver;
+    QSet<QString> reported;
+};
+
+TEST_P(EveryWindowFitJourney, EveryWindowKeepsItsTextsInsideTheirBoxes) {
+    // The room with the patient panel and an info bubble.
+    ASSERT_TRUE(stepUntil(
+        driver,
+        [&] { return shown(QStringLiteral("ButtonStart")) && !shown(QStringLiteral("LoadingPanel")); },
+        30.0));
+    look(QStringLiteral("PatientPanel"));
+    ASSERT_TRUE(tap(QStringLiteral("DropdownCondition")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shown(QStringLiteral("pneumora-dropdown-choice-0")); }, 5.0));
+    look(QStringLiteral("ConditionList"));
+    ASSERT_TRUE(tap(QStringLiteral("pneumora-dropdown-choice-0")));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonTooltipCondition")));
+    look(QStringLiteral("PatientTooltip"));
+    // A tap on the room beside the panel closes it.
+    ASSERT_TRUE(driver.tapAt(QStringLiteral("PatientTooltipDismissArea"),
+                             QPointF(GetParam().size.width() - 60.0, 60.0)));
+    driver.stepSeconds(0.5);
+    ASSERT_FALSE(shown(QStringLiteral("PatientTooltip")));
+
+    // The device's screen in standby, with the side menu open, and the panels and popup of the menu.
+    ASSERT_TRUE(support::enterVentilatorScreen(driver));
+    look(QStringLiteral("Standby"));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonBloodGas")));
+    look(QStringLiteral("BloodGasPanel"));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonPatient")));
+    look(QStringLiteral("PatientPanelAgain"));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonCancel")));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonHome")));
+    look(QStringLiteral("QuitPopup"));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonCancel")));
+    driver.stepSeconds(0.5);
+
+    // Ventilating, every window of the screen with each of its tabs.
+    ASSERT_TRUE(support::startVentilation(driver));
+    look(QStringLiteral("Ventilating"));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonPatient")));
+    look(QStringLiteral("PatientPanelVentilating"));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonCancel")));
+    ASSERT_TRUE(tap(QStringLiteral("ButtonToggleMenu")));
+    for (const support::ScreenWindow& window : support::screenWindows()) {
+        SCOPED_TRACE(window.name.toStdString());
+        for (const QString& opener : window.opening) {
+            ASSERT_TRUE(tap(opener)) << opener.toStdString();
+        }
+        ASSERT_TRUE(shown(window.name));
+        look(window.name);
+        for (const QString& tab : window.tabs) {
+            if (shown(tab) && tap(tab)) {
+                look(window.name + QLatin1Char('-') + tab);
+            }
+        }
+        ASSERT_TRUE(tap(window.close));
+        driver.stepSeconds(0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, EveryWindowFitJourney,
+                         ::testing::Values(Look{"en", QSize(1280, 720)}, Look{"en", QSize(1920, 1080)},
+                                           Look{"de", QSize(1280, 720)}, Look{"de", QSize(1920, 1080)}),
+                         lookName);
+
+} // namespace
