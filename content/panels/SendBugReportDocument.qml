@@ -2,9 +2,9 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Platform.Ui
 import Pneumora.Framework.Panels
-import Pneumora.Users.Panels
+import Pneumora.Shell
 
-// The busy panel while a bug report is sent: a turning ring of three pictures and its line.
+// The busy panel while a bug report is sent: a ring that turns through three pictures, and its line.
 UIElement {
     id: document
     objectName: "SendBugReportDocument"
@@ -35,19 +35,13 @@ UIElement {
 
             Image {
                 id: ring
-                property int frame: 0
+                objectName: "SpriteLoading"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: Style.px(70)
                 width: Style.px(160)
                 height: width
                 sourceSize: Qt.size(width, height)
-                source: Qt.resolvedUrl("../pictures/sending-" + (frame + 1) + ".svg")
-                Timer {
-                    interval: 200
-                    repeat: true
-                    running: panel.visible
-                    onTriggered: ring.frame = (ring.frame + 1) % 3
-                }
+                source: Qt.resolvedUrl("../pictures/sending-1.svg")
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -57,6 +57,8 @@ void PreferencesPanelManager::onStarted() {
 void PreferencesPanelManager::onDestroyed() {
     if (_presenter) {
         _presenter->OnDestroy();
+        // Its views hold the panel's controls: they go while the controls still exist.
+        _presenter.reset();
     }
     SafeAreaPanelManager<PreferencesPanel>::onDestroyed();
 }
