@@ -72,6 +72,16 @@ Item {
             bugReportFrameDelay: 2
         }
         // Ranges hold the defaults; steps as the values are set on the device.
+        UISbtSettingManager { updateSetting: 0; minMaxValue: Qt.point(0, 10); resolution: 1; preferencesPanelManager: panelManager }
+        UISbtSettingManager { updateSetting: 1; minMaxValue: Qt.point(25, 100); resolution: 5; preferencesPanelManager: panelManager }
+        UISbtSettingManager { updateSetting: 2; minMaxValue: Qt.point(5, 15); resolution: 1; preferencesPanelManager: panelManager }
+        UISbtSettingManager { updateSetting: 3; minMaxValue: Qt.point(21, 60); resolution: 1; preferencesPanelManager: panelManager }
+        UISbtSettingManager { updateSetting: 4; minMaxValue: Qt.point(3, 10); resolution: 1; preferencesPanelManager: panelManager }
+        UISbtSettingManager { updateSetting: 5; minMaxValue: Qt.point(10, 300); resolution: 10; preferencesPanelManager: panelManager }
+        UISbtSettingManager { updateSetting: 6; minMaxValue: Qt.point(20, 100); resolution: 5; preferencesPanelManager: panelManager }
+        UISbtSettingManager { updateSetting: 7; minMaxValue: Qt.point(2, 20); resolution: 1; preferencesPanelManager: panelManager }
+        UISbtSettingManager { updateSetting: 8; minMaxValue: Qt.point(10, 300); resolution: 10; preferencesPanelManager: panelManager }
+        UISbtSettingManager { updateSetting: 9; minMaxValue: Qt.point(10, 120); resolution: 5; preferencesPanelManager: panelManager }
     }
 
     // The bug report on an object of its own, with the dialog that picks a picture to attach.

@@ -256,7 +256,8 @@ TEST_F(AccountsJourney, ABugReportReachesTheTrackerOrKeepsItsText) {
     EXPECT_TRUE(issue.fields.value(QStringLiteral("description"))
                     .toString()
                     .contains(QStringLiteral("The curve froze")));
-    EXPECT_TRUE(until([this] { return server.tracker().issues().first().attachments.size() == 2; }, 3.0))
+    // The window's screenshot is large: its upload takes many turns of the event loop.
+    EXPECT_TRUE(until([this] { return server.tracker().issues().first().attachments.size() == 2; }, 20.0))
         << [this] {
                QStringList paths;
                for (const auto& request : server.requests()) {
