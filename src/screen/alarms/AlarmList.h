@@ -15,6 +15,8 @@ namespace pneumora {
 // most, and only once the ventilator's start-up silence is over.
 class AlarmList {
 public:
+    // What the list needs around it; mdlAlarmManager fills them from the connector and the loop. The
+    // tone goes connector, facade, mdlAlarmSoundManager (its header says why).
     struct Ports {
         std::function<QString(int languageId)> translate;
         std::function<void(mdlAlarmSeverity)> startTone;

@@ -1,5 +1,7 @@
 #include "AlarmTonePlayer.h"
 
+#include "AlarmSeverityIndex.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -8,15 +10,6 @@
 #include <QtEndian>
 
 namespace pneumora {
-
-namespace {
-
-std::size_t SeverityIndex(mdlAlarmSeverity severity) {
-    const auto index = static_cast<int>(severity);
-    return index >= 0 && index <= 2 ? static_cast<std::size_t>(index) : 0;
-}
-
-} // namespace
 
 // Both PulseAudio and PipeWire offer the pulse socket.
 bool SoundServerRuns() {

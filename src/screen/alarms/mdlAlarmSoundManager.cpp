@@ -1,5 +1,6 @@
 #include "mdlAlarmSoundManager.h"
 
+#include "AlarmSeverityIndex.h"
 #include "AlarmSilenceCountdownEventMessage.h"
 #include "FrameLoop.h"
 #include "Injector.h"
@@ -10,15 +11,6 @@
 #include <cmath>
 
 namespace pneumora {
-
-namespace {
-
-std::size_t SeverityIndex(mdlAlarmSeverity severity) {
-    const auto index = static_cast<int>(severity);
-    return index >= 0 && index <= 2 ? static_cast<std::size_t>(index) : 0;
-}
-
-} // namespace
 
 mdlAlarmSoundManager::mdlAlarmSoundManager(QObject* parent)
     : mdlSingleton<mdlAlarmSoundManager>(parent) {}

@@ -29,8 +29,14 @@ struct AlarmSoundTiming {
 
 // Plays the tone of one alarm priority at a time, repeated at that priority's period, and keeps the alarm
 // silence: a press of the silence key mutes the tones for 120 s of simulated time (paused, the countdown
-// stands still; at 4x it lasts 30 s) and publishes the time left as "m:ss". The alarm list decides which
-// priority sounds; the facade hands its requests here. Sits on an object that stays active.
+// stands still; at 4x it lasts 30 s) and publishes the time left as "m:ss". Sits on an object that stays
+// active.
+//
+// The path of a tone: AlarmList::UpdateAlarmSound chooses the priority (the oldest alarm of the highest
+// one), mdlAlarmManager's ports hand it to the connector, the connector to the facade and the facade to
+// this player (StartAlarmSound); the clip and period of a priority are LowSound/MediumSound/HighSound and
+// AST_ByPrio by SeverityIndex, and SignalAlarm repeats the tone. It passes through the facade because the
+// screens reach the simulation only through the connector, and the facade holds the scene's one player.
 class mdlAlarmSoundManager : public mdlSingleton<mdlAlarmSoundManager>, public IAlarmSoundPlayer {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlarmSoundManager)
