@@ -1,4 +1,7 @@
 import QtQuick
+import Pneumora.Users
+import Pneumora.Users.Panels
+import Pneumora.Bedside
 import QtQuick3D
 import Pneumora.Style
 import Pneumora.Platform
@@ -339,4 +342,39 @@ Item {
     }
     SoftwareSelectionDocument {}
     HideEnvironmentDocument {}
+
+    // Guided training: straight to the training without a portal, else after a login. A login leads on to
+    // the scene the line-up chose.
+    PneumoraButton {
+        objectName: "ButtonGuidedTraining"
+        anchors.right: parent.right
+        anchors.rightMargin: Style.px(40)
+        anchors.top: parent.top
+        anchors.topMargin: Style.px(40)
+        width: Style.px(460)
+        text: "Guided training"
+        showIcon: false
+        onClicked: ventilators.ShowLoginUITraining()
+    }
+    PneumoraButton {
+        objectName: "ButtonShowroomPreferences"
+        anchors.right: parent.right
+        anchors.rightMargin: Style.px(40) + Style.px(460) + Style.spacing
+        anchors.top: parent.top
+        anchors.topMargin: Style.px(40)
+        width: Style.px(400)
+        text: "Preferences"
+        showIcon: false
+        onClicked: openPreferences.Invoke()
+    }
+    UIEventSequence {
+        id: openPreferences
+        events: [UIEvents.OPEN_PREFERENCES_PANEL]
+    }
+    UserManager {
+        onLoadSceneRequested: ventilators.OnLoadScene()
+    }
+    SettingsManager { id: profile }
+    PreferencesLayer { settingsManager: profile }
+    LoginLayer {}
 }

@@ -9,6 +9,7 @@ import Pneumora.Simulator.Core
 import Pneumora.Simulator.Patient
 import Pneumora.Simulator.Engine
 import Pneumora.Users
+import Pneumora.Users.Panels
 import Pneumora.Bedside
 import Pneumora.Room
 import Pneumora.Screen.Panels
@@ -57,9 +58,15 @@ Item {
         automaticBackupSettings: true
         parametersRestoredAfterApneaVentilation: ["Psupport", "TI_max", "ETS"]
     }
+    // The scene's rights, and the login: a login leads back to the simulator, closing the login panel.
     UserManager {
         id: rights
         ventilatorUserRights: "users/VentilatorUserRights.json"
+        onLoadSceneRequested: closeLogin.Invoke()
+    }
+    UIEventSequence {
+        id: closeLogin
+        events: [UIEvents.CLOSE_LOGIN_PANEL]
     }
     PatientModel { id: patient; objectName: "PatientModel" }
     ScenarioManager { id: scenarios; objectName: "ScenarioManager"; patientModel: patient }
@@ -102,6 +109,15 @@ Item {
         simulatorManager: facade
         ventilatorModel: settings
         userManager: rights
+    }
+
+    // The user's ventilator profile (timing philosophy and units) under the simulation.
+    SettingsManager { id: profile }
+    VentilatorProfileLink {
+        settingsManager: profile
+        simulatorManager: facade
+        ventilatorModel: settings
+        patientModel: patient
     }
 
     // A sensor switched off on the screen stops the device's checks of its values.
@@ -157,7 +173,8 @@ Item {
                 MenuButton { name: "ButtonPatient"; text: "Patient" },
                 MenuButton { name: "ButtonBloodGas"; text: "Blood gas" },
                 MenuButton { name: "ButtonRoom"; text: "Room" },
-                MenuButton { name: "ButtonVentilator"; text: "Ventilator" }
+                MenuButton { name: "ButtonVentilator"; text: "Ventilator" },
+                MenuButton { name: "ButtonPreferences"; text: "Preferences" }
             ]
             topControlButtonNames: ["ButtonStop", "ButtonPause"]
             bottomControlButtonNames: ["ButtonTimeScale1x", "ButtonTimeScale2x", "ButtonTimeScale4x"]
@@ -170,6 +187,7 @@ Item {
                 UIButtonAction { buttonName: "ButtonRoom"; triggerEvent: NavigationTrigger { name: "AnimateToHome" } },
                 // And from the room back to the device's screen.
                 UIButtonAction { buttonName: "ButtonVentilator"; triggerEvent: NavigationTrigger { name: "AnimateToVentilator" } },
+                UIButtonAction { buttonName: "ButtonPreferences"; uiEventType: UIEvents.OPEN_PREFERENCES_PANEL },
                 UIButtonAction { buttonName: "ButtonExitApp"; uiEventType: UIEvents.CLICK_EXIT_APP_BUTTON },
                 UIButtonAction { buttonName: "ButtonStop"; uiEventType: UIEvents.CLICK_STOP_BUTTON },
                 UIButtonAction { buttonName: "ButtonPause"; uiEventType: UIEvents.CLICK_PAUSE_BUTTON },
@@ -180,6 +198,11 @@ Item {
             ]
         }
     }
+
+    // The preferences above the menu, the device and the panels.
+    PreferencesLayer { settingsManager: profile }
+    // Until the showroom offers it, the login is reached from the preferences' user profile.
+    LoginLayer {}
 
     // The notice that something asked for is not available, above the device at the bottom.
     Item {

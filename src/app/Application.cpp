@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 #include <utility>
 
 namespace pneumora {
@@ -113,6 +114,10 @@ bool Application::start() {
     run_ = std::make_unique<Run>(options_);
     connect(&run_->runtime.scenes(), &platform::SceneManager::quitRequested, this,
             &Application::quitRequested);
+    // V-sync is part of the window's surface, made once: the stored choice applies from this start on.
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setSwapInterval(run_->settings.getInt(QStringLiteral("AppSettingVSync"), 1) == 1 ? 1 : 0);
+    QSurfaceFormat::setDefaultFormat(format);
     if (!openWindow() || !loadFirstScene()) {
         run_.reset();
         return false;

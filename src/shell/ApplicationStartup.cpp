@@ -5,6 +5,7 @@
 #include "Injector.h"
 #include "PanelContextResolver.h"
 #include "RunScenes.h"
+#include "WebServices.h"
 #include "mdlBootstrapper.h"
 #include "mdlSettingsStoreManager.h"
 
@@ -18,6 +19,7 @@ ApplicationStartup::ApplicationStartup(platform::Injector& runScope, platform::S
     InstallEventBuses(runScope);
     InstallPanels(runScope);
     runScope.addInstance(std::make_shared<ApplicationArguments>(ApplicationArguments{arguments}));
+    InstallWebServices(runScope, settings, arguments);
 }
 
 ApplicationStartup::~ApplicationStartup() {

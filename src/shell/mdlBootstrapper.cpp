@@ -11,7 +11,7 @@ void mdlBootstrapper::Initiailze() {
     mdlServiceLocator::Initialize();
     mdlServiceLocator::Instance()->RegisterService<ImdlLoggerService>(std::make_shared<mdlLoggerService>());
     mdlServiceHelper::Logger::Log("Loaded Logger service");
-    // The login service joins here, registered under its class, once the web login exists.
+    // The login service joins with the web services (InstallWebServices), which need the run's settings.
 }
 
 void mdlBootstrapper::Shutdown() {

@@ -1,5 +1,6 @@
 #include "mdlSettingsManager.h"
 
+#include "ISimulator.h"
 #include "RunScenes.h"
 #include "Scene.h" // SceneManager.h needs Scene complete
 #include "SceneManager.h"
@@ -102,6 +103,20 @@ void mdlSettingsManager::UpdateSettings() {
     store(SbtStopPetCo2Inc, Setting::SbtStopPetCo2Inc);
     store(SbtStopToleranceTime, Setting::SbtStopToleranceTime);
     store(SbtStopMaxDuration, Setting::SbtStopMaxDuration);
+    auto* scenes = RunScenes::Current();
+    auto* simulator = scenes != nullptr ? scenes->find<ISimulator>() : nullptr;
+    if (simulator != nullptr && simulator->OnSettingsChangeEvent()) {
+        simulator->OnSettingsChangeEvent()->raise();
+    }
+}
+
+SimulatorPreferences mdlSettingsManager::displaySettings() const {
+    SimulatorPreferences preferences;
+    preferences.timingPhilosophy = static_cast<TimingPhilosophy>(Philosophy);
+    preferences.pressureInHectopascal = Pressure == mdlSettingPressure::hPA;
+    preferences.co2InKilopascal = CO2 == mdlSettingCO2::kPa;
+    preferences.lengthInInch = Length == mdlSettingLength::inch;
+    return preferences;
 }
 
 void mdlSettingsManager::DefaultSettings() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component.h"
+#include "SimulatorSeams.h"
 #include "mdlSettingUnits.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ namespace pneumora {
 //
 // Each group loads as a whole when its first key is stored (SettingPhilosophy for the units, SbtPeep for
 // the weaning trial): a sibling whose own key is missing then reads 0, not its default.
-class mdlSettingsManager : public platform::Component {
+class mdlSettingsManager : public platform::Component, public IVentilatorPreferences {
     Q_OBJECT
     QML_NAMED_ELEMENT(SettingsManager)
 
@@ -46,8 +47,10 @@ public:
     static mdlSettingCO2 GetCO2Unit();
     static mdlSettingLength GetLengthUnit();
 
-    // Stores the fourteen values.
+    // Stores the fourteen values and tells the loaded simulator that the settings changed.
     void UpdateSettings();
+    // The profile as the simulator reads it: pressure in hPa for hPA, CO2 in kPa, height in inch.
+    SimulatorPreferences displaySettings() const override;
     // Back to the defaults, without storing.
     Q_INVOKABLE void DefaultSettings();
     Q_INVOKABLE void DefaultSBTSettings();

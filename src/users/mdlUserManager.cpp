@@ -1,7 +1,14 @@
 #include "mdlUserManager.h"
 
 #include "ContentLoader.h"
+#include "CredentialStore.h"
 #include "Injector.h"
+#include "MainStore.h"
+#include "PopupRequest.h"
+#include "Scene.h" // SceneManager.h needs Scene complete
+#include "SceneManager.h"
+#include "WebServices.h"
+#include "WebServicesSettings.h"
 
 #include <algorithm>
 
@@ -16,6 +23,12 @@ void mdlUserManager::setVentilatorUserRightsAddress(const QString& address) {
 }
 
 void mdlUserManager::inject(platform::Injector& injector) {
+    m_UIEvents = &injector.get<EventManager<UIEventType>>();
+    m_Popup = std::make_unique<PopupRequest>(*m_UIEvents);
+    m_Store = injector.find<MainStore>();
+    m_WebSettings = tryGet<WebServicesSettings>(injector);
+    m_Password = tryGet<RememberedPassword>(injector);
+    m_Scenes = injector.find<platform::SceneManager>();
     auto* content = injector.find<platform::ContentLoader>();
     if (m_RightsAddress.isEmpty() || content == nullptr) {
         return;

@@ -2,7 +2,9 @@
 
 #include "AnalyticsInfo.h"
 #include "BehaviouralContext.h"
+#include "ConfigLoader.h"
 #include "ContentLoader.h"
+#include "GraphicsSettings.h"
 #include "Injector.h"
 #include "LocalizationHelper.h"
 #include "LocalizationModel.h"
@@ -11,14 +13,35 @@
 #include "LocalizationUIView.h"
 #include "MainStore.h"
 #include "PanelContextDiManager.h"
+#include "PreferencesPanelManagerPresenter.h"
 #include "SessionInfo.h"
+#include "SettingsStore.h"
+#include "TipsSettings.h"
 #include "UserSettingsWrapper.h"
+#include "WebLog.h"
+#include "WebServices.h"
+#include "WebServicesSettings.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQuickWindow>
 
 namespace pneumora {
 
 namespace {
 
 const QString kFallbackLocaleCode = QStringLiteral("en");
+
+// The application's window, made before the first scene (and so before the root).
+QWindow* applicationWindow() {
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow* window : windows) {
+        if (qobject_cast<QQuickWindow*>(window) != nullptr) {
+            return window;
+        }
+    }
+    return nullptr;
+}
 
 bool isMobilePlatform() {
 #if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
@@ -46,8 +69,82 @@ DIManager::DIManager(platform::Injector& container)
                                                                 mdlUserSettingType::LanguageCode);
     _localizationVentilatorModel = std::make_unique<LocalizationModel>(
         _userSettings, kFallbackLocaleCode, mdlUserSettingType::VentilatorLanguageCode);
-    _showShowroomTips =
-        _userSettings->GetUserSettingInt(mdlUserSettingType::AppSettingsShowShowroomTips, 1) != 0;
+    _graphicsSettingsModel = std::make_unique<GraphicsSettingsModel>(
+        _userSettings, std::make_shared<PlatformGraphicsService>(applicationWindow()), _isMobilePlatform);
+    _tipsSettingsModel = std::make_unique<TipsSettingsModel>(_userSettings);
+    _graphicsSettingsPresenter = std::make_unique<GraphicsSettingsPresenter>(*_graphicsSettingsModel);
+    _graphicsSettingsPresenter->OnEnable();
+    _graphicsSettingsPresenter->OnPreferencesOpened();
+    StartRuntimeConfiguration(container, content);
+}
+
+bool DIManager::ShowShowroomTips() const {
+    return _tipsSettingsModel->ShowShowroomSessionOverride();
+}
+
+void DIManager::SetShowShowroomTips(bool show) {
+    _tipsSettingsModel->SetShowShowroomSessionOverride(show);
+}
+
+std::unique_ptr<PreferencesPanelManagerPresenter> DIManager::ResolvePreferencesPanelManagerPresenter(
+    PneumoraDropdownField* appLanguageDropdown, PneumoraDropdownField* ventilatorLanguageDropdown,
+    platform::ToggleWidget* onboardingTipsToggle, platform::ToggleWidget* showroomTipsToggle,
+    PneumoraButtonGroup* graphicsQualityButtonGroup, platform::ToggleWidget* fullScreenToggle,
+    platform::ToggleWidget* vSyncToggle, PneumoraDropdownField* resolutionDropdown,
+    QQuickItem* displayLabel) {
+    auto preferences = std::make_shared<PreferencesContext>();
+    auto behaviour = std::make_shared<BehaviouralContext>();
+    auto presenter = std::make_unique<PreferencesPanelManagerPresenter>(preferences, behaviour);
+    for (auto [dropdown, model] :
+         {std::pair{appLanguageDropdown, _localizationAppModel.get()},
+          std::pair{ventilatorLanguageDropdown, _localizationVentilatorModel.get()}}) {
+        auto language = ResolveLocalizationUIPresenter(dropdown, *model);
+        LocalizationUIPresenter* raw = language.get();
+        behaviour->ContextOnEnable.subscribe([raw] { raw->OnEnable(); });
+        behaviour->ContextOnDisable.subscribe([raw] { raw->OnDisable(); });
+        preferences->ContextOnPreferencesOpened.subscribe([raw] { raw->UpdateOriginalLocaleIndex(); });
+        preferences->ContextOnPreferencesCanceled.subscribe([raw] { raw->RevertToOriginalLocaleIndex(); });
+        presenter->LanguagePresenters.push_back(std::move(language));
+    }
+    auto graphics = std::make_unique<GraphicsSettingsPresenter>(*_graphicsSettingsModel);
+    graphics->View =
+        std::make_unique<GraphicsSettingsView>(*graphics, graphicsQualityButtonGroup, fullScreenToggle,
+                                               vSyncToggle, resolutionDropdown, displayLabel);
+    GraphicsSettingsPresenter* graphicsRaw = graphics.get();
+    behaviour->ContextOnEnable.subscribe([graphicsRaw] { graphicsRaw->OnEnable(); });
+    behaviour->ContextOnDisable.subscribe([graphicsRaw] { graphicsRaw->OnDisable(); });
+    preferences->ContextOnPreferencesOpened.subscribe([graphicsRaw] { graphicsRaw->OnPreferencesOpened(); });
+    preferences->ContextOnPreferencesCanceled.subscribe(
+        [graphicsRaw] { graphicsRaw->OnPreferencesCanceled(); });
+    presenter->GraphicsPresenter = std::move(graphics);
+    auto tips = std::make_unique<TipsSettingsPresenter>(*_tipsSettingsModel);
+    tips->View = std::make_unique<TipsSettingsView>(*tips, onboardingTipsToggle, showroomTipsToggle);
+    TipsSettingsPresenter* tipsRaw = tips.get();
+    behaviour->ContextOnEnable.subscribe([tipsRaw] { tipsRaw->OnEnable(); });
+    behaviour->ContextOnDisable.subscribe([tipsRaw] { tipsRaw->OnDisable(); });
+    preferences->ContextOnPreferencesOpened.subscribe([tipsRaw] { tipsRaw->OnPreferencesOpened(); });
+    preferences->ContextOnPreferencesCanceled.subscribe([tipsRaw] { tipsRaw->OnPreferencesCanceled(); });
+    presenter->TipsPresenter = std::move(tips);
+    return presenter;
+}
+
+void DIManager::StartRuntimeConfiguration(platform::Injector& container,
+                                          const platform::ContentLoader& content) {
+    auto* webSettings = tryGet<WebServicesSettings>(container);
+    auto* store = container.find<platform::SettingsStore>();
+    if (webSettings == nullptr || store == nullptr) {
+        return;
+    }
+    const QString packaged = content.folder().root() + QStringLiteral("/configs/runtime-config.prod.json");
+    // Content without a packaged configuration and no remote one: this run has no configuration at all.
+    if (webSettings->RemoteRuntimeConfigUrl.isEmpty() && !QFileInfo::exists(packaged)) {
+        return;
+    }
+    _configLoader = std::make_unique<ConfigLoader>(webSettings->RemoteRuntimeConfigUrl, packaged, *store);
+    _configLoader->GetApiUrlAsync([](const QString& endpoint) {
+        qCInfo(webLog).noquote() << "Analytics endpoint:"
+                                 << (endpoint.isEmpty() ? QStringLiteral("none") : endpoint);
+    });
 }
 
 DIManager::~DIManager() = default;

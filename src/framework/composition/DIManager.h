@@ -10,19 +10,29 @@
 #include <memory>
 #include <optional>
 
+class QQuickItem;
+
 namespace platform {
+class ContentLoader;
 class Injector;
-}
+class ToggleWidget;
+} // namespace platform
 
 namespace pneumora {
 
 class AnalyticsInfo;
 class ApplicationContext;
+class ConfigLoader;
+class GraphicsSettingsModel;
+class GraphicsSettingsPresenter;
+class PreferencesPanelManagerPresenter;
+class TipsSettingsModel;
 class IUserSettings;
 class LocalizationModel;
 class LocalizationPresenter;
 class LocalizationUIPresenter;
 class MainStore;
+class PneumoraButtonGroup;
 class PneumoraDropdownField;
 class SessionInfo;
 
@@ -44,6 +54,14 @@ public:
     std::unique_ptr<LocalizationUIPresenter>
     ResolveLocalizationUIPresenter(PneumoraDropdownField* languageDropdown,
                                    LocalizationModel& localizationModel);
+    // For a preferences panel: its presenter, with the language, graphics and tips presenters over the
+    // location tab's nine controls tied to its lifecycle and its opened and cancelled notifications.
+    std::unique_ptr<PreferencesPanelManagerPresenter> ResolvePreferencesPanelManagerPresenter(
+        PneumoraDropdownField* appLanguageDropdown, PneumoraDropdownField* ventilatorLanguageDropdown,
+        platform::ToggleWidget* onboardingTipsToggle, platform::ToggleWidget* showroomTipsToggle,
+        PneumoraButtonGroup* graphicsQualityButtonGroup, platform::ToggleWidget* fullScreenToggle,
+        platform::ToggleWidget* vSyncToggle, PneumoraDropdownField* resolutionDropdown,
+        QQuickItem* displayLabel);
     // For every panel manager: its panel's context, localized as the panel's type says.
     std::shared_ptr<PanelContext> ResolvePanelContext(QQuickItem* uiDocument,
                                                       LocalizationType localizationType) override;
@@ -56,13 +74,16 @@ public:
     const RenderingSettingsAsset& RenderingSettings() const { return _renderingSettings; }
     const SessionInfo& Session() const { return _sessionInfo; }
     bool IsMobilePlatform() const { return _isMobilePlatform; }
-    AnalyticsInfo& Analytics() { return _analyticsInfo; }
-    IUserSettings& UserSettings() { return *_userSettings; }
-
+    GraphicsSettingsModel& GraphicsSettings() { return *_graphicsSettingsModel; }
+    TipsSettingsModel& TipsSettings() { return *_tipsSettingsModel; }
     // The showroom tips of this run: the stored setting when the root is built; the first showroom visit
     // that finds them on clears them, so a later visit in the same run shows no help.
-    bool ShowShowroomTips() const { return _showShowroomTips; }
-    void SetShowShowroomTips(bool show) { _showShowroomTips = show; }
+    bool ShowShowroomTips() const;
+    void SetShowShowroomTips(bool show);
+    // The runtime configuration, asked for when the root is built; null in a run without web services.
+    ConfigLoader* RuntimeConfig() const { return _configLoader.get(); }
+    AnalyticsInfo& Analytics() { return _analyticsInfo; }
+    IUserSettings& UserSettings() { return *_userSettings; }
 
     // The short version text of the registry's build record; empty when the registry is missing or its
     // record holds no version.
@@ -72,6 +93,8 @@ public:
     void Dispose();
 
 private:
+    void StartRuntimeConfiguration(platform::Injector& container, const platform::ContentLoader& content);
+
     EventManager<LocalizeEventType>& _localizeEventManager;
     EventManager<AddressableLoadingEventType>& _addressableLoadingEventManager;
     MainStore& _store;
@@ -84,7 +107,11 @@ private:
     std::shared_ptr<IUserSettings> _userSettings;
     std::unique_ptr<LocalizationModel> _localizationAppModel;
     std::unique_ptr<LocalizationModel> _localizationVentilatorModel;
-    bool _showShowroomTips = true;
+    std::unique_ptr<ConfigLoader> _configLoader;
+    std::unique_ptr<GraphicsSettingsModel> _graphicsSettingsModel;
+    std::unique_ptr<TipsSettingsModel> _tipsSettingsModel;
+    // Applies the stored graphics settings when the root is built and keeps applying later changes.
+    std::unique_ptr<GraphicsSettingsPresenter> _graphicsSettingsPresenter;
 };
 
 } // namespace pneumora

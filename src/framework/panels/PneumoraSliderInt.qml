@@ -9,6 +9,8 @@ PneumoraSliderIntElement {
     id: root
 
     property int decimals: wholeNumbers ? 0 : 1
+    // Whether the hollow reference dragger is drawn.
+    property bool showReference: true
 
     implicitWidth: orientation === Qt.Horizontal ? Style.px(720) : Style.touchTarget
     implicitHeight: orientation === Qt.Horizontal ? Style.touchTarget + valueLabel.height : Style.px(720)
@@ -69,6 +71,7 @@ PneumoraSliderIntElement {
             Rectangle {
                 id: reference
                 objectName: "pneumora-virtual-dragger"
+                visible: root.showReference
                 // The slider moves it along the track.
                 y: control.horizontal ? (parent.height - height) / 2 : 0
                 x: control.horizontal ? 0 : (parent.width - width) / 2

@@ -10,6 +10,8 @@
 #include "ShowroomSpace.h"
 #include "ShowroomTooltipMessages.h"
 #include "ShowroomViewPanelManagers.h"
+#include "WebServices.h"
+#include "WebServicesSettings.h"
 #include "mdlExploreCameraController.h"
 #include "mdlExplorePivot.h"
 #include "mdlExploreRaycast.h"
@@ -73,6 +75,7 @@ void mdlVentilatorsManager::inject(platform::Injector& injector) {
     _navigationEventManager = &injector.get<EventManager<ShowroomNavigationEventType>>();
     _diManager = &injector.get<DIManager>();
     m_Scenes = &injector.get<platform::SceneManager>();
+    _webServices = tryGet<WebServicesSettings>(injector);
 }
 
 void mdlVentilatorsManager::onCreated() {
@@ -471,7 +474,11 @@ void mdlVentilatorsManager::ShowLoginUISimulator() {
 
 void mdlVentilatorsManager::ShowLoginUITraining() {
     LoginTarget = LoginTargetKind::Training;
-    // Nobody logs in yet: the login panel asks.
+    // Without a portal nobody can log in: the training opens at once. With one, the login panel asks first.
+    if (_webServices == nullptr || _webServices->PortalBaseUrl.isEmpty()) {
+        LoadTrainingScene();
+        return;
+    }
     _UIEventManager->Publish(UIEventType::OPEN_LOGIN_PANEL);
 }
 

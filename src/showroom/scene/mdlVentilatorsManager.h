@@ -21,6 +21,8 @@ class SceneManager;
 
 namespace pneumora {
 
+struct WebServicesSettings;
+
 Q_MOC_INCLUDE("LineupData.h")
 Q_MOC_INCLUDE("mdlExploreCameraController.h")
 Q_MOC_INCLUDE("mdlExploreRaycast.h")
@@ -144,6 +146,7 @@ private:
     EventManager<AddressableLoadingEventType>* _addressableLoadingEventManager = nullptr;
     EventManager<UIEventType>* _UIEventManager = nullptr;
     EventManager<ShowroomNavigationEventType>* _navigationEventManager = nullptr;
+    const WebServicesSettings* _webServices = nullptr;
     DIManager* _diManager = nullptr;
     platform::SceneManager* m_Scenes = nullptr;
     std::unique_ptr<VentilatorsManagerPresenter> _presenter;

@@ -1,0 +1,7 @@
+#include "WebLog.h"
+
+namespace pneumora {
+
+Q_LOGGING_CATEGORY(webLog, "pneumora.web", QtInfoMsg)
+
+} // namespace pneumora
