@@ -8,7 +8,10 @@
 #include "ProcessStatus.h"
 #include "SceneManager.h"
 #include "SimulatorManager.h"
+#include "UIEventType.h"
+#include "mdlCameraController.h"
 #include "mdlCameraManager.h"
+#include "mdlVentilatorsManager.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -141,6 +145,104 @@ void addSweep(QQmlEngine& engine, QQuickItem* canvas) {
     }
 }
 
+// A first run's options: its own settings and data in `folder`.
+ApplicationOptions freshRun(const QTemporaryDir& folder, const QStringList& arguments) {
+    ApplicationOptions options;
+    options.settingsFile = folder.filePath(QStringLiteral("settings.json"));
+    options.dataFolder = folder.filePath(QStringLiteral("data"));
+    options.arguments = arguments;
+    return options;
+}
+
+bool usableOnboarding(QQuickWindow& window) {
+    QQuickItem* skip = findItem(window.contentItem(), QStringLiteral("ButtonSkip"));
+    QQuickItem* splash = findItem(window.contentItem(), QStringLiteral("Splash"));
+    QQuickItem* loading = findItem(window.contentItem(), QStringLiteral("LoadingPanel"));
+    return skip != nullptr && skip->isVisible() && splash != nullptr && !splash->isVisible() &&
+           loading != nullptr && !loading->isVisible();
+}
+
+// The time from `sinceLaunch`'s start until a frame has been drawn with the first onboarding slide
+// usable (skip shown, splash and loading screen gone); -1 if that did not happen within 30 s.
+qint64 untilOnboardingDrawn(QQuickWindow& window, const QElapsedTimer& sinceLaunch) {
+    qint64 drawn = -1;
+    const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        if (drawn < 0 && usableOnboarding(window)) {
+            drawn = sinceLaunch.elapsed();
+        }
+    });
+    window.update();
+    runUntil([&] { return drawn >= 0; }, 30000);
+    QObject::disconnect(swapped);
+    return drawn;
+}
+
+// A second run without a device option: the launch to the onboarding, then the showroom's main view
+// with all seven devices and the explore view of one.
+int measureShowroom(QTextStream& out, const QStringList& arguments) {
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    QTemporaryDir folder;
+    Application application(freshRun(folder, QStringList{QStringLiteral("pneumora")} + arguments));
+    if (!application.start()) {
+        out << "The application did not start\n";
+        return 1;
+    }
+    QQuickWindow& window = application.window();
+    const qint64 launchMilliseconds = untilOnboardingDrawn(window, sinceLaunch);
+    auto& ui = application.runScope().get<EventManager<UIEventType>>();
+    ui.Publish(UIEventType::SKIP_ONBOARDING);
+    mdlCameraController* camera = nullptr;
+    const bool loaded = runUntil(
+        [&] {
+            QQuickItem* loading = findItem(window.contentItem(), QStringLiteral("LoadingPanel"));
+            camera = application.scenes().find<mdlCameraController>();
+            return loading != nullptr && !loading->isVisible() && camera != nullptr && !camera->changing();
+        },
+        30000);
+    if (!loaded) {
+        out << "The showroom did not load\n";
+        return 1;
+    }
+    // The first-run consent comes after 3 s; answered, the main view is free.
+    runUntil([] { return false; }, 3500);
+    ui.Publish(UIEventType::CLICK_POPUP_OK_BUTTON);
+    runUntil([] { return false; }, 800);
+    // The camera looks along the line, point by point, so that every frame draws anew.
+    QTimer pan;
+    bool forward = true;
+    QObject::connect(&pan, &QTimer::timeout, [&] {
+        forward ? camera->MoveNextFromMainView() : camera->MovePrevFromMainView();
+        forward = !forward;
+    });
+    pan.start(600);
+    const FrameFigures mainPaced = measure(window, 4000, Pacing::FrameLoop);
+    const FrameFigures mainUnpaced = measure(window, 4000, Pacing::AsFastAsItDraws);
+    pan.stop();
+    camera->ShowCloseViewFromMainView();
+    runUntil([&] { return !camera->changing(); }, 5000);
+    camera->ShowExploreView();
+    runUntil([&] { return !camera->changing(); }, 5000);
+    runUntil([] { return false; }, 500);
+    const FrameFigures explorePaced = measure(window, 4000, Pacing::FrameLoop);
+    const FrameFigures exploreUnpaced = measure(window, 4000, Pacing::AsFastAsItDraws);
+
+    out << QStringLiteral("Frames a second in the showroom, %1 devices:\n")
+               .arg(application.scenes().find<mdlVentilatorsManager>()->ventilatorCount());
+    printFigures(
+        out,
+        QStringLiteral("main view looking along the line, as the application draws it (at least 60 asked)"),
+        mainPaced);
+    printFigures(out, QStringLiteral("main view, as fast as it can draw"), mainUnpaced);
+    printFigures(out, QStringLiteral("explore view, as the application draws it"), explorePaced);
+    printFigures(out, QStringLiteral("explore view, as fast as it can draw"), exploreUnpaced);
+    out << QStringLiteral("  launch to a usable onboarding slide, drawn: %1 ms (at most 1500 asked, warm)\n")
+               .arg(launchMilliseconds);
+    out.flush();
+    application.stop();
+    return 0;
+}
+
 } // namespace
 
 int measureFrameRate(const QStringList& arguments) {
@@ -148,11 +250,8 @@ int measureFrameRate(const QStringList& arguments) {
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
     QTemporaryDir folder;
-    ApplicationOptions options;
-    options.settingsFile = folder.filePath(QStringLiteral("settings.json"));
-    options.dataFolder = folder.filePath(QStringLiteral("data"));
-    options.arguments = QStringList{QStringLiteral("pneumora"), QStringLiteral("--z9-simulator")} + arguments;
-    Application application(options);
+    Application application(freshRun(
+        folder, QStringList{QStringLiteral("pneumora"), QStringLiteral("--z9-simulator")} + arguments));
     if (!application.start()) {
         out << "The application did not start\n";
         return 1;
@@ -208,7 +307,7 @@ int measureFrameRate(const QStringList& arguments) {
     }
     out.flush();
     application.stop();
-    return 0;
+    return measureShowroom(out, arguments);
 }
 
 } // namespace pneumora::bench

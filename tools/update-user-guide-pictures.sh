@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates the pictures of docs/user-guide.md: runs the lesson journey, which saves a screenshot at
-# each step, and copies them to docs/pictures/ scaled to 1280 pixels wide.
+# Regenerates the pictures of docs/user-guide.md: runs the lesson and showroom journeys, which save a
+# screenshot at each step, and copies them to docs/pictures/ scaled to 1280 pixels wide.
 # Usage: tools/update-user-guide-pictures.sh [build folder]   (default: build; DISPLAY defaults to :99)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,4 +20,13 @@ rm -f "$root"/docs/pictures/lesson-*.png
 for picture in "$shots"/lesson-*.png; do
   convert "$picture" -resize 1280x "$root/docs/pictures/$(basename "$picture")"
 done
-echo "Pictures: $(ls "$root"/docs/pictures/lesson-*.png | wc -l) written to docs/pictures/"
+# The showroom journey takes the pictures of "Choosing a device".
+showroom="$build/bin/showroom_journeys"
+showroomShots="$build/tests/journeys/showroom/screenshots"
+rm -f "$showroomShots"/*.png
+(cd "$build/tests/journeys/showroom" && DISPLAY="${DISPLAY:-:99}" "$showroom")
+rm -f "$root"/docs/pictures/showroom-*.png "$root"/docs/pictures/onboarding.png
+for picture in "$showroomShots"/onboarding.png "$showroomShots"/showroom-*.png; do
+  convert "$picture" -resize 1280x "$root/docs/pictures/$(basename "$picture")"
+done
+echo "Pictures: $(ls "$root"/docs/pictures/*.png | wc -l) written to docs/pictures/"

@@ -208,7 +208,7 @@ PopupSettings {
         popupType: Popups.MAIN_VIEW_HELP
         width: 1100
         title: "Showroom"
-        contentTemplate: Component { PopupMessage { text: "Swipe to turn the devices. Tap a device to look at it closely." } }
+        contentTemplate: Component { PopupMessage { text: "Point at a device to see its name and tap it to look at it closely; a double tap or the wheel picks the nearest. A and D look along the line, W brings the device in the middle close." } }
         buttons: [
             PopupButton { name: "ButtonOk"; text: "OK" }
         ]
@@ -221,7 +221,7 @@ PopupSettings {
         popupType: Popups.CLOSE_VIEW_HELP
         width: 1100
         title: "Device"
-        contentTemplate: Component { PopupMessage { text: "Tap a highlighted part to learn what it does, or start the simulator." } }
+        contentTemplate: Component { PopupMessage { text: "W or Explore shows the device alone with its parts. A and D, or a swipe, show the previous and next device. S, R or the wheel back return to all devices." } }
         buttons: [
             PopupButton { name: "ButtonOk"; text: "OK" }
         ]
@@ -234,7 +234,7 @@ PopupSettings {
         popupType: Popups.EXPLORE_MODE_HELP
         width: 1100
         title: "Explore"
-        contentTemplate: Component { PopupMessage { text: "Drag to turn the device, pinch or scroll to zoom, and tap an info point to read about that part." } }
+        contentTemplate: Component { PopupMessage { text: "Drag to turn the device and scroll the wheel or pinch to zoom. Tap an info point to read about that part. A and D show the previous and next device, S the close view, R all devices." } }
         buttons: [
             PopupButton { name: "ButtonOk"; text: "OK" }
         ]

@@ -208,8 +208,15 @@ Item {
     View3D {
         id: view
         objectName: "ShowroomView"
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height
         camera: camera
+        // Drawn straight into the window below the panels: a software renderer saves the copy of a
+        // whole frame that an offscreen view costs.
+        renderMode: View3D.Underlay
+
+        // The line-up is laid out for 16:9; other windows get black bars.
+        AspectUtility {}
 
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
@@ -252,15 +259,9 @@ Item {
 
         DirectionalLight {
             eulerRotation: Qt.vector3d(-48, -24, 0)
-            brightness: 1.0
+            brightness: 1.05
             color: "#FFF9F0"
-            ambientColor: "#4A5058"
-            castsShadow: false
-        }
-        DirectionalLight {
-            eulerRotation: Qt.vector3d(-20, 150, 0)
-            brightness: 0.35
-            color: "#E8F0FF"
+            ambientColor: "#5A6068"
             castsShadow: false
         }
 

@@ -14,7 +14,7 @@ constexpr double relaxationTime = 0.2; // s
 constexpr double highestOwnRate = 45;
 constexpr double lowestOwnRate = 4;
 constexpr double stiffnessDrive = 0.3; // drive added per unit of elastic load (normal C / C - 1)
-constexpr double stiffnessRate = 1.0;  // rate added per unit of elastic load
+constexpr double stiffnessRate = 1.2;  // rate added per unit of elastic load
 constexpr double onsetSteepness = 6;   // neural inspirations per time constant of the muscle's rise
 
 double elasticLoad(const DriveProfile& profile, const BreathingSituation& situation) {

@@ -23,12 +23,18 @@ double cumulative(double pressure, double mean, double spread) {
     return 1 / (1 + std::exp(-logisticScale * (pressure - mean) / spread));
 }
 
-void recruit(const MechanicsProfile& profile, LungState& state) {
-    double recoil = lungRecoil(profile, state);
+void recruit(const MechanicsProfile& profile, LungState& state, double dt) {
+    state.openingPressure +=
+        (lungRecoil(profile, state) - state.openingPressure) * (1 - std::exp(-dt / profile.pressureMemory));
+    double recoil = state.openingPressure;
     double mustBeOpen = cumulative(recoil, profile.openingMean, profile.openingSpread);
     double mayStayOpen = std::max(mustBeOpen, cumulative(recoil, profile.closingMean, profile.closingSpread));
     double target = std::clamp(state.open, mustBeOpen, mayStayOpen);
-    double step = target > state.open ? profile.recruitStep : profile.derecruitStep;
+    if (target == state.open) {
+        return;
+    }
+    double time = target > state.open ? profile.recruitmentTime : profile.derecruitmentTime;
+    double step = 1 - std::exp(-dt / std::max(time, 1e-3));
     state.open = std::clamp(state.open + (target - state.open) * step, 0.0, 1.0);
 }
 
@@ -150,12 +156,12 @@ MechanicsSample stepMechanics(const MechanicsProfile& profile, LungState& state,
         sample.leak = profile.leakConductance * std::max(sample.airway, 0.0);
     }
     sample.pleural = chestRecoil(profile, state.volume) - muscle;
-    recruit(profile, state);
+    recruit(profile, state, dt);
     return sample;
 }
 
 double equilibriumVolume(const MechanicsProfile& profile, double open, double pressure) {
-    LungState state{0, open};
+    LungState state{0, open, 0};
     double low = -capacity(profile, open);
     double high = capacity(profile, open) * 1.5;
     for (int i = 0; i < 60; ++i) {
@@ -166,7 +172,7 @@ double equilibriumVolume(const MechanicsProfile& profile, double open, double pr
 }
 
 double settledOpenShare(const MechanicsProfile& profile, double pressure) {
-    LungState state{0, 0};
+    LungState state{0, 0, 0};
     for (int i = 0; i < 20; ++i) {
         state.volume = equilibriumVolume(profile, state.open, pressure);
         double recoil = lungRecoil(profile, state);

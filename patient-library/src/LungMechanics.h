@@ -23,15 +23,18 @@ struct MechanicsProfile {
     double chestRestVolume = 2500;       // ml, chest wall relaxed
     double chestPrePressure = 0;         // cmH2O, added to the chest wall's recoil
     double openingMean = 6, openingSpread = 3, closingMean = 0, closingSpread = 3; // cmH2O
-    double recruitStep = 0.02, derecruitStep = 0.02; // share of the gap closed per sample
-    double leakConductance = 0;                      // ml/s per cmH2O of airway pressure
-    double airwayCollapse = 0; // expiratory resistance added per tenth of capacity emptied below 60 %
-    int substeps = 10;         // integration steps per sample
+    double recruitmentTime = 0.5,
+           derecruitmentTime = 0.5; // s for the recruited share to follow its pressures
+    double pressureMemory = 1;      // s: the units answer the recoil of the last seconds, not of one moment
+    double leakConductance = 0;     // ml/s per cmH2O of airway pressure
+    double airwayCollapse = 0;      // expiratory resistance added per tenth of capacity emptied below 60 %
+    int substeps = 10;              // integration steps per sample
 };
 
 struct LungState {
-    double volume = 0; // ml above the lung's empty reference
-    double open = 1;   // recruited share of the recruitable part, 0..1
+    double volume = 0;          // ml above the lung's empty reference
+    double open = 1;            // recruited share of the recruitable part, 0..1
+    double openingPressure = 0; // cmH2O, the recoil that the units feel, following the recoil slowly
 };
 
 enum class Control { pressure, flow, occluded };

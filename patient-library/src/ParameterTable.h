@@ -187,7 +187,7 @@ inline constexpr std::array<ParameterRow, parameterCount> parameterTable{{
     {"spont_force_min_rate", 0, 0, 40, Effect::acts, false},
     {"akrl_strt_ets", 0.25, 0.05, 0.8, Effect::stored, false},
     {"leak_fraction", 0, 0, 1, Effect::acts, false},
-    {"cyc_recr_fct", 1, 0, 10, Effect::stored, false},
+    {"cyc_recr_fct", 1, 0, 10, Effect::acts, false},     // speed of recruitment
     {"trigger_pressure", 0, 0, 20, Effect::acts, false}, // cmH2O below PEEP; 0: the flow trigger holds
     {"trigger_flow", 2, 0, 30, Effect::acts, false},     // l/min
 }};

@@ -74,6 +74,7 @@ void Patient::restart() {
     double peep = summary_.request.peep;
     lung_.open = settledOpenShare(profile_.mechanics, peep);
     lung_.volume = equilibriumVolume(profile_.mechanics, lung_.open, peep);
+    lung_.openingPressure = lungRecoil(profile_.mechanics, lung_);
     settleGases(profile_.gas, gas_, lung_.volume, summary_.request.fio2, profile_.startEndTidalCO2 + 3,
                 openLungShare());
     BreathRequest request = summary_.request;

@@ -15,7 +15,7 @@ constexpr double restingChestPerKg = 36.9;      // ml, chest wall relaxed
 constexpr double chestCompliancePerKg = 3;      // ml/cmH2O
 constexpr double residualGasPerKg = 9;          // ml of gas left at the lung's empty reference
 constexpr double deadSpacePerKg = 1.7;          // ml, airway
-constexpr double recruitmentTime = 20;          // s for a unit to open once above its opening pressure
+constexpr double recruitmentTime = 0.5;         // s for the recruited share to follow the pressures
 constexpr double integrationStep = 0.002;       // s of the lung's sub-steps
 constexpr double airwayCollapsePerFactor = 4;   // expiratory resistance added per tenth of capacity at 1
 constexpr double venousStorePerKg = 70;         // ml of blood: the circulating volume mixes the oxygen store
@@ -44,8 +44,8 @@ MechanicsProfile buildMechanics(const ParameterSet& p, double ibw, double dt) {
     m.openingSpread = p[Parameter::c_stdo];
     m.closingMean = p[Parameter::c_mnc];
     m.closingSpread = p[Parameter::c_stdc];
-    m.recruitStep = share(dt, recruitmentTime);
-    m.derecruitStep = share(dt, recruitmentTime * p[Parameter::c_tm_de_to_rec_rt]);
+    m.recruitmentTime = recruitmentTime / std::max(p[Parameter::cyc_recr_fct], 0.05);
+    m.derecruitmentTime = m.recruitmentTime * p[Parameter::c_tm_de_to_rec_rt];
     // leak_fraction 1 loses 1 l/s at 20 cmH2O.
     m.leakConductance = p[Parameter::leak_fraction] * 1000 / 20;
     m.airwayCollapse = airwayCollapsePerFactor * p[Parameter::c_ff_lowvent];

@@ -15,7 +15,9 @@ namespace pneumora {
 namespace {
 
 // The menu's own button look, from the panels' module.
-constexpr const char* kMenuButtonDocument = "import Pneumora.Framework.Panels\nPneumoraMenuButton {}\n";
+// Bound to its container's width, as the Exit entry beside it is, so that both follow a new window size.
+constexpr const char* kMenuButtonDocument =
+    "import Pneumora.Framework.Panels\nPneumoraMenuButton { width: parent ? parent.width : 0 }\n";
 
 } // namespace
 
@@ -100,7 +102,6 @@ void SideMenuManager::CreateMenuButtons() {
         auto* button = qobject_cast<PneumoraButton*>(m_Scenes->instantiate(
             look, container,
             {{QStringLiteral("name"), entry->name},
-             {QStringLiteral("width"), container->width()},
              {QStringLiteral("text"), text},
              {QStringLiteral("visualState"), QVariant::fromValue(entry->visualState)}}));
         if (button == nullptr) {

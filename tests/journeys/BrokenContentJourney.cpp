@@ -165,7 +165,7 @@ std::vector<Row> rows() {
          Outcome::LoadingError,
          loadingTitle,
          QStringLiteral("scenarios/3-ards-severe.sce: no such file"),
-         {QStringLiteral("Content 'scenarios/3-ards-severe.sce' failed to load")},
+         {},
          {}},
         {"missing model configuration",
          [](ContentCopy& copy, const QString&) {
@@ -243,7 +243,7 @@ std::vector<Row> rows() {
          Outcome::LoadingError,
          loadingTitle,
          QStringLiteral("scenarios/1-normal.sce: the address is outside the content folder"),
-         {QStringLiteral("Content 'scenarios/1-normal.sce' failed to load")},
+         {},
          {}},
         {"deeply nested settings",
          [](ContentCopy&, const QString& settingsFile) {
@@ -296,7 +296,7 @@ TEST_P(BrokenContentJourney, SaysWhatIsBrokenAndStillAnswers) {
         driver.warnings().expect(warning);
         driver.warnings().tolerate(warning);
     }
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     const QString shot = QString::fromLatin1(row.name).replace(QLatin1Char(' '), QLatin1Char('-'));
 
     switch (row.outcome) {

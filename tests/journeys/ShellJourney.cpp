@@ -308,7 +308,7 @@ TEST(ShellJourney, TheSideMenuControlsTheSimulationAndLeavesOnlyWhenConfirmed) {
 // Exit ends the session as Home does, so it asks the same question first: cancel stays, leave quits.
 TEST(ShellJourney, ExitQuitsOnlyWhenConfirmed) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(support::enterVentilatorScreen(driver));
     QSignalSpy quit(&driver.application(), &pneumora::Application::quitRequested);
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonExitApp")));
@@ -330,7 +330,7 @@ TEST(ShellJourney, ExitQuitsOnlyWhenConfirmed) {
 // content warning; any other failure still warns.
 TEST(ShellJourney, TheSceneFlowSilencesOnlyInvalidAddresses) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return simulatorShown(driver); }, 10.0));
     platform::ContentLoader& content = driver.application().content();

@@ -54,7 +54,7 @@ TEST(Ards, PeepTrialHasABestPeepAndOverdistends) {
     EXPECT_GE(best->peep, 10);
     EXPECT_LE(best->peep, 16);
     EXPECT_LT(best->compliance, 1.5 * trial.front().compliance) << "recruits partly";
-    EXPECT_GT(trial.back().compliance, trial.front().compliance * 0.8);
+    EXPECT_LT(trial.back().compliance, best->compliance) << "overdistended at PEEP 20";
     for (const PeepStep& step : trial) {
         EXPECT_LE(step.oxygenation, 320) << "PaO2/FiO2 at PEEP " << step.peep;
     }
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Trigger,
 
 TEST(OwnBreathing, StiffLungsBreatheFastAndShallow) {
     OwnBreathing normal = ownBreathing(1, 5, 5, 0.21, 1);
-    OwnBreathing ards = ownBreathing(2, 5, 8, 0.4, 1);
+    OwnBreathing ards = ownBreathing(2, 3, 8, 0.4, 1); // low support
     EXPECT_GE(ards.rate, 20);
     EXPECT_LE(ards.rate, 30);
     EXPECT_GE(ards.volumePerKg, 5);

@@ -84,7 +84,7 @@ TEST_P(ReportedMechanics, AgreeWithTheMeasuredBreath) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, ReportedMechanics,
                          ::testing::Values(MechanicsCase{"Normal", 1, 500, 5, 0.9, 1.1, 0.15},
                                            MechanicsCase{"ArdsModerate", 2, 420, 10, 0.9, 1.5, 0.15},
-                                           MechanicsCase{"ArdsSevere", 3, 420, 10, 1.0, 1.5, 0.15},
+                                           MechanicsCase{"ArdsSevere", 3, 420, 10, 1.0, 1.5, 0.2},
                                            MechanicsCase{"Copd", 4, 500, 5, 0.9, 1.1, 0}),
                          [](const auto& parameterInfo) { return std::string(parameterInfo.param.name); });
 

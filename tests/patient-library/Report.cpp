@@ -381,7 +381,7 @@ void triggers() {
         double support, peep, fio2, deadSpace;
     };
     for (Case c : {Case{"normal", 1, 5, 5, 0.21, 1}, Case{"normal, dead space x2", 1, 5, 5, 0.21, 2},
-                   Case{"ARDS moderate", 2, 5, 8, 0.4, 1}, Case{"ARDS severe", 3, 5, 12, 0.6, 1}}) {
+                   Case{"ARDS moderate", 2, 3, 8, 0.4, 1}, Case{"ARDS severe", 3, 5, 12, 0.6, 1}}) {
         OwnBreathing b = test::ownBreathing(c.scenario, c.support, c.peep, c.fio2, c.deadSpace);
         std::printf("active %s, support %.0f, PEEP %.0f: rate %.1f /min, VT %.1f ml/kg, MV %.1f l/min\n",
                     c.name, c.support, c.peep, b.rate, b.volumePerKg, b.minuteVolume);

@@ -3,6 +3,7 @@
 #include "SettingsStore.h"
 #include "ShowroomSpace.h"
 #include "SmallShellPanels.h"
+#include "mdlAspectUtility.h"
 #include "mdlExploreCameraController.h"
 
 #include <QFile>
@@ -111,6 +112,20 @@ TEST(ConsentRecord, PersistsConsentAndMakesTheInstallationIdOnce) {
     pneumora::AnalyticsInfo again(store);
     EXPECT_EQ(again.InstallationId(), id);
     EXPECT_TRUE(again.UserGaveConsent());
+}
+
+// 16:9 in other windows: bars above and below a 16:10 window, at the sides of a wider one, none at 16:9;
+// a window narrower than high counts as turned to landscape.
+TEST(Letterbox, KeepsSixteenByNineInAnyWindow) {
+    using pneumora::mdlAspectUtility;
+    const QRectF taller = mdlAspectUtility::Viewport(2560, 1600, 1.777778, true);
+    EXPECT_NEAR(taller.height(), 0.9, 0.001);
+    EXPECT_NEAR(taller.y(), 0.05, 0.001);
+    const QRectF wider = mdlAspectUtility::Viewport(2400, 1080, 1.777778, true);
+    EXPECT_NEAR(wider.width(), 0.8, 0.001);
+    EXPECT_NEAR(wider.x(), 0.1, 0.001);
+    EXPECT_EQ(mdlAspectUtility::Viewport(1920, 1080, 1.777778, true), QRectF(0, 0, 1, 1));
+    EXPECT_EQ(mdlAspectUtility::Viewport(1080, 2400, 2400.0 / 1080.0, true), QRectF(0, 0, 1, 1));
 }
 
 } // namespace

@@ -3,7 +3,8 @@ import QtQuick3D
 import Pneumora.Room
 import "../../models/parts"
 
-// The showroom's hall: a pale floor with a low white plinth under the line-up, a calm back wall with a
+// The showroom's hall: evenly lit, so drawn without lighting, which keeps the software renderer's
+// work to the devices: a pale floor with a low white plinth under the line-up, a calm back wall with a
 // band of the accent colour and light coves, and soft side walls. Metres, y up; the line-up stands on
 // the plinth along x, facing +z.
 Node {
@@ -15,7 +16,7 @@ Node {
         source: "#Rectangle"
         eulerRotation.x: -90
         scale: Qt.vector3d(0.2, 0.14, 1)
-        materials: [PrincipledMaterial { baseColor: "#D8DCDF"; roughness: 0.35; specularAmount: 0.5 }]
+        materials: [PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#C9CED2" }]
     }
     RoundedBlock {
         y: 0.03
@@ -23,7 +24,7 @@ Node {
         size: Qt.vector3d(9.8, 0.06, 1.6)
         radius: 0.02
         segments: 2
-        material: SoftPlastic { tint: "#F5F6F7"; roughness: 0.5 }
+        material: PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#EEF0F2" }
     }
     ContactShadow {
         y: 0.001
@@ -37,7 +38,7 @@ Node {
         y: 2.5
         z: -2.4
         scale: Qt.vector3d(0.2, 0.05, 1)
-        materials: [PrincipledMaterial { baseColor: "#EEF1F4"; roughness: 0.9 }]
+        materials: [PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#E4E9ED" }]
     }
     RoundedBlock {
         y: 1.05
@@ -45,7 +46,7 @@ Node {
         size: Qt.vector3d(20, 0.12, 0.01)
         radius: 0.004
         segments: 1
-        material: SoftPlastic { tint: "#8FC9D1" }
+        material: PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#8FC9D1" }
     }
     RoundedBlock {
         y: 2.6
@@ -61,7 +62,7 @@ Node {
         size: Qt.vector3d(20, 0.12, 0.03)
         radius: 0.004
         segments: 1
-        material: SoftPlastic { tint: "#B8C2CB" }
+        material: PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#AEB8C1" }
     }
     // The side walls, turned a little in.
     Model {
@@ -71,7 +72,7 @@ Node {
         z: 1.5
         eulerRotation.y: 70
         scale: Qt.vector3d(0.1, 0.05, 1)
-        materials: [PrincipledMaterial { baseColor: "#E3E8EC"; roughness: 0.9 }]
+        materials: [PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#D2D9DF" }]
     }
     Model {
         source: "#Rectangle"
@@ -80,6 +81,6 @@ Node {
         z: 1.5
         eulerRotation.y: -70
         scale: Qt.vector3d(0.1, 0.05, 1)
-        materials: [PrincipledMaterial { baseColor: "#E3E8EC"; roughness: 0.9 }]
+        materials: [PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#D2D9DF" }]
     }
 }

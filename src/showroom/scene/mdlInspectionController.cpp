@@ -29,7 +29,12 @@ QColor lerp(const QColor& from, const QColor& to, float fraction) {
 }
 
 mdlCameraController* showroomCamera(const platform::SceneManager* scenes) {
-    return scenes != nullptr ? scenes->find<mdlCameraController>() : nullptr;
+    // One camera controller per showroom: looked up once a scene, not every frame.
+    static QPointer<mdlCameraController> known;
+    if (known == nullptr && scenes != nullptr) {
+        known = scenes->find<mdlCameraController>();
+    }
+    return known.data();
 }
 
 } // namespace

@@ -170,6 +170,9 @@ void mdlBackBoneVentilator::PublishMeasuredBreath() {
         const BreathContext context{.spontaneous = m_out_spont[MDL_LAST_BREATH_SPONT] > 0.5F,
                                     .leakVolume = m_breathLeakVolume};
         m_measurement.WriteTo(*m_out_monitored, context);
+        if (FControl_Enum_VentilationlMode == VentModeID::Cannora) {
+            InvalidateAirwayOutputs(false);
+        }
         MonitoredValuesReady = true;
     }
     m_measurement.Discard();
@@ -523,11 +526,13 @@ void mdlBackBoneVentilator::Update_out_model_Per_Breath() {
 }
 
 void mdlBackBoneVentilator::InvalidateAirwayOutputs(bool publish) {
-    if (m_out_model == nullptr) {
-        return;
-    }
-    for (ModelOut output : breath::AirwayOutputs()) {
-        Output(output) = InvalidValue;
+    for (std::vector<float>* outputs : {m_out_model.get(), m_out_monitored.get()}) {
+        if (outputs == nullptr) {
+            continue;
+        }
+        for (ModelOut output : breath::AirwayOutputs()) {
+            (*outputs)[static_cast<std::size_t>(output)] = InvalidValue;
+        }
     }
     if (auto* facade = m_environment.facade(); publish && facade != nullptr) {
         facade->OnPatientModelUpdate();

@@ -10,6 +10,7 @@
 #include "MainStore.h"
 #include "PanelContext.h"
 #include "SessionInfo.h"
+#include "SettingsStore.h"
 #include "VentModeID.h"
 #include "VentilatorParameterType.h"
 #include "esAddressableLoadingEventManagerInstaller.h"
@@ -27,9 +28,11 @@ namespace {
 class RootRun {
 public:
     explicit RootRun(const QString& contentFolder)
-        : content(platform::ContentFolder(contentFolder)) {
+        : content(platform::ContentFolder(contentFolder))
+        , settings(settingsFolder.filePath(QStringLiteral("settings.json"))) {
         InstallEventBuses(runScope);
         runScope.addInstance(content);
+        runScope.addInstance(settings);
         esAddressableLoadingEventManagerInstaller::Install(runScope);
     }
 
@@ -37,6 +40,8 @@ public:
 
     platform::Injector runScope;
     platform::ContentLoader content;
+    QTemporaryDir settingsFolder;
+    platform::SettingsStore settings;
 };
 
 // A content folder with the named assets.

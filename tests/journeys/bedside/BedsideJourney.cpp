@@ -1,6 +1,8 @@
+#include "AddressableLoadingEventType.h"
 #include "AppDriver.h"
 #include "ClickPlayer.h"
 #include "DIManager.h"
+#include "EventManager.h"
 #include "Injector.h"
 #include "LocalizationModel.h"
 #include "LogEventData.h"
@@ -9,6 +11,7 @@
 #include "PatientModel.h"
 #include "PatientParameterAccess.h"
 #include "ScenarioManager.h"
+#include "SceneMessages.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
 #include "UIElement.h"
@@ -475,9 +478,18 @@ TEST_F(BedsideJourney, ALoadedScenarioIsListedActsAndStaysListed) {
     startVentilation();
     EXPECT_TRUE(stepUntil([&] { return native("r_mech") > 20.0F; }, 40.0));
 
+    // Home to the showroom, and the simulator again from there.
     ASSERT_TRUE(tap("ButtonHome"));
     ASSERT_TRUE(stepUntil([&] { return popupUp(); }, 2.0));
     ASSERT_TRUE(tap("ButtonOk"));
+    ASSERT_TRUE(stepUntil([&] { return shown("LoadingPanel"); }, 2.0));
+    ASSERT_TRUE(stepUntil([&] { return shown("ShowroomMainViewPanel") && !shown("LoadingPanel"); }, 15.0));
+    driver.application()
+        .runScope()
+        .get<pneumora::EventManager<pneumora::AddressableLoadingEventType>>()
+        .Publish(
+            pneumora::AddressableLoadingEventType::LOAD_SCENE,
+            pneumora::LoadAddressableSceneEventMessage::GetPooled(pneumora::mdlAddressableScene::Simulator));
     ASSERT_TRUE(stepUntil([&] { return shown("LoadingPanel"); }, 2.0));
     ASSERT_TRUE(stepUntil([&] { return shown("ButtonStart") && !shown("LoadingPanel"); }, 15.0));
     const QStringList again =

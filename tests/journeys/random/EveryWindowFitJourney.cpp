@@ -7,7 +7,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,10 +18,6 @@ namespace {
 
 using support::overflowingTexts;
 using support::stepUntil;
-
-// Overflows that are known and being mended elsewhere: "<window>: <nearest named item>: <text>". Remove
-// an entry once its fault is mended; the journey names any overflow that is not listed.
-const QSet<QString> knownOverflows = {};
 
 struct Look {
     const char* language;
@@ -81,7 +76,7 @@ protected:
                                   .arg(what));
         for (const QString& text : overflowingTexts(driver.window().contentItem())) {
             const QString entry = what + QStringLiteral(": ") + text;
-            if (!knownOverflows.contains(entry) && !reported.contains(entry)) {
+            if (!support::isKnownOverflow(entry) && !reported.contains(entry)) {
                 reported.insert(entry);
                 ADD_FAILURE() << "Overflowing text at " << GetParam().size.width() << " in "
                               << GetParam().language << ": \"" << entry.toStdString() << "\"";

@@ -6,6 +6,7 @@
 #include "ScreenWindows.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
+#include "TextOverflow.h"
 #include "VentilatorModel.h"
 
 #include <QQuickItem>
@@ -16,7 +17,7 @@
 
 // Every window of the ventilator screen in every mode but the closed-loop one, opened as a trainee opens
 // it: through the toolbar, a curve slot and the windows' own tabs. Each must show and close again without a
-// warning; each is photographed once.
+// warning and keep its texts inside their boxes; each is photographed once.
 
 namespace {
 
@@ -85,6 +86,15 @@ protected:
         ASSERT_FALSE(shown(QStringLiteral("VirtualWindow")));
     }
 
+    // Fails on every overflowing text of what shows now that is not known (named by `where`).
+    void expectTextsFit(const QString& where) {
+        for (const QString& text : support::overflowingTexts(driver.window().contentItem())) {
+            const QString entry = where + QStringLiteral(": ") + text;
+            EXPECT_TRUE(support::isKnownOverflow(entry))
+                << "Overflowing text: \"" << entry.toStdString() << "\"";
+        }
+    }
+
     support::AppDriver driver;
     mdlSimulatorManager* facade = nullptr;
 };
@@ -101,6 +111,9 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
         SCOPED_TRACE(mode.toStdString());
         patient->IsActive = mode == QLatin1String("NIV") || mode == QLatin1String("Cannora");
         runMode(mode);
+        driver.stepSeconds(0.5);
+        expectTextsFit(mode + QStringLiteral(" Screen"));
+        driver.saveScreenshot(QStringLiteral("every-window-screen-") + mode);
         for (const ScreenWindow& window : windows) {
             SCOPED_TRACE(window.name.toStdString());
             for (const QString& opener : window.opening) {
@@ -115,9 +128,10 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
                 EXPECT_TRUE(shown(window.name)) << "after " << tab.toStdString();
                 dismissPopup();
             }
+            driver.stepSeconds(0.5); // the window has faded in
+            expectTextsFit(mode + QLatin1Char(' ') + window.name);
             if (!photographed.contains(window.name)) {
                 photographed.insert(window.name);
-                driver.stepSeconds(0.5); // the window has faded in
                 const QString shot = driver.saveScreenshot(QStringLiteral("every-window-") + window.name +
                                                            QLatin1Char('-') + mode);
                 // Every button text in every state it shows here reads at 4.5:1 or more.

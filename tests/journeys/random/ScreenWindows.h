@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -33,6 +34,30 @@ inline std::vector<ScreenWindow> screenWindows() {
          {"AlarmsTab0", "AlarmsTab1", "AlarmsTab2", "AlarmsTab3"},
          "AlarmsCloseButton"},
     };
+}
+
+// Overflowing texts that are known and being mended elsewhere, as patterns of what the journeys name
+// ("<where>: <nearest named item>: <text>", * for any text). Remove an entry once its fault is mended;
+// any overflow that none matches fails.
+inline bool isKnownOverflow(const QString& entry) {
+    static const QStringList known = {
+        // The mode header cuts the longer mode names.
+        QStringLiteral("*: ModeNameText: Cannora"),
+        QStringLiteral("*: ModeNameText: NCPAP-PS"),
+        QStringLiteral("*: ModeNameText: TWINLO"),
+        QStringLiteral("*: ModeNameText: XJVCMV"),
+        QStringLiteral("*: ModeNameText: XJVSIMV"),
+        // The clock box's ventilation time outgrows it at some times of its wider digits.
+        QStringLiteral("*: VentilationTime: Ventilation time *"),
+    };
+    for (const QString& pattern : known) {
+        if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+                .match(entry)
+                .hasMatch()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace support

@@ -173,10 +173,12 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenAndBackByATapOnTheDevice) {
     // A tap on the bed beside the device stays in the room; the side menu's Ventilator flies back too.
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonRoom")));
     driver.stepSeconds(1.2);
+    ASSERT_FALSE(camera->isFlying());
+    // A tap picks what the room last drew: the picture is taken first, so that it shows the camera home.
+    driver.saveScreenshot(QStringLiteral("room-again"));
     clickAt(QPointF(1000, 760)); // the bed
     EXPECT_FALSE(camera->isFlying());
     EXPECT_EQ(camera->cullingMask(), 1);
-    driver.saveScreenshot(QStringLiteral("room-again"));
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilator")));
     EXPECT_TRUE(camera->isFlying());
     driver.stepSeconds(1.2);

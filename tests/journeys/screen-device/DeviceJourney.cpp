@@ -156,6 +156,27 @@ TEST_F(DeviceJourney, ThePausedSimulationIsMarkedOnTheScreen) {
     EXPECT_FALSE(shown("PausedMark"));
 }
 
+// The side menu's entries line up with its Exit at any window size, also after the window changed size.
+TEST_F(DeviceJourney, TheSideMenuEntriesLineUpAtEverySize) {
+    for (const QSize size : {QSize(1280, 720), QSize(2560, 1440), QSize(1920, 1080)}) {
+        driver.window().resize(size);
+        driver.stepSeconds(0.5);
+        const auto sceneRect = [this](const char* name) {
+            QQuickItem* item = driver.item(QString::fromLatin1(name));
+            return item != nullptr ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                                   : QRectF();
+        };
+        const QRectF exit = sceneRect("ButtonExitApp");
+        ASSERT_GT(exit.width(), 0.0);
+        for (const char* entry : {"ButtonHome", "ButtonPatient", "ButtonBloodGas", "ButtonRoom"}) {
+            const QRectF rect = sceneRect(entry);
+            EXPECT_NEAR(rect.left(), exit.left(), 0.5) << entry << " at " << size.width();
+            EXPECT_NEAR(rect.width(), exit.width(), 0.5) << entry << " at " << size.width();
+        }
+        driver.saveScreenshot(QStringLiteral("device-side-menu-%1x%2").arg(size.width()).arg(size.height()));
+    }
+}
+
 // The standby key asks before it stops ventilation: Cancel keeps ventilating, the confirmation stops it
 // and the standby view returns; in standby the key does nothing.
 TEST_F(DeviceJourney, TheStandbyKeyAsksBeforeItStopsVentilation) {

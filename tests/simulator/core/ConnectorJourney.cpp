@@ -51,7 +51,7 @@ TEST(ConnectorJourney, AnswersAScreenWithoutSimulator) {
     pneumora::ApplicationOptions options;
     options.contentFolder = content.path();
     support::AppDriver driver(options);
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.stepFrames(3);
     EXPECT_EQ(driver.text(QStringLiteral("ModeName")), QStringLiteral("KRL"));
     EXPECT_EQ(driver.text(QStringLiteral("Status")), QStringLiteral("Running"));

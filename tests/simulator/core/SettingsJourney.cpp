@@ -18,10 +18,13 @@ namespace {
 using namespace pneumora;
 
 // What the simulator scene's content loader does: load the device's definition asset by address and
-// hand it to the settings model.
+// hand it to the settings model. The asset comes from the packaged content: this bench scene's folder has
+// none, and a link to it from there would lead out of the folder.
 bool LoadDefinitionData(support::AppDriver& driver) {
-    const auto asset = driver.application().content().loadAsset(QStringLiteral("ventilators/z9.json"));
+    platform::ContentLoader packaged{platform::ContentFolder(QStringLiteral(PNEUMORA_CONTENT_DIR))};
+    const auto asset = packaged.loadAsset(QStringLiteral("ventilators/z9.json"));
     for (int frame = 0; frame < 10 && !asset->isDone(); ++frame) {
+        packaged.advance();
         driver.stepFrames(1);
     }
     auto* model = mdlVentilatorModel::Instance();
@@ -48,7 +51,7 @@ TEST(SettingsJourney, StartStandbyAndAQueuedChange) {
     ApplicationOptions options;
     options.contentFolder = QStringLiteral(PNEUMORA_SETTINGS_JOURNEY_CONTENT);
     support::AppDriver driver(options);
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.stepFrames(3);
     AnnounceEnglish(driver);
     ASSERT_TRUE(LoadDefinitionData(driver));

@@ -27,7 +27,7 @@ mdlLanguageManager* waitForLanguage(support::AppDriver& driver) {
 // starts, the content loader answers with the table, and the screens' connector is in place.
 TEST(SimulatorSceneJourney, TheScreenLanguageArrivesWithTheScene) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     mdlLanguageManager* language = nullptr;
     for (int step = 0; step < 100 && (language == nullptr || language->SelectedLanguage() == nullptr);
          ++step) {
@@ -48,11 +48,11 @@ TEST(SimulatorSceneJourney, TheScreenLanguageArrivesWithTheScene) {
 // A ventilator-screen language chosen in an earlier run comes back with the scene, in German.
 TEST(SimulatorSceneJourney, AChosenGermanScreenComesBack) {
     support::AppDriver driver;
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.application().runScope().get<platform::SettingsStore>().setString(
         QStringLiteral("VentilatorLanguageCode"), QStringLiteral("de"));
     driver.stop();
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     mdlLanguageManager* language = waitForLanguage(driver);
     ASSERT_NE(language, nullptr);
     ASSERT_NE(language->SelectedLanguage(), nullptr);

@@ -57,7 +57,7 @@ TEST(BreathMachineJourney, StartBreathesAndStandbyStops) {
     ApplicationOptions options;
     options.contentFolder = content.path();
     support::AppDriver driver(options);
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.stepFrames(3);
     StartPatientAndDefinitions(driver);
 

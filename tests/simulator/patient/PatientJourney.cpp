@@ -28,7 +28,7 @@ TEST(PatientJourney, StartsThePatientAndChoosesTheSpeed) {
     pneumora::ApplicationOptions options;
     options.contentFolder = QStringLiteral(PNEUMORA_PATIENT_JOURNEY_CONTENT);
     support::AppDriver driver(options);
-    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
     driver.stepFrames(3);
     AnnounceScenarios(driver);
     EXPECT_EQ(driver.text(QStringLiteral("PatientState")), QStringLiteral("Patient not started"));
