@@ -14,10 +14,13 @@ Item {
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
-    readonly property var alarmBar: findByName(screen, "AlarmBar")
+    readonly property var alarmBar: screen ? screen.alarmBar : null
     readonly property var alarms: alarmBar ? alarmBar.alarms : null
     readonly property var eventLog: alarmBar ? alarmBar.eventLog : null
     property int alarmsTab: 0
+    // The store's alarms panel and its window, for the screen's composition.
+    readonly property alias alarmsView: alarmsView
+    readonly property alias alarmsWindow: alarmsWindow
     // The screen language's text of an id; follows a language switch.
     function text(id) {
         const language = screen ? screen.language : null
@@ -32,21 +35,6 @@ Item {
     function logTypeText(logType) {
         const id = logTypeTextIds[logType]
         return id !== undefined ? text(id) : logType
-    }
-    function findByName(item, name) {
-        if (!item) {
-            return null
-        }
-        if (item.objectName === name) {
-            return item
-        }
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = findByName(item.children[i], name)
-            if (found) {
-                return found
-            }
-        }
-        return null
     }
     function openAlarms(tab) {
         alarmsTab = tab
@@ -84,7 +72,7 @@ Item {
                 objectName: "AlarmsView"
                 resolveId: ""
                 overlayButton: null
-                closeButton: root.findByName(alarmsWindow, "AlarmsCloseButton")
+                closeButton: alarmsWindow.closeButton
                 pressureAlarm: pressureLimits.control
                 onOpened: {
                     if (bound) {

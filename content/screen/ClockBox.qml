@@ -17,18 +17,7 @@ Item {
         alarms: alarmBar ? alarmBar.alarms : null
     }
     // The alarm bar carries the screen's alarm list.
-    readonly property var alarmBar: {
-        const parentItem = root.parent
-        if (!parentItem) {
-            return null
-        }
-        for (let i = 0; i < parentItem.children.length; ++i) {
-            if (parentItem.children[i].objectName === "AlarmBar") {
-                return parentItem.children[i]
-            }
-        }
-        return null
-    }
+    readonly property var alarmBar: root.screen ? root.screen.alarmBar : null
 
     Rectangle {
         anchors.fill: parent

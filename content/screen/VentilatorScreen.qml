@@ -17,6 +17,8 @@ Item {
     property var language
     // The simulation stands still (speed 0): the screen says so, or it would look hung.
     property bool paused: false
+    // The alarm bar carries the screen's alarm list, which the clock and the alarms windows read.
+    readonly property alias alarmBar: alarmBar
 
     Rectangle {
         anchors.fill: parent

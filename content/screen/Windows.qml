@@ -20,32 +20,12 @@ Item {
     readonly property string activeModeName: root.screen && root.screen.connector
                                              ? root.screen.connector.activeModeName : ""
 
-    // The store's alarms panel is the view named "AlarmsView" in the alarms windows, found once they exist.
-    property var alarmsView: null
+    // The store's alarms panel is the view of the alarms windows.
+    readonly property var alarmsView: alarmsWindows.alarmsView
     Component.onCompleted: {
-        alarmsView = findObject(root, "AlarmsView")
         // Its window is registered with the screen's composition while active; the overlay panels hide it
         // at once, before anything in it starts.
-        const alarmsWindow = findObject(root, "AlarmsWindow")
-        if (alarmsWindow) {
-            alarmsWindow.SceneObject.active = true
-        }
-    }
-    function findObject(object, name) {
-        if (!object) {
-            return null
-        }
-        if (object.objectName === name && object !== root) {
-            return object
-        }
-        const children = object.data !== undefined ? object.data : []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findObject(children[i], name)
-            if (found) {
-                return found
-            }
-        }
-        return null
+        alarmsWindows.alarmsWindow.SceneObject.active = true
     }
 
     PanelTexts {
@@ -79,7 +59,10 @@ Item {
     GraphicsWindow { screen: root.screen }
     ToolsWindow { screen: root.screen }
     ToolsLargeWindow { screen: root.screen }
-    AlarmsWindows { screen: root.screen }
+    AlarmsWindows {
+        id: alarmsWindows
+        screen: root.screen
+    }
     SystemsWindow { screen: root.screen }
     MonitoringWindow { screen: root.screen }
     // Above every other window: the question whether to go to standby.

@@ -39,30 +39,39 @@ void PatientPanelManager::inject(platform::Injector& injector) {
     _store = injector.find<MainStore>();
 }
 
+// The UI events the panel listens to while enabled, one row each: enabling subscribes the rows and
+// disabling unsubscribes the same rows, so the two cannot drift apart.
+const std::vector<std::pair<UIEventType, void (PatientPanelManager::*)()>>&
+PatientPanelManager::UISubscriptions() {
+    static const std::vector<std::pair<UIEventType, void (PatientPanelManager::*)()>> rows = {
+        {UIEventType::OPEN_PATIENT_PANEL, &PatientPanelManager::OnOpenPanel},
+        {UIEventType::CLOSE_PATIENT_PANEL, &PatientPanelManager::OnClosePanel},
+        {UIEventType::CLICK_PATIENT_TYPE_TOOLTIP_BUTTON, &PatientPanelManager::ShowPatientTypeTooltip},
+        {UIEventType::CLICK_PATIENT_GENDER_TOOLTIP_BUTTON, &PatientPanelManager::ShowPatientGenderTooltip},
+        {UIEventType::CLICK_PATIENT_HEIGHT_TOOLTIP_BUTTON, &PatientPanelManager::ShowPatientHeightTooltip},
+        {UIEventType::CLICK_PATIENT_CONDITION_TOOLTIP_BUTTON,
+         &PatientPanelManager::ShowPatientConditionTooltip},
+        {UIEventType::CLICK_PATIENT_RESISTANCE_TOOLTIP_BUTTON,
+         &PatientPanelManager::ShowPatientResistanceTooltip},
+        {UIEventType::CLICK_PATIENT_COMPLIANCE_TOOLTIP_BUTTON,
+         &PatientPanelManager::ShowPatientComplianceTooltip},
+        {UIEventType::CLICK_PATIENT_METABOLISM_TOOLTIP_BUTTON,
+         &PatientPanelManager::ShowPatientMetabolismTooltip},
+        {UIEventType::CLICK_PATIENT_ACTIVITY_TOOLTIP_BUTTON,
+         &PatientPanelManager::ShowPatientActivityTooltip},
+    };
+    return rows;
+}
+
 void PatientPanelManager::onEnabled() {
     NameGroupButtons(PatientPanel::TypeItem, PatientTypeButtonNames);
     NameGroupButtons(PatientPanel::GenderItem, PatientGenderButtonNames);
     NameGroupButtons(PatientPanel::ActivityItem, PatientActivityButtonNames);
     SafeAreaPanelManager<PatientPanel>::onEnabled();
 
-    UIEvents()->Subscribe(UIEventType::OPEN_PATIENT_PANEL, this, &PatientPanelManager::OnOpenPanel);
-    UIEvents()->Subscribe(UIEventType::CLOSE_PATIENT_PANEL, this, &PatientPanelManager::OnClosePanel);
-    UIEvents()->Subscribe(UIEventType::CLICK_PATIENT_TYPE_TOOLTIP_BUTTON, this,
-                          &PatientPanelManager::ShowPatientTypeTooltip);
-    UIEvents()->Subscribe(UIEventType::CLICK_PATIENT_GENDER_TOOLTIP_BUTTON, this,
-                          &PatientPanelManager::ShowPatientGenderTooltip);
-    UIEvents()->Subscribe(UIEventType::CLICK_PATIENT_HEIGHT_TOOLTIP_BUTTON, this,
-                          &PatientPanelManager::ShowPatientHeightTooltip);
-    UIEvents()->Subscribe(UIEventType::CLICK_PATIENT_CONDITION_TOOLTIP_BUTTON, this,
-                          &PatientPanelManager::ShowPatientConditionTooltip);
-    UIEvents()->Subscribe(UIEventType::CLICK_PATIENT_RESISTANCE_TOOLTIP_BUTTON, this,
-                          &PatientPanelManager::ShowPatientResistanceTooltip);
-    UIEvents()->Subscribe(UIEventType::CLICK_PATIENT_COMPLIANCE_TOOLTIP_BUTTON, this,
-                          &PatientPanelManager::ShowPatientComplianceTooltip);
-    UIEvents()->Subscribe(UIEventType::CLICK_PATIENT_METABOLISM_TOOLTIP_BUTTON, this,
-                          &PatientPanelManager::ShowPatientMetabolismTooltip);
-    UIEvents()->Subscribe(UIEventType::CLICK_PATIENT_ACTIVITY_TOOLTIP_BUTTON, this,
-                          &PatientPanelManager::ShowPatientActivityTooltip);
+    for (const auto& [event, handler] : UISubscriptions()) {
+        UIEvents()->Subscribe(event, this, handler);
+    }
     _loadingEvents->Subscribe(AddressableLoadingEventType::ENVIRONMENT_LOADED, this,
                               &PatientPanelManager::OnEnvironmentLoaded);
     ConnectControls();
@@ -70,24 +79,9 @@ void PatientPanelManager::onEnabled() {
 
 void PatientPanelManager::onDisabled() {
     SafeAreaPanelManager<PatientPanel>::onDisabled();
-    UIEvents()->Unsubscribe(UIEventType::OPEN_PATIENT_PANEL, this, &PatientPanelManager::OnOpenPanel);
-    UIEvents()->Unsubscribe(UIEventType::CLOSE_PATIENT_PANEL, this, &PatientPanelManager::OnClosePanel);
-    UIEvents()->Unsubscribe(UIEventType::CLICK_PATIENT_TYPE_TOOLTIP_BUTTON, this,
-                            &PatientPanelManager::ShowPatientTypeTooltip);
-    UIEvents()->Unsubscribe(UIEventType::CLICK_PATIENT_GENDER_TOOLTIP_BUTTON, this,
-                            &PatientPanelManager::ShowPatientGenderTooltip);
-    UIEvents()->Unsubscribe(UIEventType::CLICK_PATIENT_HEIGHT_TOOLTIP_BUTTON, this,
-                            &PatientPanelManager::ShowPatientHeightTooltip);
-    UIEvents()->Unsubscribe(UIEventType::CLICK_PATIENT_CONDITION_TOOLTIP_BUTTON, this,
-                            &PatientPanelManager::ShowPatientConditionTooltip);
-    UIEvents()->Unsubscribe(UIEventType::CLICK_PATIENT_RESISTANCE_TOOLTIP_BUTTON, this,
-                            &PatientPanelManager::ShowPatientResistanceTooltip);
-    UIEvents()->Unsubscribe(UIEventType::CLICK_PATIENT_COMPLIANCE_TOOLTIP_BUTTON, this,
-                            &PatientPanelManager::ShowPatientComplianceTooltip);
-    UIEvents()->Unsubscribe(UIEventType::CLICK_PATIENT_METABOLISM_TOOLTIP_BUTTON, this,
-                            &PatientPanelManager::ShowPatientMetabolismTooltip);
-    UIEvents()->Unsubscribe(UIEventType::CLICK_PATIENT_ACTIVITY_TOOLTIP_BUTTON, this,
-                            &PatientPanelManager::ShowPatientActivityTooltip);
+    for (const auto& [event, handler] : UISubscriptions()) {
+        UIEvents()->Unsubscribe(event, this, handler);
+    }
     _loadingEvents->Unsubscribe(AddressableLoadingEventType::ENVIRONMENT_LOADED, this,
                                 &PatientPanelManager::OnEnvironmentLoaded);
     if (_firstCloseSubscribed) {

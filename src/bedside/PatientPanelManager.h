@@ -11,6 +11,8 @@
 #include <QQmlListProperty>
 #include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace pneumora {
 
@@ -132,6 +134,7 @@ protected:
     void onDisabled() override;
 
 private:
+    static const std::vector<std::pair<UIEventType, void (PatientPanelManager::*)()>>& UISubscriptions();
     QQmlListProperty<PatientTooltipTarget> patientTooltipList() { return {this, &PatientTooltips}; }
     void NameGroupButtons(const QString& item, const QStringList& names);
     void ConnectControls();

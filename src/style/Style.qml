@@ -90,7 +90,14 @@ QtObject {
     readonly property int layoutChoiceWidth: 420
     readonly property int layoutChoiceHeight: 300
 
+    // The trigger marks under the curves: a patient breath triggered by flow, by pressure or by Paltrix.
+    readonly property color flowTrigger: Qt.rgba(248 / 255, 7 / 255, 127 / 255, 1)
+    readonly property color pressureTrigger: Qt.rgba(248 / 255, 240 / 255, 24 / 255, 1)
     readonly property color paltrixTrigger: Qt.rgba(30 / 255, 100 / 255, 164 / 255, 1)
+    // The circle button's ring: two thirds of the circle, starting a sixth of the way round from the
+    // bottom. The button's component computes the fill on the same numbers.
+    readonly property real circleRingStart: 0.17
+    readonly property real circleRingSpan: 0.66
     // The device's graphics and windows: the adaptive mode's target graph (blue field, green target,
     // yellow current point, red protection box), the vent-status bars and the sensor states.
     readonly property color krlField: "#1E4E8C"

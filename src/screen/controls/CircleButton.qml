@@ -47,6 +47,8 @@ ButtonWidget {
         triViewColor: Style.accent
         triViewActivatedColor: Style.accent
         triUpdateToCurrent: true
+        ringStart: Style.circleRingStart
+        ringSpan: Style.circleRingSpan
         minLimit: minLimitMarker
         maxLimit: maxLimitMarker
         minReconfirm: minReconfirmMarker
@@ -98,8 +100,8 @@ ButtonWidget {
                     centerY: dial.height / 2
                     radiusX: dial.ringRadius
                     radiusY: dial.ringRadius
-                    startAngle: 90 + 0.17 * 360
-                    sweepAngle: 0.66 * 360
+                    startAngle: 90 + Style.circleRingStart * 360
+                    sweepAngle: Style.circleRingSpan * 360
                 }
             }
         }
@@ -123,8 +125,8 @@ ButtonWidget {
                     centerY: dial.height / 2
                     radiusX: dial.ringRadius
                     radiusY: dial.ringRadius
-                    startAngle: 90 + 0.17 * 360
-                    sweepAngle: Math.max(0.5, (ring.fillAmount - 0.17) * 360)
+                    startAngle: 90 + Style.circleRingStart * 360
+                    sweepAngle: Math.max(0.5, (ring.fillAmount - Style.circleRingStart) * 360)
                 }
             }
         }

@@ -26,10 +26,6 @@ namespace {
 bool triggerWarningShown = false;
 QPointer<platform::SceneManager> triggerWarningRun;
 
-// The fill ring covers two thirds of the circle, starting a sixth of the way round.
-constexpr float ringStart = 0.17F;
-constexpr float ringSpan = 0.66F;
-
 void setText(QQuickItem* item, const QString& text) {
     if (item != nullptr) {
         item->setProperty("text", text);

@@ -43,6 +43,10 @@ class mdlCircleButton : public platform::Component {
         QString ventilatorParameterType READ parameterName WRITE setParameterName NOTIFY definitionChanged)
     Q_PROPERTY(int uiVariant MEMBER UIVariant NOTIFY definitionChanged)
     Q_PROPERTY(bool sendMessageCurrentValue MEMBER SendMessageCurrentValue)
+    // Where the fill ring starts and how much of the circle it spans, as fractions; the QML sets them from
+    // the style, which draws the track on the same numbers.
+    Q_PROPERTY(float ringStart MEMBER ringStart)
+    Q_PROPERTY(float ringSpan MEMBER ringSpan)
     Q_PROPERTY(
         QString circleButtonEventMode READ eventModeName WRITE setEventModeName NOTIFY definitionChanged)
     // Scene objects; each is optional.
@@ -146,6 +150,8 @@ public:
     bool UseMinReconfirmValue = false;
     bool UseMaxReconfirmValue = false;
     float MinReconfirmValue = 0.0F;
+    float ringStart = 0.17F;
+    float ringSpan = 0.66F;
     float MaxReconfirmValue = 0.0F;
 
     // State.

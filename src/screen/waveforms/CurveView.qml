@@ -12,6 +12,9 @@ CurveDisplay {
     signal curveTapped()
 
     readonly property color mutedText: Style.muted
+    flowTriggerColor: Style.flowTrigger
+    pressureTriggerColor: Style.pressureTrigger
+    paltrixTriggerColor: Style.paltrixTrigger
 
     Text {
         id: nameLabel

@@ -349,13 +349,13 @@ void mdlCurveDisplay::addTriggerMarks(StrokeMesh& mesh, const mdlCurveBuffer& cu
         const float x = axes_.x(curveBuffer.bufferPositions[i]);
         if (spans && curveBuffer.spontInspiration[i]) {
             mesh.addQuad({x - 1.0F, y - 6.0F}, {x + 1.0F, y - 6.0F}, {x + 1.0F, y - 8.0F},
-                         {x - 1.0F, y - 8.0F}, mdlCurveManager::PaltrixTriggerTriColor);
+                         {x - 1.0F, y - 8.0F}, meshColor(paltrixTriggerColor));
         }
         if (curveBuffer.spontLoactions[i]) {
             const int type = curveBuffer.spontTriggerTypes[i];
-            const MeshColor color = type == 1   ? mdlCurveManager::PressureTriggerTriColor
-                                    : type == 2 ? mdlCurveManager::PaltrixTriggerTriColor
-                                                : mdlCurveManager::FlowTriggerTriColor;
+            const MeshColor color = meshColor(type == 1   ? pressureTriggerColor
+                                              : type == 2 ? paltrixTriggerColor
+                                                          : flowTriggerColor);
             mesh.addTriangle({x, y - 6.0F}, {x + 7.0F, y - 16.0F}, {x - 7.0F, y - 16.0F}, color);
         }
     }

@@ -22,6 +22,10 @@ class mdlCurveDisplay : public PlotItem {
     Q_PROPERTY(bool halfSize MEMBER halfSize NOTIFY labelsChanged)
     Q_PROPERTY(bool hideExtraLabel MEMBER hideExtraLabel NOTIFY labelsChanged)
     Q_PROPERTY(bool forceShowSpontTriggers MEMBER forceShowSpontTriggers)
+    // The trigger marks' colours, from the style.
+    Q_PROPERTY(QColor flowTriggerColor MEMBER flowTriggerColor)
+    Q_PROPERTY(QColor pressureTriggerColor MEMBER pressureTriggerColor)
+    Q_PROPERTY(QColor paltrixTriggerColor MEMBER paltrixTriggerColor)
     Q_PROPERTY(QString name READ name NOTIFY labelsChanged)
     Q_PROPERTY(QString unit READ unit NOTIFY labelsChanged)
     Q_PROPERTY(QColor color READ color NOTIFY labelsChanged)
@@ -72,6 +76,7 @@ public:
     bool halfSize = false;
     bool hideExtraLabel = false;
     bool forceShowSpontTriggers = false;
+    QColor flowTriggerColor, pressureTriggerColor, paltrixTriggerColor;
 
 Q_SIGNALS:
     void managerChanged();

@@ -109,11 +109,6 @@ public:
     platform::Event<> OnCurvesCreatedEvent;
     platform::Event<> OnClearBufferEvent;
 
-    // The trigger-mark colours.
-    static constexpr MeshColor FlowTriggerTriColor{248, 7, 127, 255};
-    static constexpr MeshColor PressureTriggerTriColor{248, 240, 24, 255};
-    static constexpr MeshColor PaltrixTriggerTriColor{30, 100, 164, 255};
-
 Q_SIGNALS:
     void connectorChanged();
     void curveCounterChanged();

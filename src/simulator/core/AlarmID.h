@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceAlarmRows.h"
 #include "EnumNames.h"
 
 #include <cstdint>
@@ -7,31 +8,11 @@
 namespace pneumora {
 
 // Alarm identifiers: 1 to 30 are alarms, `NONE` and `_COUNT` are none. Each alarm's priority, monitored
-// output, limit setting and texts belong to the alarm list.
+// output, limit setting and texts belong to the alarm list. The rows up to `P_LIMITED` are shared with the
+// alarms that a monitored display parameter raises (DeviceAlarmRows.h).
 // clang-format off
 #define PNEUMORA_ALARM_IDS(X)                                                                                \
-    X(NONE, 0)                                                                                               \
-    X(MINVOL_HIGH, 1)                                                                                        \
-    X(MINVOL_LOW, 2)                                                                                         \
-    X(RATE_HIGH, 3)                                                                                          \
-    X(RATE_LOW, 4)                                                                                           \
-    X(VT_HIGH, 5)                                                                                            \
-    X(VT_LOW, 6)                                                                                             \
-    X(PETCO2_HIGH, 7)                                                                                        \
-    X(PETCO2_LOW, 8)                                                                                         \
-    X(PAW_HIGH, 9)                                                                                           \
-    X(PAW_LOW, 10)                                                                                           \
-    X(SPO2_HIGH, 11)                                                                                         \
-    X(SPO2_LOW, 12)                                                                                          \
-    X(PULSE_HIGH, 13)                                                                                        \
-    X(PULSE_LOW, 14)                                                                                         \
-    X(APNEA, 15)                                                                                             \
-    X(APNEAVENT, 16)                                                                                         \
-    X(APNEAENDED, 17)                                                                                        \
-    X(SPO2_LOW_HIGHPRIO, 18)                                                                                 \
-    X(KRL_TARGET, 19)                                                                                        \
-    X(INVERSE_RATIO, 20)                                                                                     \
-    X(P_LIMITED, 21)                                                                                         \
+    PNEUMORA_DEVICE_ALARM_ROWS(X)                                                                            \
     X(O2_SET_TO_100_DUE_LOWSAT, 22)                                                                          \
     X(O2_ADJUSTMENT_OFF, 23)                                                                                 \
     X(O2_CONTROLLER_AT_LIMIT, 24)                                                                            \

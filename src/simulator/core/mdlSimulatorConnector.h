@@ -87,6 +87,13 @@ public:
     int DesignModeAutomaticSBT = 0;
 
     ISimulator* Simulator() const;
+    // The one form of the connector's forwarders: the facade's answer to `query`, or the fixed `fallback`
+    // that screens get while no simulator is loaded.
+    template <typename Query, typename Fallback> auto Ask(Query query, Fallback fallback) const {
+        ISimulator* simulator = Simulator();
+        using Answer = decltype(query(*simulator));
+        return simulator != nullptr ? query(*simulator) : static_cast<Answer>(fallback);
+    }
 
     // Scene bindings name settings and modes as text.
     Q_INVOKABLE QString parameterText(const QString& setting) const;

@@ -83,111 +83,131 @@ void mdlSimulatorConnector::StoreDesignValue(Type type, float value) {
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterValue(Type type) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterValue(type) : DesignValue(type);
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterValue(type); },
+               DesignValue(type));
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterValue(Type type, VentModeID mode) const {
-    ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterValue(type, mode) : noSimulatorValue;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterValue(type, mode); },
+               noSimulatorValue);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterMinValue(Type type) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterMinValue(type) : 10.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterMinValue(type); }, 10.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterMinValue(Type type, VentModeID mode) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterMinValue(type, mode) : 10.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterMinValue(type, mode); },
+               10.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterMaxValue(Type type) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterMaxValue(type) : 90.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterMaxValue(type); }, 90.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterMaxValue(Type type, VentModeID mode) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterMaxValue(type, mode) : 90.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterMaxValue(type, mode); },
+               90.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterResolutionValue(Type type) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterResolutionValue(type) : 1.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterResolutionValue(type); },
+               1.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterResolutionValue(Type type, float currentValue) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterResolutionValue(type, currentValue) : 1.0F;
+    return Ask(
+        [&](ISimulator& simulator) {
+            return simulator.GetVentilatorParameterResolutionValue(type, currentValue);
+        },
+        1.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterResolutionValue(Type type, VentModeID mode) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterResolutionValue(type, mode) : 1.0F;
+    return Ask(
+        [&](ISimulator& simulator) { return simulator.GetVentilatorParameterResolutionValue(type, mode); },
+        1.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterResolutionValue(Type type, VentModeID mode,
                                                                    float currentValue) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterResolutionValue(type, mode, currentValue)
-                                : 1.0F;
+    return Ask(
+        [&](ISimulator& simulator) {
+            return simulator.GetVentilatorParameterResolutionValue(type, mode, currentValue);
+        },
+        1.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterDecimalValue(Type type) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterDecimalValue(type) : 0.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterDecimalValue(type); },
+               0.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterDecimalValue(Type type, float currentValue) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterDecimalValue(type, currentValue) : 0.0F;
+    return Ask(
+        [&](ISimulator& simulator) {
+            return simulator.GetVentilatorParameterDecimalValue(type, currentValue);
+        },
+        0.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterDecimalValue(Type type, VentModeID mode) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterDecimalValue(type, mode) : 0.0F;
+    return Ask(
+        [&](ISimulator& simulator) { return simulator.GetVentilatorParameterDecimalValue(type, mode); },
+        0.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterDecimalValue(Type type, VentModeID mode,
                                                                 float currentValue) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterDecimalValue(type, mode, currentValue)
-                                : 0.0F;
+    return Ask(
+        [&](ISimulator& simulator) {
+            return simulator.GetVentilatorParameterDecimalValue(type, mode, currentValue);
+        },
+        0.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterMinLimitValue(Type type) const {
-    ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterMinLimitValue(type) : 0.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterMinLimitValue(type); },
+               0.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterMinLimitValue(Type type, VentModeID mode,
                                                                  Values values) const {
-    ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterMinLimitValue(type, mode, values) : 0.0F;
+    return Ask(
+        [&](ISimulator& simulator) {
+            return simulator.GetVentilatorParameterMinLimitValue(type, mode, values);
+        },
+        0.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterMaxLimitValue(Type type) const {
-    ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterMaxLimitValue(type) : 75.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorParameterMaxLimitValue(type); },
+               75.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorParameterMaxLimitValue(Type type, VentModeID mode,
                                                                  Values values) const {
-    ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorParameterMaxLimitValue(type, mode, values) : 75.0F;
+    return Ask(
+        [&](ISimulator& simulator) {
+            return simulator.GetVentilatorParameterMaxLimitValue(type, mode, values);
+        },
+        75.0F);
 }
 
 float mdlSimulatorConnector::CalculateVentilatorParameterValue(Type type, VentModeID mode,
                                                                Values values) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->CalculateVentilatorParameterValue(type, mode, values) : 75.0F;
+    return Ask(
+        [&](ISimulator& simulator) {
+            return simulator.CalculateVentilatorParameterValue(type, mode, values);
+        },
+        75.0F);
 }
 
 float mdlSimulatorConnector::CalculateModelOutputValue(mdl_outNum_full_set output, VentModeID mode,
                                                        Values values) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->CalculateModelOutputValue(output, mode, values) : 75.0F;
+    return Ask(
+        [&](ISimulator& simulator) { return simulator.CalculateModelOutputValue(output, mode, values); },
+        75.0F);
 }
 
 QString mdlSimulatorConnector::GetVentilatorParameterValueFormatted(Type type, int decimals) const {
@@ -271,8 +291,7 @@ void mdlSimulatorConnector::RunSimulatedHold(double seconds) {
 }
 
 float mdlSimulatorConnector::GetVentilatorManeuverMaxTime() const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorManeuverMaxTime() : 10.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorManeuverMaxTime(); }, 10.0F);
 }
 
 float mdlSimulatorConnector::GetVentilatorManeuverProgress() const {
@@ -292,28 +311,23 @@ float mdlSimulatorConnector::GetModelOutput(mdl_outNum_full_set output) const {
 }
 
 float mdlSimulatorConnector::GetDataBusValue(int channel, int slot) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetDataBusValue(channel, slot) : 0.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetDataBusValue(channel, slot); }, 0.0F);
 }
 
 float mdlSimulatorConnector::GetCurveValue(VentCurveID curve) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetCurveValue(curve) : 0.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetCurveValue(curve); }, 0.0F);
 }
 
 float mdlSimulatorConnector::GetCurveTime() const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetCurveTime() : _curveTime;
+    return Ask([&](ISimulator& simulator) { return simulator.GetCurveTime(); }, _curveTime);
 }
 
 mdlState mdlSimulatorConnector::GetVentilatorStatus() const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetVentilatorStatus() : mdlState::None;
+    return Ask([&](ISimulator& simulator) { return simulator.GetVentilatorStatus(); }, mdlState::None);
 }
 
 float mdlSimulatorConnector::GetSpirexValue(VentCurveID curve) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetSpirexValue(curve) : 0.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetSpirexValue(curve); }, 0.0F);
 }
 
 std::vector<float> mdlSimulatorConnector::GetSpirexSnapshot(VentCurveID curve) const {
@@ -327,8 +341,7 @@ float mdlSimulatorConnector::GetSpirexParameter(mdlSpirexParameter parameter) {
 }
 
 float mdlSimulatorConnector::GetSpirexWaitTime() const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetSpirexWaitTime() : 0.0F;
+    return Ask([&](ISimulator& simulator) { return simulator.GetSpirexWaitTime(); }, 0.0F);
 }
 
 std::array<float, 4> mdlSimulatorConnector::CalculateSpirexParameters() {
@@ -347,8 +360,7 @@ IClosedLoopController* mdlSimulatorConnector::GetAKRLStatus() {
 }
 
 int mdlSimulatorConnector::GetAKRLState() const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->GetAKRLState() : 0;
+    return Ask([&](ISimulator& simulator) { return simulator.GetAKRLState(); }, 0);
 }
 
 SimulatorPreferences mdlSimulatorConnector::GetSettings() {
@@ -423,8 +435,9 @@ void mdlSimulatorConnector::PlayTestSound() {
 }
 
 float mdlSimulatorConnector::CalculateCustomIBW(Type heightType, float height, int gender) const {
-    const ISimulator* simulator = Simulator();
-    return simulator != nullptr ? simulator->CalculateCustomIBW(heightType, height, gender) : 80.0F;
+    return Ask(
+        [&](ISimulator& simulator) { return simulator.CalculateCustomIBW(heightType, height, gender); },
+        80.0F);
 }
 
 } // namespace pneumora

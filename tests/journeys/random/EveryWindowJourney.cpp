@@ -23,17 +23,7 @@ namespace {
 
 using pneumora::mdlSimulatorManager;
 
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root == nullptr || root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
+using support::findItem;
 
 using support::ScreenWindow;
 using support::screenWindows;

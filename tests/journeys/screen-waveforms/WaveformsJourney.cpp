@@ -497,11 +497,12 @@ TEST_F(WaveformsJourney, AnActivePatientsBreathsAreMarked) {
     EXPECT_GE(marks, 2);
     mdlCurveDisplay* paw = display(PawCurve);
     paw->rebuild();
-    const MeshColor flowTrigger = mdlCurveManager::FlowTriggerTriColor;
-    const auto drawnMarks = std::count_if(
-        paw->mesh().vertices().begin(), paw->mesh().vertices().end(), [&flowTrigger](const MeshVertex& v) {
-            return v.r == flowTrigger.r && v.g == flowTrigger.g && v.b == flowTrigger.b && v.a == 255;
-        });
+    const QColor flowTrigger = paw->flowTriggerColor;
+    const auto drawnMarks = std::count_if(paw->mesh().vertices().begin(), paw->mesh().vertices().end(),
+                                          [&flowTrigger](const MeshVertex& v) {
+                                              return v.r == flowTrigger.red() && v.g == flowTrigger.green() &&
+                                                     v.b == flowTrigger.blue() && v.a == 255;
+                                          });
     EXPECT_GE(drawnMarks, 3 * 2) << "a triangle per mark";
     EXPECT_FALSE(shown(PawCurve + QStringLiteral("Eye")));
     driver.saveScreenshot(QStringLiteral("waveforms-trigger-marks"));

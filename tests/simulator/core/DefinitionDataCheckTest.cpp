@@ -44,94 +44,92 @@ std::string where(VentModeID mode, Type type, float ibw, TimingPhilosophy philos
     return text.str();
 }
 
-class DefinitionDataCheck : public SimulatorFixture {};
-
-TEST_F(DefinitionDataCheck, EveryDefaultLiesInsideItsRangeOnItsGrid) {
-    load();
-    for (const float ibw : kIdealBodyWeights) {
-        for (const auto philosophy : kPhilosophies) {
-            preferences.settings.timingPhilosophy = philosophy;
-            patient.ibw = ibw;
-            for (const auto mode : allModes()) {
-                model.ChangeVentilatorDataMode(mode);
-                const auto& data = *model.VentilatorData;
-                for (const auto type : definedIn(data, mode)) {
-                    const float value = table(type);
-                    const float low = data.GetMinFloatValue(type, mode);
-                    const float high = data.GetMaxFloatValue(type, mode);
-                    const float step = data.GetResolutionFloatValue(type, mode, value);
-                    const auto context = where(mode, type, ibw, philosophy);
-                    EXPECT_LE(low, value) << context;
-                    EXPECT_LE(value, high) << context;
-                    EXPECT_GT(step, 0.0F) << context;
-                    EXPECT_NEAR(model.SnapValueToNearestResolution(type, mode, value), value, 1e-4F)
-                        << context;
-                }
+class DefinitionDataCheck : public SimulatorFixture {
+protected:
+    // Runs `check(ibw, philosophy)` for the smallest, a middle and the tallest patient under each timing
+    // philosophy, with the definition data loaded.
+    template <typename Check> void forEveryPatientAndPhilosophy(Check check) {
+        load();
+        for (const float ibw : kIdealBodyWeights) {
+            for (const auto philosophy : kPhilosophies) {
+                preferences.settings.timingPhilosophy = philosophy;
+                patient.ibw = ibw;
+                check(ibw, philosophy);
             }
         }
     }
+};
+
+TEST_F(DefinitionDataCheck, EveryDefaultLiesInsideItsRangeOnItsGrid) {
+    forEveryPatientAndPhilosophy([&](float ibw, TimingPhilosophy philosophy) {
+        for (const auto mode : allModes()) {
+            model.ChangeVentilatorDataMode(mode);
+            const auto& data = *model.VentilatorData;
+            for (const auto type : definedIn(data, mode)) {
+                const float value = table(type);
+                const float low = data.GetMinFloatValue(type, mode);
+                const float high = data.GetMaxFloatValue(type, mode);
+                const float step = data.GetResolutionFloatValue(type, mode, value);
+                const auto context = where(mode, type, ibw, philosophy);
+                EXPECT_LE(low, value) << context;
+                EXPECT_LE(value, high) << context;
+                EXPECT_GT(step, 0.0F) << context;
+                EXPECT_NEAR(model.SnapValueToNearestResolution(type, mode, value), value, 1e-4F) << context;
+            }
+        }
+    });
 }
 
 TEST_F(DefinitionDataCheck, EveryCarryOverIsFiniteAndInsideTheTargetRange) {
-    load();
-    for (const float ibw : kIdealBodyWeights) {
-        for (const auto philosophy : kPhilosophies) {
-            preferences.settings.timingPhilosophy = philosophy;
-            patient.ibw = ibw;
-            for (const auto from : allModes()) {
-                model.ChangeVentilatorDataMode(from);
-                model.SetVentilationMode(from, VentModeID::VOID);
-                for (const auto to : allModes()) {
-                    if (to == from) {
-                        continue;
-                    }
-                    const auto& data = *model.VentilatorData;
-                    for (const auto type : definedIn(data, to)) {
-                        const float value = model.GetVentilatorParameterCurrentValue(type, to);
-                        const auto context =
-                            where(to, type, ibw, philosophy) + " from " + std::string(enumName(from));
-                        ASSERT_TRUE(std::isfinite(value)) << context;
-                        EXPECT_GE(value, data.GetMinFloatValue(type, to) - 1e-4F) << context;
-                        EXPECT_LE(value, data.GetMaxFloatValue(type, to) + 1e-4F) << context;
-                    }
+    forEveryPatientAndPhilosophy([&](float ibw, TimingPhilosophy philosophy) {
+        for (const auto from : allModes()) {
+            model.ChangeVentilatorDataMode(from);
+            model.SetVentilationMode(from, VentModeID::VOID);
+            for (const auto to : allModes()) {
+                if (to == from) {
+                    continue;
+                }
+                const auto& data = *model.VentilatorData;
+                for (const auto type : definedIn(data, to)) {
+                    const float value = model.GetVentilatorParameterCurrentValue(type, to);
+                    const auto context =
+                        where(to, type, ibw, philosophy) + " from " + std::string(enumName(from));
+                    ASSERT_TRUE(std::isfinite(value)) << context;
+                    EXPECT_GE(value, data.GetMinFloatValue(type, to) - 1e-4F) << context;
+                    EXPECT_LE(value, data.GetMaxFloatValue(type, to) + 1e-4F) << context;
                 }
             }
         }
-    }
+    });
 }
 
 TEST_F(DefinitionDataCheck, EveryDynamicLimitIsFiniteInBothForms) {
-    load();
-    for (const float ibw : kIdealBodyWeights) {
-        for (const auto philosophy : kPhilosophies) {
-            preferences.settings.timingPhilosophy = philosophy;
-            patient.ibw = ibw;
-            for (const auto mode : allModes()) {
-                model.ChangeVentilatorDataMode(mode);
-                model.SetVentilationMode(mode, VentModeID::VOID);
-                const auto& data = *model.VentilatorData;
-                std::vector<mdlVentilatorParameterValue> shown;
-                for (const auto type : definedIn(data, mode)) {
-                    shown.push_back({type, table(type)});
+    forEveryPatientAndPhilosophy([&](float ibw, TimingPhilosophy philosophy) {
+        for (const auto mode : allModes()) {
+            model.ChangeVentilatorDataMode(mode);
+            model.SetVentilationMode(mode, VentModeID::VOID);
+            const auto& data = *model.VentilatorData;
+            std::vector<mdlVentilatorParameterValue> shown;
+            for (const auto type : definedIn(data, mode)) {
+                shown.push_back({type, table(type)});
+            }
+            for (const auto type : definedIn(data, mode)) {
+                const auto context = where(mode, type, ibw, philosophy);
+                const float low = model.GetVentilatorParameterMinLimitValue(type);
+                const float high = model.GetVentilatorParameterMaxLimitValue(type);
+                EXPECT_TRUE(std::isfinite(low)) << context;
+                EXPECT_TRUE(std::isfinite(high)) << context;
+                if (!(mode == VentModeID::NCPAP_PS && type == Type::TI_max)) {
+                    EXPECT_LE(low, table(type) + 1e-4F) << context;
                 }
-                for (const auto type : definedIn(data, mode)) {
-                    const auto context = where(mode, type, ibw, philosophy);
-                    const float low = model.GetVentilatorParameterMinLimitValue(type);
-                    const float high = model.GetVentilatorParameterMaxLimitValue(type);
-                    EXPECT_TRUE(std::isfinite(low)) << context;
-                    EXPECT_TRUE(std::isfinite(high)) << context;
-                    if (!(mode == VentModeID::NCPAP_PS && type == Type::TI_max)) {
-                        EXPECT_LE(low, table(type) + 1e-4F) << context;
-                    }
-                    EXPECT_LE(table(type), high + 1e-4F) << context;
-                    EXPECT_TRUE(std::isfinite(model.GetVentilatorParameterMinLimitValue(type, mode, shown)))
-                        << context;
-                    EXPECT_TRUE(std::isfinite(model.GetVentilatorParameterMaxLimitValue(type, mode, shown)))
-                        << context;
-                }
+                EXPECT_LE(table(type), high + 1e-4F) << context;
+                EXPECT_TRUE(std::isfinite(model.GetVentilatorParameterMinLimitValue(type, mode, shown)))
+                    << context;
+                EXPECT_TRUE(std::isfinite(model.GetVentilatorParameterMaxLimitValue(type, mode, shown)))
+                    << context;
             }
         }
-    }
+    });
 }
 
 } // namespace

@@ -3,22 +3,22 @@
 namespace pneumora {
 
 void SettingsLabel::onEnabled() {
-    _connector = mdlSimulatorConnector::Instance();
-    if (_connector != nullptr) {
-        _connector->Init();
-        _connector->OnSettingsChangeEvent->subscribe(this, &SettingsLabel::Refresh);
+    connector_ = mdlSimulatorConnector::Instance();
+    if (connector_ != nullptr) {
+        connector_->Init();
+        connector_->OnSettingsChangeEvent->subscribe(this, &SettingsLabel::Refresh);
     }
     Refresh();
 }
 
 void SettingsLabel::onDisabled() {
-    if (_connector != nullptr && _connector->OnSettingsChangeEvent) {
-        _connector->OnSettingsChangeEvent->unsubscribe(this, &SettingsLabel::Refresh);
+    if (connector_ != nullptr && connector_->OnSettingsChangeEvent) {
+        connector_->OnSettingsChangeEvent->unsubscribe(this, &SettingsLabel::Refresh);
     }
 }
 
 bool SettingsLabel::LengthInInch() const {
-    return _connector != nullptr && _connector->GetSettings().lengthInInch;
+    return connector_ != nullptr && connector_->GetSettings().lengthInInch;
 }
 
 } // namespace pneumora

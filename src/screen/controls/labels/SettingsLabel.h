@@ -21,11 +21,11 @@ public:
 protected:
     void onEnabled() override;
     void onDisabled() override;
-    mdlSimulatorConnector* Connector() const { return _connector; }
+    mdlSimulatorConnector* Connector() const { return connector_; }
     bool LengthInInch() const;
 
 private:
-    QPointer<mdlSimulatorConnector> _connector;
+    QPointer<mdlSimulatorConnector> connector_;
 };
 
 } // namespace pneumora

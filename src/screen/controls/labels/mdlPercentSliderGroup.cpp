@@ -46,12 +46,12 @@ void mdlPercentSliderGroup::onUpdate(double seconds) {
     if (inRange) {
         mdlSimulatorConnector* connector = mdlSimulatorConnector::Instance();
         const int speed = connector != nullptr ? connector->TimeScale : 1;
-        _timer += static_cast<float>(seconds) * static_cast<float>(speed);
+        timer_ += static_cast<float>(seconds) * static_cast<float>(speed);
     } else {
-        _timer = 0.0F;
+        timer_ = 0.0F;
     }
     if (TimerText != nullptr && TimerTextRoot != nullptr && inRange) {
-        setText(TimerText, TimerTextFor(_timer));
+        setText(TimerText, TimerTextFor(timer_));
     }
     if (TimerTextRoot != nullptr) {
         TimerTextRoot->setVisible(inRange);

@@ -35,9 +35,9 @@ protected:
     void onUpdate(double seconds) override;
 
 private:
-    float _timer = 0.0F;
-    int _hours = 0;
-    int _minutes = 0;
+    float timer_ = 0.0F;
+    int hours_ = 0;
+    int minutes_ = 0;
 };
 
 } // namespace pneumora

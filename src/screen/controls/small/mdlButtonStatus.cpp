@@ -72,15 +72,15 @@ void mdlButtonStatus::onCreated() {
 }
 
 void mdlButtonStatus::onEnabled() {
-    _connector = mdlSimulatorConnector::Instance();
-    if (_connector != nullptr) {
-        _connector->AddSimulatorEventListener(this, &mdlButtonStatus::OnSimulatorEvent);
+    connector_ = mdlSimulatorConnector::Instance();
+    if (connector_ != nullptr) {
+        connector_->AddSimulatorEventListener(this, &mdlButtonStatus::OnSimulatorEvent);
     }
 }
 
 void mdlButtonStatus::onDisabled() {
-    if (_connector != nullptr) {
-        _connector->RemoveSimulatorEventListener(this, &mdlButtonStatus::OnSimulatorEvent);
+    if (connector_ != nullptr) {
+        connector_->RemoveSimulatorEventListener(this, &mdlButtonStatus::OnSimulatorEvent);
     }
 }
 

@@ -51,7 +51,7 @@ protected:
 
 private:
     void Apply(bool enabled);
-    QPointer<mdlSimulatorConnector> _connector;
+    QPointer<mdlSimulatorConnector> connector_;
 };
 
 } // namespace pneumora

@@ -87,9 +87,9 @@ void mdlCircleButtonOutlineControler::onUpdate(double seconds) {
     if (CircleButtonOutlineMode != OutlineMode::Automated || OutlineAutomated == nullptr) {
         return;
     }
-    _angles = NextAngles(_angles, static_cast<float>(seconds));
+    angles_ = NextAngles(angles_, static_cast<float>(seconds));
     // A flat outline seen from the front: turned over, its z turn shows the other way round.
-    OutlineAutomated->setRotation(_angles.y() == 180.0F ? _angles.z() : -_angles.z());
+    OutlineAutomated->setRotation(angles_.y() == 180.0F ? angles_.z() : -angles_.z());
 }
 
 } // namespace pneumora

@@ -51,7 +51,7 @@ protected:
     void onUpdate(double seconds) override;
 
 private:
-    QVector3D _angles;
+    QVector3D angles_;
 };
 
 } // namespace pneumora

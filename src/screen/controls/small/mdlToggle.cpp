@@ -17,7 +17,7 @@ void mdlToggle::onEnabled() {
                             {SelectionState::Selected, marks->SelectedCheckmarkSprite},
                             {SelectionState::Disabled, marks->DisabledCheckmarkSprite}};
     }
-    _shown.reset();
+    shown_.reset();
 }
 
 mdlToggle::SelectionState mdlToggle::CurrentState() const {
@@ -37,8 +37,8 @@ mdlToggle::SelectionState mdlToggle::CurrentState() const {
 // The toggle's state is looked at each frame; a change is its visual transition.
 void mdlToggle::onUpdate(double /*seconds*/) {
     const SelectionState state = CurrentState();
-    if (_shown != state) {
-        _shown = state;
+    if (shown_ != state) {
+        shown_ = state;
         DoStateTransition(state, false);
     }
 }

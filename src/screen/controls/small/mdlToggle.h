@@ -31,7 +31,7 @@ protected:
 
 private:
     SelectionState CurrentState() const;
-    std::optional<SelectionState> _shown;
+    std::optional<SelectionState> shown_;
 };
 
 } // namespace pneumora

@@ -37,23 +37,23 @@ void mdlVentilatorParameterButton::onCreated() {
 }
 
 void mdlVentilatorParameterButton::onEnabled() {
-    _connector = mdlSimulatorConnector::Instance();
-    if (_connector != nullptr) {
-        _connector->Init();
-        _connector->OnVentilatorParameterChangeEvent->subscribe(
+    connector_ = mdlSimulatorConnector::Instance();
+    if (connector_ != nullptr) {
+        connector_->Init();
+        connector_->OnVentilatorParameterChangeEvent->subscribe(
             this, &mdlVentilatorParameterButton::OnVentilatorParameterChange);
     }
     if (auto* button = buttonOf(TargetButton)) {
-        _click = connect(button, &platform::ButtonWidget::clicked, this,
+        click_ = connect(button, &platform::ButtonWidget::clicked, this,
                          &mdlVentilatorParameterButton::OnButtonClick);
     }
     SetButtonState();
 }
 
 void mdlVentilatorParameterButton::onDisabled() {
-    disconnect(_click);
-    if (_connector != nullptr && _connector->OnVentilatorParameterChangeEvent) {
-        _connector->OnVentilatorParameterChangeEvent->unsubscribe(
+    disconnect(click_);
+    if (connector_ != nullptr && connector_->OnVentilatorParameterChangeEvent) {
+        connector_->OnVentilatorParameterChangeEvent->unsubscribe(
             this, &mdlVentilatorParameterButton::OnVentilatorParameterChange);
     }
 }
@@ -65,10 +65,10 @@ void mdlVentilatorParameterButton::OnVentilatorParameterChange(mdlVentilatorPara
 }
 
 void mdlVentilatorParameterButton::OnButtonClick() {
-    if (CustomEventMode || _connector == nullptr) {
+    if (CustomEventMode || connector_ == nullptr) {
         return;
     }
-    _connector->SetVentilatorParameterValue(VentilatorParameterType, TargetValue);
+    connector_->SetVentilatorParameterValue(VentilatorParameterType, TargetValue);
     SetButtonState();
 }
 
@@ -94,7 +94,7 @@ void mdlVentilatorParameterButton::SetButtonState() {
         return;
     }
     const float current =
-        _connector != nullptr ? _connector->GetVentilatorParameterValue(VentilatorParameterType) : 0.0F;
+        connector_ != nullptr ? connector_->GetVentilatorParameterValue(VentilatorParameterType) : 0.0F;
     const bool set = std::fabs(current - TargetValue) < std::numeric_limits<float>::denorm_min();
     button->setInteractable(!set);
     ShowIcon(set);

@@ -70,8 +70,8 @@ protected:
 
 private:
     void ShowIcon(bool enabledLook);
-    QMetaObject::Connection _click;
-    QPointer<mdlSimulatorConnector> _connector;
+    QMetaObject::Connection click_;
+    QPointer<mdlSimulatorConnector> connector_;
 };
 
 } // namespace pneumora

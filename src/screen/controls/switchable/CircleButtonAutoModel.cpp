@@ -11,19 +11,19 @@ CircleButtonAutoModel::CircleButtonAutoModel(float slowSpeed, float fastSpeed, i
                                              const IClosedLoopOutputSource* controller)
     : SlowSpeed(slowSpeed)
     , FastSpeed(fastSpeed)
-    , _stateOutput(stateOutput)
-    , _changeOutput(changeOutput)
-    , _controller(controller) {}
+    , stateOutput_(stateOutput)
+    , changeOutput_(changeOutput)
+    , controller_(controller) {}
 
 float CircleButtonAutoModel::StateOutParamValue() const {
-    return _controller != nullptr ? _controller->getOutput(_stateOutput) : 0.0F;
+    return controller_ != nullptr ? controller_->getOutput(stateOutput_) : 0.0F;
 }
 
 float CircleButtonAutoModel::ChangeOutParamValue() const {
-    if (!_changeOutput) {
+    if (!changeOutput_) {
         return -1.0F;
     }
-    return _controller != nullptr ? _controller->getOutput(*_changeOutput) : 0.0F;
+    return controller_ != nullptr ? controller_->getOutput(*changeOutput_) : 0.0F;
 }
 
 void CircleButtonAutoModel::Rotate(float degrees) {

@@ -27,9 +27,9 @@ public:
     void Rotate(float degrees);
 
 private:
-    int _stateOutput;
-    std::optional<int> _changeOutput;
-    const IClosedLoopOutputSource* _controller;
+    int stateOutput_;
+    std::optional<int> changeOutput_;
+    const IClosedLoopOutputSource* controller_;
 };
 
 } // namespace pneumora

@@ -9,9 +9,9 @@ namespace pneumora {
 CircleButtonAutoPresenter::CircleButtonAutoPresenter(AutoviaIndicatorPresenter& indicator,
                                                      CircleButtonAutoModel& model,
                                                      const IAutoviaModel* autoviaModel)
-    : _indicator(indicator)
-    , _model(model)
-    , _autoviaModel(autoviaModel) {}
+    : indicator_(indicator)
+    , model_(model)
+    , autoviaModel_(autoviaModel) {}
 
 void CircleButtonAutoPresenter::Show() {
     if (View != nullptr) {
@@ -26,30 +26,30 @@ void CircleButtonAutoPresenter::Hide() {
 }
 
 void CircleButtonAutoPresenter::Update(float seconds) {
-    if (_model.Mode == CircleButtonAutoMode::Blocked) {
+    if (model_.Mode == CircleButtonAutoMode::Blocked) {
         return;
     }
-    const float state = _model.StateOutParamValue();
-    const float change = _model.ChangeOutParamValue();
-    const bool running = _autoviaModel != nullptr && _autoviaModel->AutoviaState() == IAutoviaModel::Running;
+    const float state = model_.StateOutParamValue();
+    const float change = model_.ChangeOutParamValue();
+    const bool running = autoviaModel_ != nullptr && autoviaModel_->AutoviaState() == IAutoviaModel::Running;
     if (state > 1.0F && running) {
-        _indicator.SwitchToIncreasing(change);
+        indicator_.SwitchToIncreasing(change);
     } else if (state < -1.0F && running) {
-        _indicator.SwitchToDecreasing(change);
+        indicator_.SwitchToDecreasing(change);
     } else {
-        _indicator.SwitchToStable();
+        indicator_.SwitchToStable();
     }
     if (running) {
         float speed = 0.0F;
         if (state > 0.0F) {
-            speed = state <= 2.0F ? -_model.SlowSpeed : -_model.FastSpeed;
+            speed = state <= 2.0F ? -model_.SlowSpeed : -model_.FastSpeed;
         } else if (state < 0.0F) {
-            speed = state >= -2.0F ? _model.SlowSpeed : _model.FastSpeed;
+            speed = state >= -2.0F ? model_.SlowSpeed : model_.FastSpeed;
         }
-        _model.Rotate(speed * seconds);
+        model_.Rotate(speed * seconds);
     }
     if (View != nullptr) {
-        View->UpdateCometTransform(_model.CometTransformMatrix, !running || state == 0.0F, state > 0.0F);
+        View->UpdateCometTransform(model_.CometTransformMatrix, !running || state == 0.0F, state > 0.0F);
     }
 }
 

@@ -31,9 +31,9 @@ public:
     void Update(float seconds);
 
 private:
-    AutoviaIndicatorPresenter& _indicator;
-    CircleButtonAutoModel& _model;
-    const IAutoviaModel* _autoviaModel;
+    AutoviaIndicatorPresenter& indicator_;
+    CircleButtonAutoModel& model_;
+    const IAutoviaModel* autoviaModel_;
 };
 
 } // namespace pneumora

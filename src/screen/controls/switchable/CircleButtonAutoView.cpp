@@ -11,15 +11,15 @@ namespace pneumora {
 using platform::SceneObject;
 
 void CircleButtonAutoView::Resolve(DIResolver& resolver) {
-    _presenter = resolver.Resolve<CircleButtonAutoPresenter>(QString());
-    if (_presenter != nullptr) {
-        _presenter->View = this;
+    presenter_ = resolver.Resolve<CircleButtonAutoPresenter>(QString());
+    if (presenter_ != nullptr) {
+        presenter_->View = this;
     }
 }
 
 void CircleButtonAutoView::onUpdate(double seconds) {
-    if (_presenter != nullptr) {
-        _presenter->Update(static_cast<float>(seconds));
+    if (presenter_ != nullptr) {
+        presenter_->Update(static_cast<float>(seconds));
     }
 }
 

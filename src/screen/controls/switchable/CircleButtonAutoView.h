@@ -37,7 +37,7 @@ protected:
     void onUpdate(double seconds) override;
 
 private:
-    CircleButtonAutoPresenter* _presenter = nullptr;
+    CircleButtonAutoPresenter* presenter_ = nullptr;
 };
 
 } // namespace pneumora

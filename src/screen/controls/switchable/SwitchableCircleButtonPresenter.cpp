@@ -12,32 +12,32 @@ SwitchableCircleButtonPresenter::SwitchableCircleButtonPresenter(
     CircleButtonAutoPresenter& automatic, CircleButtonManualPresenter& manual,
     std::vector<CircleButtonAdapterPresenter*> adapters, mdlVentilatorParameterType switchParameter,
     MainStore& store)
-    : _automatic(automatic)
-    , _manual(manual)
-    , _adapters(std::move(adapters))
-    , _switchParameter(switchParameter)
-    , _store(store) {}
+    : automatic_(automatic)
+    , manual_(manual)
+    , adapters_(std::move(adapters))
+    , switchParameter_(switchParameter)
+    , store_(store) {}
 
 SwitchableCircleButtonPresenter::~SwitchableCircleButtonPresenter() {
     OnDisable();
 }
 
 void SwitchableCircleButtonPresenter::OnEnable() {
-    _unsubscribe =
-        _store.Subscribe(Selectors::GetParameterValueSelector(_switchParameter), [this](float value) {
+    unsubscribe_ =
+        store_.Subscribe(Selectors::GetParameterValueSelector(switchParameter_), [this](float value) {
             if (value != 0.0F) {
-                _manual.Hide();
-                _automatic.Show();
+                manual_.Hide();
+                automatic_.Show();
             } else {
-                _automatic.Hide();
-                _manual.Show();
+                automatic_.Hide();
+                manual_.Show();
             }
         });
 }
 
 void SwitchableCircleButtonPresenter::OnDisable() {
-    if (_unsubscribe) {
-        std::exchange(_unsubscribe, nullptr)();
+    if (unsubscribe_) {
+        std::exchange(unsubscribe_, nullptr)();
     }
 }
 

@@ -22,13 +22,13 @@ public:
     void OnDisable();
 
 private:
-    CircleButtonAutoPresenter& _automatic;
-    CircleButtonManualPresenter& _manual;
+    CircleButtonAutoPresenter& automatic_;
+    CircleButtonManualPresenter& manual_;
     std::vector<CircleButtonAdapterPresenter*>
-        _adapters; // held, not used: the adapters work through their views
-    mdlVentilatorParameterType _switchParameter;
-    MainStore& _store;
-    MainStore::Unsubscribe _unsubscribe;
+        adapters_; // held, not used: the adapters work through their views
+    mdlVentilatorParameterType switchParameter_;
+    MainStore& store_;
+    MainStore::Unsubscribe unsubscribe_;
 };
 
 } // namespace pneumora

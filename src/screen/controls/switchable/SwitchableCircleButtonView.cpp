@@ -83,7 +83,7 @@ SwitchableCircleButtonView::SwitchableCircleButtonView(QObject* parent)
     : platform::Component(parent) {}
 
 SwitchableCircleButtonView::~SwitchableCircleButtonView() {
-    _presenter.reset();
+    presenter_.reset();
 }
 
 QString SwitchableCircleButtonView::switchParameterName() const {
@@ -103,47 +103,47 @@ void SwitchableCircleButtonView::setAdaptedParameterName(const QString& name) {
 }
 
 void SwitchableCircleButtonView::inject(platform::Injector& injector) {
-    _store = injector.canProvide<MainStore>() ? &injector.get<MainStore>() : nullptr;
-    _sceneReferences =
+    store_ = injector.canProvide<MainStore>() ? &injector.get<MainStore>() : nullptr;
+    sceneReferences_ =
         injector.canProvide<SceneRefManagerPresenter>() ? &injector.get<SceneRefManagerPresenter>() : nullptr;
 }
 
 void SwitchableCircleButtonView::onCreated() {
-    if (_store == nullptr || _sceneReferences == nullptr) {
+    if (store_ == nullptr || sceneReferences_ == nullptr) {
         return;
     }
     const ControllerOutputs outputs = outputsFor(adaptedParameter);
-    _group = std::make_unique<Group>();
-    _group->model = std::make_unique<CircleButtonAutoModel>(10.0F, 40.0F, outputs.state, outputs.change,
+    group_ = std::make_unique<Group>();
+    group_->model = std::make_unique<CircleButtonAutoModel>(10.0F, 40.0F, outputs.state, outputs.change,
                                                             closedLoopOutputs());
-    _group->automatic =
-        std::make_unique<CircleButtonAutoPresenter>(_group->indicator, *_group->model, autoviaModel());
-    _group->autoAdapter =
-        std::make_unique<CircleButtonAdapterPresenter>(adaptedParameter, *_sceneReferences, *_store);
-    _group->manualAdapter =
-        std::make_unique<CircleButtonAdapterPresenter>(adaptedParameter, *_sceneReferences, *_store);
+    group_->automatic =
+        std::make_unique<CircleButtonAutoPresenter>(group_->indicator, *group_->model, autoviaModel());
+    group_->autoAdapter =
+        std::make_unique<CircleButtonAdapterPresenter>(adaptedParameter, *sceneReferences_, *store_);
+    group_->manualAdapter =
+        std::make_unique<CircleButtonAdapterPresenter>(adaptedParameter, *sceneReferences_, *store_);
     ResolverMap map;
-    map.AddBorrowed(_group->automatic.get(), QString())
-        .AddBorrowed(&_group->indicator, QString())
-        .AddBorrowed(&_group->manual, QString())
-        .AddBorrowed(_group->autoAdapter.get(), QStringLiteral("auto"))
-        .AddBorrowed(_group->manualAdapter.get(), QStringLiteral("manual"));
+    map.AddBorrowed(group_->automatic.get(), QString())
+        .AddBorrowed(&group_->indicator, QString())
+        .AddBorrowed(&group_->manual, QString())
+        .AddBorrowed(group_->autoAdapter.get(), QStringLiteral("auto"))
+        .AddBorrowed(group_->manualAdapter.get(), QStringLiteral("manual"));
     DIResolver::CreateInstanceAndCallResolveOnHierarchy(map, *this);
-    _presenter = std::make_unique<SwitchableCircleButtonPresenter>(
-        *_group->automatic, _group->manual,
-        std::vector<CircleButtonAdapterPresenter*>{_group->autoAdapter.get(), _group->manualAdapter.get()},
-        switchParameter, *_store);
+    presenter_ = std::make_unique<SwitchableCircleButtonPresenter>(
+        *group_->automatic, group_->manual,
+        std::vector<CircleButtonAdapterPresenter*>{group_->autoAdapter.get(), group_->manualAdapter.get()},
+        switchParameter, *store_);
 }
 
 void SwitchableCircleButtonView::onEnabled() {
-    if (_presenter != nullptr) {
-        _presenter->OnEnable();
+    if (presenter_ != nullptr) {
+        presenter_->OnEnable();
     }
 }
 
 void SwitchableCircleButtonView::onDisabled() {
-    if (_presenter != nullptr) {
-        _presenter->OnDisable();
+    if (presenter_ != nullptr) {
+        presenter_->OnDisable();
     }
 }
 

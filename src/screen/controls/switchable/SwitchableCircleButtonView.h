@@ -33,7 +33,7 @@ public:
 
     Q_INVOKABLE void SwitchButtonStateToAuto() {}
     Q_INVOKABLE void SwitchButtonStateToManual() {}
-    SwitchableCircleButtonPresenter* Presenter() const { return _presenter.get(); }
+    SwitchableCircleButtonPresenter* Presenter() const { return presenter_.get(); }
 
     QString switchParameterName() const;
     void setSwitchParameterName(const QString& name);
@@ -48,10 +48,10 @@ protected:
 
 private:
     struct Group;
-    std::unique_ptr<Group> _group;
-    std::unique_ptr<SwitchableCircleButtonPresenter> _presenter;
-    MainStore* _store = nullptr;
-    SceneRefManagerPresenter* _sceneReferences = nullptr;
+    std::unique_ptr<Group> group_;
+    std::unique_ptr<SwitchableCircleButtonPresenter> presenter_;
+    MainStore* store_ = nullptr;
+    SceneRefManagerPresenter* sceneReferences_ = nullptr;
 };
 
 } // namespace pneumora

@@ -19,22 +19,22 @@ SwitchableEtsPaltrixCircleButtonView::~SwitchableEtsPaltrixCircleButtonView() = 
 
 TriggerChooserPresenter*
 SwitchableEtsPaltrixCircleButtonView::Compose(MainStore& store, SceneRefManagerPresenter& sceneReferences) {
-    _group = std::make_unique<Group>();
-    _group->etsAdapter = std::make_unique<CircleButtonAdapterPresenter>(mdlVentilatorParameterType::ETS,
+    group_ = std::make_unique<Group>();
+    group_->etsAdapter = std::make_unique<CircleButtonAdapterPresenter>(mdlVentilatorParameterType::ETS,
                                                                         sceneReferences, store);
     ResolverMap map;
-    map.AddBorrowed(&_group->ets, QStringLiteral("ets"))
-        .AddBorrowed(&_group->paltrix, QStringLiteral("paltrix"))
-        .AddBorrowed(_group->etsAdapter.get(), QStringLiteral("ets"));
+    map.AddBorrowed(&group_->ets, QStringLiteral("ets"))
+        .AddBorrowed(&group_->paltrix, QStringLiteral("paltrix"))
+        .AddBorrowed(group_->etsAdapter.get(), QStringLiteral("ets"));
     DIResolver::CreateInstanceAndCallResolveOnHierarchy(map, *this);
-    _presenter =
-        std::make_unique<SwitchableEtsPaltrixCircleButtonPresenter>(_group->ets, _group->paltrix, store);
-    _presenter->View = this;
-    return _presenter.get();
+    presenter_ =
+        std::make_unique<SwitchableEtsPaltrixCircleButtonPresenter>(group_->ets, group_->paltrix, store);
+    presenter_->View = this;
+    return presenter_.get();
 }
 
 void SwitchableEtsPaltrixCircleButtonView::ConnectButtons() {
-    SwitchableEtsPaltrixCircleButtonPresenter* presenter = _presenter.get();
+    SwitchableEtsPaltrixCircleButtonPresenter* presenter = presenter_.get();
     ConnectClicks(etsButtonList, [presenter] { presenter->EtsButtonPressed(); });
     ConnectClicks(paltrixButtonList, [presenter] { presenter->PaltrixButtonPressed(); });
 }

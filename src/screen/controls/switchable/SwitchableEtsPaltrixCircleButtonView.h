@@ -30,7 +30,7 @@ public:
 
     void SwitchToEtsStateButtons() override;
     void SwitchToPaltrixStateButtons() override;
-    SwitchableEtsPaltrixCircleButtonPresenter* Presenter() const { return _presenter.get(); }
+    SwitchableEtsPaltrixCircleButtonPresenter* Presenter() const { return presenter_.get(); }
 
 protected:
     TriggerChooserPresenter* Compose(MainStore& store, SceneRefManagerPresenter& sceneReferences) override;
@@ -38,8 +38,8 @@ protected:
 
 private:
     struct Group;
-    std::unique_ptr<Group> _group;
-    std::unique_ptr<SwitchableEtsPaltrixCircleButtonPresenter> _presenter;
+    std::unique_ptr<Group> group_;
+    std::unique_ptr<SwitchableEtsPaltrixCircleButtonPresenter> presenter_;
 };
 
 } // namespace pneumora

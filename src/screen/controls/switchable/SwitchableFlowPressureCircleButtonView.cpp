@@ -19,26 +19,26 @@ SwitchableFlowPressureCircleButtonView::~SwitchableFlowPressureCircleButtonView(
 
 TriggerChooserPresenter*
 SwitchableFlowPressureCircleButtonView::Compose(MainStore& store, SceneRefManagerPresenter& sceneReferences) {
-    _group = std::make_unique<Group>();
-    _group->flowAdapter = std::make_unique<CircleButtonAdapterPresenter>(
+    group_ = std::make_unique<Group>();
+    group_->flowAdapter = std::make_unique<CircleButtonAdapterPresenter>(
         mdlVentilatorParameterType::Flow_trigger, sceneReferences, store);
-    _group->pressureAdapter = std::make_unique<CircleButtonAdapterPresenter>(
+    group_->pressureAdapter = std::make_unique<CircleButtonAdapterPresenter>(
         mdlVentilatorParameterType::P_trigger, sceneReferences, store);
     ResolverMap map;
-    map.AddBorrowed(&_group->flow, QStringLiteral("flow"))
-        .AddBorrowed(&_group->pressure, QStringLiteral("pressure"))
-        .AddBorrowed(&_group->paltrix, QStringLiteral("paltrix"))
-        .AddBorrowed(_group->flowAdapter.get(), QStringLiteral("flow"))
-        .AddBorrowed(_group->pressureAdapter.get(), QStringLiteral("pressure"));
+    map.AddBorrowed(&group_->flow, QStringLiteral("flow"))
+        .AddBorrowed(&group_->pressure, QStringLiteral("pressure"))
+        .AddBorrowed(&group_->paltrix, QStringLiteral("paltrix"))
+        .AddBorrowed(group_->flowAdapter.get(), QStringLiteral("flow"))
+        .AddBorrowed(group_->pressureAdapter.get(), QStringLiteral("pressure"));
     DIResolver::CreateInstanceAndCallResolveOnHierarchy(map, *this);
-    _presenter = std::make_unique<SwitchableFlowPressureCircleButtonPresenter>(_group->flow, _group->pressure,
-                                                                               _group->paltrix, store);
-    _presenter->View = this;
-    return _presenter.get();
+    presenter_ = std::make_unique<SwitchableFlowPressureCircleButtonPresenter>(group_->flow, group_->pressure,
+                                                                               group_->paltrix, store);
+    presenter_->View = this;
+    return presenter_.get();
 }
 
 void SwitchableFlowPressureCircleButtonView::ConnectButtons() {
-    SwitchableFlowPressureCircleButtonPresenter* presenter = _presenter.get();
+    SwitchableFlowPressureCircleButtonPresenter* presenter = presenter_.get();
     ConnectClicks(flowButtonList, [presenter] { presenter->FlowButtonPressed(); });
     ConnectClicks(pressureButtonList, [presenter] { presenter->PressureButtonPressed(); });
     ConnectClicks(paltrixButtonList, [presenter] { presenter->PaltrixButtonPressed(); });

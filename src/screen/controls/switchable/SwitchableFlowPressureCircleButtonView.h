@@ -34,7 +34,7 @@ public:
     void SwitchToFlowStateButtons() override;
     void SwitchToPressureStateButtons() override;
     void SwitchToPaltrixStateButtons() override;
-    SwitchableFlowPressureCircleButtonPresenter* Presenter() const { return _presenter.get(); }
+    SwitchableFlowPressureCircleButtonPresenter* Presenter() const { return presenter_.get(); }
 
 protected:
     TriggerChooserPresenter* Compose(MainStore& store, SceneRefManagerPresenter& sceneReferences) override;
@@ -42,8 +42,8 @@ protected:
 
 private:
     struct Group;
-    std::unique_ptr<Group> _group;
-    std::unique_ptr<SwitchableFlowPressureCircleButtonPresenter> _presenter;
+    std::unique_ptr<Group> group_;
+    std::unique_ptr<SwitchableFlowPressureCircleButtonPresenter> presenter_;
 };
 
 } // namespace pneumora

@@ -12,15 +12,15 @@ namespace pneumora {
 
 TriggerChooserPresenter::TriggerChooserPresenter(mdlVentilatorParameterType setting,
                                                  std::vector<Choice> choices, MainStore& store)
-    : _setting(setting)
-    , _choices(std::move(choices))
-    , _store(store) {}
+    : setting_(setting)
+    , choices_(std::move(choices))
+    , store_(store) {}
 
 void TriggerChooserPresenter::OnEnable() {
-    const float stored = Selectors::GetParameterValue(*_store.State(), _setting);
+    const float stored = Selectors::GetParameterValue(*store_.State(), setting_);
     std::size_t chosen = 0;
-    for (std::size_t index = 0; index < _choices.size(); ++index) {
-        if (_choices[index].value == stored) {
+    for (std::size_t index = 0; index < choices_.size(); ++index) {
+        if (choices_[index].value == stored) {
             chosen = index;
         }
     }
@@ -28,16 +28,16 @@ void TriggerChooserPresenter::OnEnable() {
 }
 
 void TriggerChooserPresenter::Choose(std::size_t index) {
-    for (std::size_t other = 0; other < _choices.size(); ++other) {
+    for (std::size_t other = 0; other < choices_.size(); ++other) {
         if (other != index) {
-            _choices[other].state.Hide();
+            choices_[other].state.Hide();
         }
     }
-    _choices[index].state.Show();
+    choices_[index].state.Show();
     SwitchViewTo(index);
-    _store.Dispatch(
+    store_.Dispatch(
         StateActionType::ParameterUpdated,
-        ParameterUpdatedPayload{_setting, _choices[index].value, CircleButtonEventMode::VentilatorParameter});
+        ParameterUpdatedPayload{setting_, choices_[index].value, CircleButtonEventMode::VentilatorParameter});
 }
 
 } // namespace pneumora

@@ -33,9 +33,9 @@ protected:
     virtual void SwitchViewTo(std::size_t index) = 0;
 
 private:
-    mdlVentilatorParameterType _setting;
-    std::vector<Choice> _choices;
-    MainStore& _store;
+    mdlVentilatorParameterType setting_;
+    std::vector<Choice> choices_;
+    MainStore& store_;
 };
 
 } // namespace pneumora

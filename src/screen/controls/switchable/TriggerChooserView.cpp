@@ -17,23 +17,23 @@ TriggerChooserView::~TriggerChooserView() {
 }
 
 void TriggerChooserView::inject(platform::Injector& injector) {
-    _store = injector.canProvide<MainStore>() ? &injector.get<MainStore>() : nullptr;
-    _sceneReferences =
+    store_ = injector.canProvide<MainStore>() ? &injector.get<MainStore>() : nullptr;
+    sceneReferences_ =
         injector.canProvide<SceneRefManagerPresenter>() ? &injector.get<SceneRefManagerPresenter>() : nullptr;
 }
 
 void TriggerChooserView::onCreated() {
-    if (_store != nullptr && _sceneReferences != nullptr) {
-        _chooser = Compose(*_store, *_sceneReferences);
+    if (store_ != nullptr && sceneReferences_ != nullptr) {
+        chooser_ = Compose(*store_, *sceneReferences_);
     }
 }
 
 void TriggerChooserView::onEnabled() {
-    if (_chooser == nullptr) {
+    if (chooser_ == nullptr) {
         return;
     }
     ConnectButtons();
-    _chooser->OnEnable();
+    chooser_->OnEnable();
 }
 
 void TriggerChooserView::onDisabled() {
@@ -43,7 +43,7 @@ void TriggerChooserView::onDisabled() {
 void TriggerChooserView::ConnectClicks(const QList<QObject*>& buttons, const std::function<void()>& call) {
     for (QObject* object : buttons) {
         if (auto* button = qobject_cast<platform::ButtonWidget*>(object)) {
-            _connections.push_back(QObject::connect(button, &platform::ButtonWidget::clicked, button, call));
+            connections_.push_back(QObject::connect(button, &platform::ButtonWidget::clicked, button, call));
         }
     }
 }
@@ -56,10 +56,10 @@ void TriggerChooserView::ShowOnly(QQuickItem* shown, std::initializer_list<QQuic
 }
 
 void TriggerChooserView::disconnectAll() {
-    for (const QMetaObject::Connection& connection : _connections) {
+    for (const QMetaObject::Connection& connection : connections_) {
         QObject::disconnect(connection);
     }
-    _connections.clear();
+    connections_.clear();
 }
 
 } // namespace pneumora

@@ -41,10 +41,10 @@ protected:
 private:
     void disconnectAll();
 
-    MainStore* _store = nullptr;
-    SceneRefManagerPresenter* _sceneReferences = nullptr;
-    TriggerChooserPresenter* _chooser = nullptr;
-    std::vector<QMetaObject::Connection> _connections;
+    MainStore* store_ = nullptr;
+    SceneRefManagerPresenter* sceneReferences_ = nullptr;
+    TriggerChooserPresenter* chooser_ = nullptr;
+    std::vector<QMetaObject::Connection> connections_;
 };
 
 } // namespace pneumora
