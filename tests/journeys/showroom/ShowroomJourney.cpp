@@ -157,10 +157,8 @@ TEST_F(ShowroomJourney, FirstRunLeadsThroughTheOnboardingToTheConsentAndLaterThe
     driver.saveScreenshot(QStringLiteral("showroom-consent"));
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
     driver.stepSeconds(0.5);
-    {
-        platform::SettingsStore store(driver.settingsFile());
-        EXPECT_EQ(store.getInt(QStringLiteral("Analytics_UserGaveConsent")), 1);
-    }
+    // The running application holds the settings file's lock: read through its own store.
+    EXPECT_EQ(driver.application().settings().getInt(QStringLiteral("Analytics_UserGaveConsent")), 1);
 
     driver.stop();
     ASSERT_TRUE(driver.start());
