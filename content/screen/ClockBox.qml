@@ -30,10 +30,8 @@ Item {
         return null
     }
 
-    Rectangle {
+    RoundedTile {
         anchors.fill: parent
-        radius: Style.screenRadius
-        color: Style.surface
     }
     Column {
         anchors.left: parent.left
