@@ -11,6 +11,7 @@
 #include "mdlCameraManager.h"
 #include "mdlVentilatorsManager.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlComponent>
@@ -51,6 +52,14 @@ private:
     QString name_;
     QPointer<QQuickItem> item_;
 };
+
+// "--shots FOLDER": saves a picture of each view as it was measured, to compare the looks before and after.
+void saveShot(QQuickWindow& window, const QString& view, const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--shots"));
+    if (option >= 0 && option + 1 < arguments.size()) {
+        window.grabWindow().save(QDir(arguments.at(option + 1)).filePath(view + QStringLiteral(".png")));
+    }
+}
 
 void measureView(QQuickWindow& window, const QString& view) {
     const FrameFigures paced = measure(window, MeasureMilliseconds, Pacing::AsTheSceneDraws);
@@ -111,6 +120,27 @@ ApplicationOptions optionsIn(const QTemporaryDir& folder, const QStringList& arg
     return options;
 }
 
+// "--hide A,B": hides the items named so, or of those QML types, to see what they cost a frame.
+void hideParts(QQuickItem* root, const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--hide"));
+    if (option < 0 || option + 1 >= arguments.size()) {
+        return;
+    }
+    const QStringList names = arguments.at(option + 1).split(QLatin1Char(','));
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        const QString type =
+            QString::fromLatin1(item->metaObject()->className()).section(QStringLiteral("_QML"), 0, 0);
+        if (names.contains(item->objectName()) || names.contains(type)) {
+            item->setVisible(false);
+            return;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(root);
+}
+
 bool loadingGone(QQuickWindow& window) {
     QQuickItem* loading = findItem(window.contentItem(), QStringLiteral("LoadingPanel"));
     return loading != nullptr && !loading->isVisible();
@@ -140,12 +170,15 @@ int measureSimulator(const QStringList& arguments) {
     }
     runUntil([] { return false; }, 2000); // the first breaths and the curves' first sweep
     measureView(window, QStringLiteral("room"));
+    saveShot(window, QStringLiteral("room"), arguments);
     application.runScope().get<EventManager<CameraEventType>>().Publish(
         CameraEventType::ANIMATE_TO_VENTILATOR);
     auto* camera = application.scenes().find<mdlCameraManager>();
     runUntil([&] { return !camera->isFlying() && camera->cullingMask() == camera->UIMask; }, 5000);
+    hideParts(window.contentItem(), arguments);
     runUntil([] { return false; }, 500);
     measureView(window, QStringLiteral("screen"));
+    saveShot(window, QStringLiteral("screen"), arguments);
     application.stop();
     return 0;
 }
@@ -185,6 +218,7 @@ int measureShowroom(const QStringList& arguments) {
     }
     runUntil([] { return false; }, 2000);
     measureView(window, QStringLiteral("showroom"));
+    saveShot(window, QStringLiteral("showroom"), arguments);
     application.stop();
     return 0;
 }
