@@ -49,11 +49,8 @@ Item {
         objectName: "RoomView"
         anchors.fill: parent
         camera: camera
-        // Where the camera shows the flat screen, the room is not drawn at all. Drawn straight into the
-        // window beneath everything else, the room needs no buffers of its own that a hidden view would
-        // keep, and no copy of them into the window each frame.
+        // Where the camera shows the flat screen, the room is not drawn at all.
         visible: (cameraManager.cullingMask & 1) !== 0
-        renderMode: View3D.Underlay
 
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
