@@ -141,6 +141,13 @@ void hideParts(QQuickItem* root, const QStringList& arguments) {
     visit(root);
 }
 
+// The launch: until the first frame drawn with that control shown.
+void printLaunch(QQuickWindow& window, Shown& first, const QElapsedTimer& sinceLaunch) {
+    QTextStream out(stdout);
+    printFigure(out, QStringLiteral("launch_ms"),
+                static_cast<double>(untilDrawnWith(window, first, sinceLaunch)));
+}
+
 bool loadingGone(QQuickWindow& window) {
     QQuickItem* loading = findItem(window.contentItem(), QStringLiteral("LoadingPanel"));
     return loading != nullptr && !loading->isVisible();
@@ -157,9 +164,7 @@ int measureSimulator(const QStringList& arguments) {
     }
     QQuickWindow& window = application.window();
     Shown start(window, QStringLiteral("ButtonStart"));
-    QTextStream out(stdout);
-    printFigure(out, QStringLiteral("launch_ms"),
-                static_cast<double>(untilDrawnWith(window, start, sinceLaunch)));
+    printLaunch(window, start, sinceLaunch);
     if (!runUntil([&] { return loadingGone(window) && mdlSimulatorManager::Instance() != nullptr; }, 30000)) {
         return 1;
     }
@@ -199,9 +204,7 @@ int measureShowroom(const QStringList& arguments) {
     }
     QQuickWindow& window = application.window();
     Shown skip(window, QStringLiteral("ButtonSkip"));
-    QTextStream out(stdout);
-    printFigure(out, QStringLiteral("launch_ms"),
-                static_cast<double>(untilDrawnWith(window, skip, sinceLaunch)));
+    printLaunch(window, skip, sinceLaunch);
     if (!runUntil([&] { return loadingGone(window) && skip(); }, 30000)) {
         return 1;
     }
