@@ -30,12 +30,12 @@ ButtonWidget {
 
         // Every state keeps its text at 4.5:1 or more against the face: dark on the accent (selected,
         // pressed, and the current choice that cannot be taken again), muted on a dimmed face.
-        // A dimmed face is its colour mixed into the screen's background, so the face stays opaque.
+        // A dimmed face is seen through onto whatever lies below, so only then is it blended.
         background: RoundedTile {
-            readonly property color face: control.down || root.checked ? Style.accent
-                                                                       : (root.raisedLook ? Style.raised : Style.surface)
-            color: control.enabled || root.checked ? face
-                                                   : Qt.tint(Style.background, Qt.rgba(face.r, face.g, face.b, 0.4))
+            readonly property bool dimmed: !control.enabled && !root.checked
+            color: control.down || root.checked ? Style.accent : (root.raisedLook ? Style.raised : Style.surface)
+            opacity: dimmed ? 0.4 : 1
+            seeThrough: dimmed
         }
         contentItem: Text {
             text: control.text
