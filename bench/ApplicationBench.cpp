@@ -7,6 +7,7 @@
 #include "ApplicationOptions.h"
 #include "EventManager.h"
 #include "FrameLoop.h"
+#include "FrameMeasure.h"
 #include "Injector.h"
 #include "ProcessStatus.h"
 #include "SceneMessages.h"
@@ -24,19 +25,8 @@
 namespace pneumora {
 namespace {
 
+using bench::findItem;
 using bench::statusMegabytes;
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // One run of the application with its own settings file and data folder.
 class BenchApplication {

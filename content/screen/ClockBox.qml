@@ -19,10 +19,8 @@ Item {
     // The alarm bar carries the screen's alarm list.
     readonly property var alarmBar: root.screen ? root.screen.alarmBar : null
 
-    Rectangle {
+    RoundedTile {
         anchors.fill: parent
-        radius: Style.screenRadius
-        color: Style.surface
     }
     Column {
         anchors.left: parent.left

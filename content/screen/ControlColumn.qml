@@ -15,10 +15,8 @@ Item {
 
     readonly property real buttonHeight: (height - 2 * Style.screenGap) / 4
 
-    Rectangle {
+    RoundedTile {
         anchors.fill: parent
-        radius: Style.screenRadius
-        color: Style.surface
     }
 
     CircleButtonModeSelector {

@@ -29,9 +29,8 @@ Item {
             onClicked: currentModeButton.click()
             onPressedChanged: currentModeButton.setPressed(pressed)
         }
-        Rectangle {
+        RoundedTile {
             anchors.fill: parent
-            radius: Style.screenRadius
             color: currentModeButton.pressed ? Style.raised : Style.surface
         }
         Text {

@@ -24,8 +24,11 @@ Rectangle {
     width: parent ? parent.width : 300
     height: root.tileHeight
     radius: Style.screenRadius
-    color: Style.surface
+    color: "transparent"
 
+    RoundedTile {
+        anchors.fill: parent
+    }
     // The frame that lights up with the tile's alarms: the colour changer sets its `color`.
     Item {
         id: frameColor

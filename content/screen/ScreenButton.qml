@@ -30,10 +30,12 @@ ButtonWidget {
 
         // Every state keeps its text at 4.5:1 or more against the face: dark on the accent (selected,
         // pressed, and the current choice that cannot be taken again), muted on a dimmed face.
-        background: Rectangle {
-            radius: Style.screenRadius
+        // A dimmed face is seen through onto whatever lies below, so only then is it blended.
+        background: RoundedTile {
+            readonly property bool dimmed: !control.enabled && !root.checked
             color: control.down || root.checked ? Style.accent : (root.raisedLook ? Style.raised : Style.surface)
-            opacity: control.enabled || root.checked ? 1 : 0.4
+            opacity: dimmed ? 0.4 : 1
+            seeThrough: dimmed
         }
         contentItem: Text {
             text: control.text

@@ -88,8 +88,11 @@ ButtonWidget {
         // The track: two thirds of the circle, open at the bottom.
         Shape {
             anchors.fill: parent
+            // Drawn once at twice the size and filtered down: as smooth as multisampling, at less cost.
             layer.enabled: true
-            layer.samples: 4
+            layer.smooth: true
+            layer.mipmap: true
+            layer.textureSize: Qt.size(2 * width, 2 * height)
             ShapePath {
                 strokeColor: Style.raised
                 strokeWidth: dial.ringWidth
@@ -113,8 +116,11 @@ ButtonWidget {
             property real fillAmount: 0
             anchors.fill: parent
             visible: false
+            // Drawn once at twice the size and filtered down: as smooth as multisampling, at less cost.
             layer.enabled: true
-            layer.samples: 4
+            layer.smooth: true
+            layer.mipmap: true
+            layer.textureSize: Qt.size(2 * width, 2 * height)
             ShapePath {
                 strokeColor: Style.accent
                 strokeWidth: dial.ringWidth

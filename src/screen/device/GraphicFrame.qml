@@ -13,7 +13,11 @@ Rectangle {
     readonly property int padding: Style.screenGap
 
     radius: Style.screenRadius
-    color: Style.surface
+    color: "transparent"
+
+    RoundedTile {
+        anchors.fill: parent
+    }
 
     Text {
         id: caption

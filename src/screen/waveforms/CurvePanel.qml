@@ -15,9 +15,13 @@ Rectangle {
     property bool forceShowSpontTriggers: false
     readonly property bool twoCurves: curve2 !== 10
 
-    color: Style.curveBackground
-    radius: Style.screenRadius
+    color: "transparent"
     clip: true
+
+    RoundedTile {
+        anchors.fill: parent
+        color: Style.curveBackground
+    }
 
     Column {
         anchors.fill: parent

@@ -13,9 +13,13 @@ Rectangle {
     // A tap opens the panel menu; loops cannot be frozen.
     signal tapped()
 
-    color: Style.curveBackground
-    radius: Style.screenRadius
+    color: "transparent"
     clip: true
+
+    RoundedTile {
+        anchors.fill: parent
+        color: Style.curveBackground
+    }
 
     // The values of each loop type: output, caption, unit, decimals.
     readonly property var valueSets: [

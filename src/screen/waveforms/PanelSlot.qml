@@ -67,10 +67,11 @@ Item {
     }
     Component {
         id: graphic
-        Rectangle {
+        Item {
             objectName: panelSlot.objectName + "Graphic"
-            color: Style.surface
-            radius: Style.screenRadius
+            RoundedTile {
+                anchors.fill: parent
+            }
             Loader {
                 anchors.fill: parent
                 sourceComponent: panelSlot.graphicsTemplates && container.builtGraphics >= 0

@@ -225,6 +225,41 @@ Item {
     EXPECT_EQ(Item("Mark")->property("sprite").toString(), "normal");
 }
 
+// Labels keep the alarm list they found; once it goes with its scene objects they show their own
+// colours, and a new list is found again.
+TEST_F(ModeAndLabelsTest, LabelsFollowTheAlarmListThatReplacesAGoneOne) {
+    run.facade->outputs[mdl_outNum_full_set::MDL_O_PMAX] = 17.0F;
+    run.Load(R"(
+import QtQuick
+import Pneumora.Screen.Controls
+Item {
+    Item { objectName: "Alarms" }
+    Text { id: peak; objectName: "Peak"; color: "white"
+        ModelOutputLabel { modelOutputType: "MDL_O_PMAX"; targetText: peak } }
+}
+)");
+    auto* first = run.scenes.addComponent<FakeAlarmColors>(Item("Alarms"));
+    first->active = {AlarmID::PAW_HIGH};
+    const auto raise = [this] {
+        run.connector->OnAlarmStatusChangeEvent->raise(AlarmID::PAW_HIGH, mdlAlarmEventType::Start);
+    };
+    const auto peakColor = [this] { return Item("Peak")->property("color").value<QColor>(); };
+    raise();
+    EXPECT_EQ(peakColor(), first->high);
+
+    first->destroy();
+    run.connector->OnSimulatorEvent->raise(mdlSimulatorEventType::StandbySimulation);
+    run.Step();
+    raise();
+    EXPECT_EQ(peakColor(), QColor(Qt::white));
+
+    auto* second = run.scenes.addComponent<FakeAlarmColors>(Item("Alarms"));
+    second->active = {AlarmID::PAW_HIGH};
+    second->high = QColor(Qt::yellow);
+    raise();
+    EXPECT_EQ(peakColor(), QColor(Qt::yellow));
+}
+
 TEST_F(ModeAndLabelsTest, ALimitAtItsExtremeShowsTheInhibitText) {
     run.facade->settings[T::Pressure_low] = {.value = 10.0F, .minimum = 10.0F, .maximum = 120.0F};
     run.Load(R"(

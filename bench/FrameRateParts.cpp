@@ -1,0 +1,244 @@
+#include "FrameRateParts.h"
+
+#include "Application.h"
+#include "CameraEventType.h"
+#include "DeviceScreen.h"
+#include "EventManager.h"
+#include "FrameMeasure.h"
+#include "Injector.h"
+#include "SceneManager.h"
+#include "SimulatorManager.h"
+#include "mdlCameraManager.h"
+#include "mdlVentilatorsManager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace pneumora::bench {
+
+namespace {
+
+constexpr int MeasureMilliseconds = 4000;
+
+// Whether an item of that name is shown; the tree is walked only until the item exists, since the
+// bench's own look-ups must not weigh on the launch they time.
+class Shown {
+public:
+    Shown(QQuickWindow& window, QString name)
+        : window_(window)
+        , name_(std::move(name)) {}
+
+    QQuickItem* item() {
+        if (item_.isNull()) {
+            item_ = findItem(window_.contentItem(), name_);
+        }
+        return item_.data();
+    }
+    bool operator()() {
+        QQuickItem* found = item();
+        return found != nullptr && found->isVisible() && found->opacity() > 0.99;
+    }
+
+private:
+    QQuickWindow& window_;
+    QString name_;
+    QPointer<QQuickItem> item_;
+};
+
+// "--shots FOLDER": saves a picture of each view as it was measured, to compare the looks before and after.
+void saveShot(QQuickWindow& window, const QString& view, const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--shots"));
+    if (option >= 0 && option + 1 < arguments.size()) {
+        window.grabWindow().save(QDir(arguments.at(option + 1)).filePath(view + QStringLiteral(".png")));
+    }
+}
+
+void measureView(QQuickWindow& window, const QString& view) {
+    const FrameFigures paced = measure(window, MeasureMilliseconds, Pacing::AsTheSceneDraws);
+    const FrameFigures unpaced = measure(window, MeasureMilliseconds, Pacing::AsFastAsItDraws);
+    QTextStream out(stdout);
+    printFigures(out, view, paced, unpaced);
+}
+
+int measureBareScene() {
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    // Drawn as the application draws: the basic render loop, with no wait before a requested frame.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME")) {
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    }
+    QQuickView view;
+    view.setSource(QUrl(QStringLiteral("qrc:/bench/BareScene.qml")));
+    if (view.status() != QQuickView::Ready) {
+        return 1;
+    }
+    view.show();
+    QTextStream out(stdout);
+    printFigure(out, QStringLiteral("launch_ms"),
+                static_cast<double>(untilDrawnWith(
+                    view, [] { return true; }, sinceLaunch)));
+    runUntil([] { return false; }, 1000);
+    measureView(view, QStringLiteral("bare"));
+    return 0;
+}
+
+// A bar that sweeps across the ventilator screen as a curve does, so the screen and its texture on the
+// device are drawn anew every frame.
+constexpr const char* SweepSource = R"(
+import QtQuick
+Rectangle {
+    width: 6; height: 600; y: 240; color: "#F2C94C"
+    NumberAnimation on x { from: 320; to: 1560; duration: 11000; loops: Animation.Infinite }
+}
+)";
+
+void addSweep(QQmlEngine& engine, QQuickItem* canvas) {
+    QQmlComponent component(&engine);
+    component.setData(SweepSource, QUrl());
+    if (auto* sweep = qobject_cast<QQuickItem*>(component.create(qmlContext(canvas)))) {
+        sweep->setParent(canvas);
+        sweep->setParentItem(canvas);
+    }
+}
+
+ApplicationOptions optionsIn(const QTemporaryDir& folder, const QStringList& arguments) {
+    ApplicationOptions options;
+    options.settingsFile = folder.filePath(QStringLiteral("settings.json"));
+    options.dataFolder = folder.filePath(QStringLiteral("data"));
+    options.arguments = QStringList{QStringLiteral("pneumora")} + arguments;
+    return options;
+}
+
+// "--hide A,B": hides the items named so, or of those QML types, to see what they cost a frame.
+void hideParts(QQuickItem* root, const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--hide"));
+    if (option < 0 || option + 1 >= arguments.size()) {
+        return;
+    }
+    const QStringList names = arguments.at(option + 1).split(QLatin1Char(','));
+    const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        const QString type =
+            QString::fromLatin1(item->metaObject()->className()).section(QStringLiteral("_QML"), 0, 0);
+        if (names.contains(item->objectName()) || names.contains(type)) {
+            item->setVisible(false);
+            return;
+        }
+        for (QQuickItem* child : item->childItems()) {
+            visit(child);
+        }
+    };
+    visit(root);
+}
+
+// The launch: until the first frame drawn with that control shown.
+void printLaunch(QQuickWindow& window, Shown& first, const QElapsedTimer& sinceLaunch) {
+    QTextStream out(stdout);
+    printFigure(out, QStringLiteral("launch_ms"),
+                static_cast<double>(untilDrawnWith(window, first, sinceLaunch)));
+}
+
+bool loadingGone(QQuickWindow& window) {
+    QQuickItem* loading = findItem(window.contentItem(), QStringLiteral("LoadingPanel"));
+    return loading != nullptr && !loading->isVisible();
+}
+
+// Launch to the patient panel drawn with its Start, then the room and the screen while ventilating.
+int measureSimulator(const QStringList& arguments) {
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    QTemporaryDir folder;
+    Application application(optionsIn(folder, QStringList{QStringLiteral("--z9-simulator")} + arguments));
+    if (!application.start()) {
+        return 1;
+    }
+    QQuickWindow& window = application.window();
+    Shown start(window, QStringLiteral("ButtonStart"));
+    printLaunch(window, start, sinceLaunch);
+    if (!runUntil([&] { return loadingGone(window) && mdlSimulatorManager::Instance() != nullptr; }, 30000)) {
+        return 1;
+    }
+    mdlSimulatorManager::Instance()->OnStartVentilator();
+    if (auto* screen = application.scenes().find<DeviceScreen>();
+        screen != nullptr && screen->canvas() != nullptr) {
+        addSweep(application.engine(), screen->canvas());
+    }
+    runUntil([] { return false; }, 2000); // the first breaths and the curves' first sweep
+    measureView(window, QStringLiteral("room"));
+    saveShot(window, QStringLiteral("room"), arguments);
+    application.runScope().get<EventManager<CameraEventType>>().Publish(
+        CameraEventType::ANIMATE_TO_VENTILATOR);
+    auto* camera = application.scenes().find<mdlCameraManager>();
+    runUntil([&] { return !camera->isFlying() && camera->cullingMask() == camera->UIMask; }, 5000);
+    hideParts(window.contentItem(), arguments);
+    runUntil([] { return false; }, 500);
+    measureView(window, QStringLiteral("screen"));
+    saveShot(window, QStringLiteral("screen"), arguments);
+    application.stop();
+    return 0;
+}
+
+void tap(QQuickWindow& window, QQuickItem* control) {
+    const QPointF centre = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Launch to the onboarding drawn with its Skip, then into the showroom and its line-up of devices.
+int measureShowroom(const QStringList& arguments) {
+    QElapsedTimer sinceLaunch;
+    sinceLaunch.start();
+    QTemporaryDir folder;
+    Application application(optionsIn(folder, arguments));
+    if (!application.start()) {
+        return 1;
+    }
+    QQuickWindow& window = application.window();
+    Shown skip(window, QStringLiteral("ButtonSkip"));
+    printLaunch(window, skip, sinceLaunch);
+    if (!runUntil([&] { return loadingGone(window) && skip(); }, 30000)) {
+        return 1;
+    }
+    tap(window, skip.item());
+    const auto inShowroom = [&] {
+        return application.scenes().find<mdlVentilatorsManager>() != nullptr && loadingGone(window);
+    };
+    if (!runUntil(inShowroom, 30000)) {
+        return 1;
+    }
+    Shown ok(window, QStringLiteral("ButtonOk"));
+    if (runUntil(ok, 3000)) {
+        tap(window, ok.item()); // the showroom's help, shown on a first run
+    }
+    runUntil([] { return false; }, 2000);
+    measureView(window, QStringLiteral("showroom"));
+    saveShot(window, QStringLiteral("showroom"), arguments);
+    application.stop();
+    return 0;
+}
+
+} // namespace
+
+int measureFrameRatePart(const QString& part, const QStringList& arguments) {
+    if (part == QStringLiteral("bare")) {
+        return measureBareScene();
+    }
+    if (part == QStringLiteral("simulator")) {
+        return measureSimulator(arguments);
+    }
+    if (part == QStringLiteral("showroom")) {
+        return measureShowroom(arguments);
+    }
+    return 1;
+}
+
+} // namespace pneumora::bench
