@@ -12,6 +12,7 @@ import Pneumora.Users
 import Pneumora.Bedside
 import Pneumora.Room
 import Pneumora.Screen.Panels
+import Pneumora.DevTools
 import "../documents"
 import "../panels"
 import "../screen"
@@ -35,6 +36,12 @@ Item {
         loadingStatusStrings: "assets/LoadingStatusStrings.json"
     }
     HardwareInputEventManager {}
+
+    // Instructors' and developers' keys: Ctrl+Alt+O loads scenario files into the condition list, Shift+F5
+    // loads the simulator afresh. The screen stays awake while the simulator is open.
+    RuntimeScenarioLoader { scenarioManager: scenarios }
+    RuntimeSceneReloader { sceneToReaload: AddressableScene.Simulator }
+    ScreenDimmingManager { noScreenDimmingScenes: [AddressableScene.Simulator] }
 
     // The simulation: the facade and the settings model with its mode controller, the scene's rights,
     // the patient with its scenarios, the speed, the screens' connector and the ventilator screen's
@@ -88,6 +95,7 @@ Item {
     // The state machine with the breath graphs; it carries the facade's and the settings model's named
     // events ("StartFSM", "StopFSM", "CHANGEMODE") and gives the alarm monitor its view of the scene.
     BreathStateMachine {
+        id: breathStateMachine
         objectName: "BreathStateMachine"
         breathEngineLink: breathEngine
         simulatorManager: facade
@@ -233,5 +241,33 @@ Item {
         activePatientOnlyAvailableForMode: "This mode needs an active patient."
         trainingVideoNotAvailable: "The training video is not available."
         modeNotAvailableSelectedScenario: "This mode is not available in the selected scenario."
+    }
+
+    // Developers' tools above everything else: the hidden debug menu behind its key chord, and one debug
+    // badge for each "--debugMode" of the command line.
+    Item {
+        id: developerLayer
+        objectName: "DeveloperLayer"
+        anchors.fill: parent
+        z: 100
+
+        DebugManager {
+            id: debugManager
+            objectName: "DebugManager"
+            canvasContainer: developerLayer
+            breathStateMachine: breathStateMachine
+            debugMenu: Component { DebugMenu { manager: debugManager; timeScaleManager: speed } }
+        }
+        FullscreenToggle {}
+        Column {
+            id: debugTools
+            objectName: "DebugTools"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Style.px(24)
+            spacing: Style.px(8)
+
+            GetCommandLineArgs { debugTool: Component { DebugTool {} } }
+        }
     }
 }
