@@ -256,9 +256,12 @@ Item {
             objectName: "DebugManager"
             canvasContainer: developerLayer
             breathStateMachine: breathStateMachine
-            debugMenu: Component { DebugMenu { manager: debugManager; timeScaleManager: speed } }
+            debugMenu: Component {
+                DebugMenu { manager: debugManager; timeScaleManager: speed; callLogger: patientCallLogger }
+            }
         }
         FullscreenToggle {}
+        PatientCallLogger { id: patientCallLogger }
         Column {
             id: debugTools
             objectName: "DebugTools"

@@ -8,6 +8,7 @@ Item {
     objectName: "DebugMenu"
     property QtObject manager
     property QtObject timeScaleManager
+    property QtObject callLogger
 
     Rectangle {
         anchors.right: parent.right
@@ -75,6 +76,13 @@ Item {
                         onClicked: menu.timeScaleManager.SetTimeScale(modelData)
                     }
                 }
+            }
+
+            DebugButton {
+                objectName: "DebugCallLog"
+                text: checked ? "Stop the CSV log of model calls" : "Start the CSV log of model calls"
+                checked: menu.callLogger && menu.callLogger.logging
+                onClicked: checked ? menu.callLogger.StopLogging() : menu.callLogger.StartLogging()
             }
 
             Text {

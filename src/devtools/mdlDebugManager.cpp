@@ -64,10 +64,13 @@ void mdlDebugManager::DisplayDebugConsole(bool enable) {
             _debug->setParentItem(CanvasContainer);
             _debug->setPosition({0.0, 0.0});
             _debug->setSize(CanvasContainer->size());
-            connect(CanvasContainer, &QQuickItem::widthChanged, _debug,
-                    [this] { _debug->setWidth(CanvasContainer->width()); });
-            connect(CanvasContainer, &QQuickItem::heightChanged, _debug,
-                    [this] { _debug->setHeight(CanvasContainer->height()); });
+            // The menu and its container alone: the menu may outlive this manager when the scene goes.
+            QQuickItem* menu = _debug;
+            QQuickItem* container = CanvasContainer;
+            connect(container, &QQuickItem::widthChanged, menu,
+                    [menu, container] { menu->setWidth(container->width()); });
+            connect(container, &QQuickItem::heightChanged, menu,
+                    [menu, container] { menu->setHeight(container->height()); });
             followActiveNode();
             Q_EMIT debugOnChanged();
         }

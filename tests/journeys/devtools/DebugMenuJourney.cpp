@@ -1,10 +1,17 @@
 #include "AppDriver.h"
+#include "SimulatorManager.h"
 #include "SimulatorSteps.h"
+#include "VentilatorModel.h"
+#include "VentilatorParameterType.h"
 #include "mdlDebugManager.h"
+#include "mdlLogger.h"
 
+#include <QFile>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 // A developer starts the simulator with "--debugMode" twice, opens the hidden debug menu with its chord,
@@ -76,6 +83,9 @@ protected:
     bool menuShown() { return support::shownItem(driver, "DebugMenu") != nullptr; }
 
     InfoLines log;
+    // Counted by the facade's events until the application has gone.
+    int samples = 0;
+    int breaths = 0;
     support::AppDriver driver;
 };
 
@@ -114,6 +124,78 @@ TEST_F(DebugMenuJourney, TwoDebugModeOptionsTheChordAndTheBreathPhaseLog) {
     chord();
     driver.stepFrames(2);
     EXPECT_FALSE(menuShown());
+}
+
+// The CSV log of the patient-model calls, on for a minute of simulated time under a German locale: one
+// row per call in the C locale, and the live settings as they were.
+TEST_F(DebugMenuJourney, TheCallLogWritesOneRowPerCallAndLeavesTheSettingsAlone) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+    ASSERT_TRUE(support::startVentilation(driver));
+    auto* settings = pneumora::mdlVentilatorModel::Instance();
+    ASSERT_NE(settings, nullptr);
+    QList<float> before;
+    for (const auto& row : pneumora::EnumNames<pneumora::mdlVentilatorParameterType>::table()) {
+        before.append(settings->GetVentilatorParameterCurrentValue(row.value));
+    }
+
+    chord();
+    auto* logger = pneumora::mdlLogger::Instance();
+    ASSERT_NE(logger, nullptr);
+    // Counted from the frame that starts the log to the one before it stops.
+    auto* facade = pneumora::mdlSimulatorManager::Instance();
+    facade->OnSimulatorEvent()->subscribe(
+        [&](pneumora::mdlSimulatorEventType event) {
+            samples += event == pneumora::mdlSimulatorEventType::NewSample ? 1 : 0;
+            breaths += event == pneumora::mdlSimulatorEventType::BreathStart ? 1 : 0;
+        },
+        facade);
+    ASSERT_TRUE(driver.tap(QStringLiteral("DebugCallLog")));
+    ASSERT_TRUE(logger->logging());
+    const QString calls = logger->fileName(QStringLiteral("_CorvaneAPI_Calls.csv"));
+    const QString ventData = logger->fileName(QStringLiteral("_CorvaneAPI_VentData.csv"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("DebugSpeed4")));
+    driver.stepSeconds(16.0); // over a minute of simulated time
+    const int logged = samples;
+    const int breathsLogged = breaths;
+    ASSERT_TRUE(driver.tap(QStringLiteral("DebugCallLog")));
+    EXPECT_FALSE(logger->logging());
+    QLocale::setDefault(QLocale::c());
+    EXPECT_GE(logged, 3000);
+
+    QFile file(calls);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << calls.toStdString();
+    const QStringList rows = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const auto rcRows = std::count_if(rows.begin(), rows.end(), [](const QString& row) {
+        return row.contains(QStringLiteral(",callRCModel data = "));
+    });
+    const auto modelRows = std::count_if(rows.begin(), rows.end(), [](const QString& row) {
+        return row.contains(QStringLiteral(",callModel (rate = "));
+    });
+    EXPECT_EQ(rcRows, logged) << "one row per sample";
+    EXPECT_EQ(modelRows, breathsLogged) << "one row per breath";
+    const QRegularExpression cLocale(
+        QStringLiteral("^[0-9]+(\\.[0-9]+)?,callRCModel data = -?[0-9.e+-]+, state = "));
+    for (const QString& row : rows) {
+        if (row.contains(QStringLiteral("callRCModel"))) {
+            ASSERT_TRUE(cLocale.match(row).hasMatch()) << row.toStdString();
+        }
+    }
+
+    QFile defaults(ventData);
+    ASSERT_TRUE(defaults.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(defaults.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Mode,")));
+    EXPECT_EQ(lines[1].count(QLatin1Char(',')), lines[0].count(QLatin1Char(',')) + 1)
+        << "a value and a separator each";
+
+    int index = 0;
+    for (const auto& row : pneumora::EnumNames<pneumora::mdlVentilatorParameterType>::table()) {
+        EXPECT_EQ(settings->GetVentilatorParameterCurrentValue(row.value), before[index++])
+            << enumName(row.value);
+    }
 }
 
 } // namespace
