@@ -1,5 +1,6 @@
 #include "EventDebugger.h"
 #include "UML.h"
+#include "mdlEventManagerNotUsed.h"
 #include "mdlLogger.h"
 
 #include <QCoreApplication>
@@ -74,6 +75,44 @@ TEST(FileHandler, SampleFilesLoseTheirHeaderAndAnUnfinishedLastLine) {
     EXPECT_EQ(mdlFileHandler::LoadHeaderFromCSV(name), QStringLiteral("t,d"));
     QFile::remove(QDir(mdlFileHandler::writePath()).filePath(name));
     EXPECT_EQ(mdlFileHandler::CleanFilename(QStringLiteral("a b/c:d?.csv")), QStringLiteral("abcd.csv"));
+}
+
+TEST(EventManagerNotUsed, NamesPausesDataAndFilters) {
+    using Manager = mdlEventManagerNotUsed;
+    int peep = 0;
+    int filtered = 0;
+    EXPECT_TRUE(Manager::IsPaused(QStringLiteral("PeepChange"))) << "a name never registered";
+    Manager::StartListening(QStringLiteral("PeepChange"), [&] { ++peep; });
+    QObject target;
+    target.setObjectName(QStringLiteral("Lung"));
+    target.setProperty("tag", QStringLiteral("Patient"));
+    target.setProperty("layer", 5);
+    Manager::StartListening(QStringLiteral("Refresh"), &target, [&] { ++filtered; });
+    EXPECT_EQ(Manager::QualifiedName(QStringLiteral("Refresh"), &target),
+              QStringLiteral("Refresh__##name##Lung##__##tag##Patient##__##layer##5##"));
+
+    Manager::SetData(QStringLiteral("PeepChange"), 5.0F);
+    Manager::SendEvent(QStringLiteral("PeepChange"));
+    EXPECT_EQ(peep, 1);
+    EXPECT_FLOAT_EQ(Manager::GetFloat(QStringLiteral("PeepChange")), 5.0F);
+    EXPECT_FLOAT_EQ(Manager::GetFloat(QStringLiteral("Nothing")), 0.0F);
+    Manager::PauseListening(QStringLiteral("PeepChange"));
+    Manager::SendEvent(QStringLiteral("PeepChange"));
+    EXPECT_EQ(peep, 1) << "paused";
+    Manager::PauseListening(false);
+    Manager::SendEvent(QStringLiteral("PeepChange"));
+    EXPECT_EQ(peep, 2);
+
+    Manager::SendEvent(QStringLiteral("Refresh"), QStringLiteral("name:Lung;layer:5"), 0, nullptr);
+    EXPECT_EQ(filtered, 1) << "only the qualified name carries both parts";
+    Manager::SendEvent(QStringLiteral("Refresh"), QStringLiteral("name:Heart"), 0, nullptr);
+    EXPECT_EQ(filtered, 1);
+    Manager::StopAll();
+    Manager::SendEvent(QStringLiteral("PeepChange"));
+    EXPECT_EQ(peep, 2);
+    EXPECT_TRUE(Manager::IsListening()) << "the names stay known";
+    Manager::ClearData();
+    EXPECT_FALSE(Manager::GetData(QStringLiteral("PeepChange")).isValid());
 }
 
 } // namespace
