@@ -1,4 +1,6 @@
+#include "DebugTools.h"
 #include "EventDebugger.h"
+#include "TimeGraph.h"
 #include "UML.h"
 #include "mdlEventManagerNotUsed.h"
 #include "mdlLogger.h"
@@ -113,6 +115,32 @@ TEST(EventManagerNotUsed, NamesPausesDataAndFilters) {
     EXPECT_TRUE(Manager::IsListening()) << "the names stay known";
     Manager::ClearData();
     EXPECT_FALSE(Manager::GetData(QStringLiteral("PeepChange")).isValid());
+}
+
+TEST(DebugTools, DumpsEachObjectsPropertiesAndSkipsThoseThatYieldNothing) {
+    QObject lung;
+    lung.setObjectName(QStringLiteral("Lung"));
+    DebugToolsPresenter presenter(
+        {{&lung, {}, QStringLiteral("first")}, {nullptr, [] { return nullptr; }, {}}});
+    const QString dump = presenter.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("--- QObject ---\n"))) << dump.toStdString();
+    EXPECT_EQ(dump.count(QStringLiteral("---\n")), 1);
+}
+
+TEST(TimeGraph, KeepsOneValueMoreThanItsEntriesAndIgnoresUnknownSets) {
+    TimeGraph graph;
+    graph.setWidth(50);
+    graph.m_horizontalEntries = 400;
+    EXPECT_EQ(graph.entries(), 50) << "no more entries than pixels";
+    const int set = graph.AddDataSet({});
+    for (int i = 0; i < 80; ++i) {
+        graph.PushData(set, static_cast<float>(i));
+    }
+    graph.PushData(-1, 1.0F);
+    graph.PushData(7, 1.0F);
+    ASSERT_EQ(graph.m_dataSets[set].m_data.size(), 51);
+    EXPECT_EQ(graph.m_dataSets[set].m_data.first(), 29.0F);
+    EXPECT_EQ(graph.m_dataSets[set].m_data.last(), 79.0F);
 }
 
 } // namespace
