@@ -19,10 +19,24 @@ void StartNormalPatient() {
     CorvaneLibrary::setScenario(count);
 }
 
+// A call log that only counts: what attaching one costs beside the call itself.
+class CountingCallLog : public ICorvaneCallLog {
+public:
+    long calls = 0;
+    void ModelCalled(const float (&)[7], float, float) override { ++calls; }
+    void RCModelCalled(float, float, short, short, const float (&)[7]) override { ++calls; }
+    void ScenarioAdded(short) override { ++calls; }
+    void ScenarioSet(int) override { ++calls; }
+    void ChapterSet(short) override { ++calls; }
+};
+
 // One 20-ms sample of the lung model through the binding, pressure-controlled at 12 breaths a minute.
-// The items per second divided by 50 is the speed over real time.
-void PatientSampleThroughBinding(benchmark::State& state) {
+// The items per second divided by 50 is the speed over real time. With the developer's call log off (no
+// log attached, as in every normal run) and, for comparison, with one attached that only counts.
+void PatientSampleThroughBinding(benchmark::State& state, bool withCallLog) {
     StartNormalPatient();
+    CountingCallLog log;
+    CorvaneLibrary::callLog = withCallLog ? &log : nullptr;
     float time = 0.0F;
     int sample = 0;
     float flow = 0, volume = 0, eso = 0, paw = 0, ptp = 0, co2 = 0, pleth = 0;
@@ -37,8 +51,10 @@ void PatientSampleThroughBinding(benchmark::State& state) {
         benchmark::DoNotOptimize(flow);
         ++sample;
     }
+    CorvaneLibrary::callLog = nullptr;
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(PatientSampleThroughBinding);
+BENCHMARK_CAPTURE(PatientSampleThroughBinding, CallLogOff, false);
+BENCHMARK_CAPTURE(PatientSampleThroughBinding, CallLogAttached, true);
 
 } // namespace

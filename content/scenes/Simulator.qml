@@ -13,6 +13,7 @@ import Pneumora.Users.Panels
 import Pneumora.Bedside
 import Pneumora.Room
 import Pneumora.Screen.Panels
+import Pneumora.DevTools
 import "../documents"
 import "../panels"
 import "../screen"
@@ -36,6 +37,12 @@ Item {
         loadingStatusStrings: "assets/LoadingStatusStrings.json"
     }
     HardwareInputEventManager {}
+
+    // Instructors' and developers' keys: Ctrl+Alt+O loads scenario files into the condition list, Shift+F5
+    // loads the simulator afresh. The screen stays awake while the simulator is open.
+    RuntimeScenarioLoader { scenarioManager: scenarios }
+    RuntimeSceneReloader { sceneToReaload: AddressableScene.Simulator }
+    ScreenDimmingManager { noScreenDimmingScenes: [AddressableScene.Simulator] }
 
     // The simulation: the facade and the settings model with its mode controller, the scene's rights,
     // the patient with its scenarios, the speed, the screens' connector and the ventilator screen's
@@ -95,6 +102,7 @@ Item {
     // The state machine with the breath graphs; it carries the facade's and the settings model's named
     // events ("StartFSM", "StopFSM", "CHANGEMODE") and gives the alarm monitor its view of the scene.
     BreathStateMachine {
+        id: breathStateMachine
         objectName: "BreathStateMachine"
         breathEngineLink: breathEngine
         simulatorManager: facade
@@ -256,5 +264,36 @@ Item {
         activePatientOnlyAvailableForMode: "This mode needs an active patient."
         trainingVideoNotAvailable: "The training video is not available."
         modeNotAvailableSelectedScenario: "This mode is not available in the selected scenario."
+    }
+
+    // Developers' tools above everything else: the hidden debug menu behind its key chord, and one debug
+    // badge for each "--debugMode" of the command line.
+    Item {
+        id: developerLayer
+        objectName: "DeveloperLayer"
+        anchors.fill: parent
+        z: 100
+
+        DebugManager {
+            id: debugManager
+            objectName: "DebugManager"
+            canvasContainer: developerLayer
+            breathStateMachine: breathStateMachine
+            debugMenu: Component {
+                DebugMenu { manager: debugManager; timeScaleManager: speed; callLogger: patientCallLogger }
+            }
+        }
+        FullscreenToggle {}
+        PatientCallLogger { id: patientCallLogger }
+        Column {
+            id: debugTools
+            objectName: "DebugTools"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Style.px(24)
+            spacing: Style.px(8)
+
+            GetCommandLineArgs { debugTool: Component { DebugTool {} } }
+        }
     }
 }

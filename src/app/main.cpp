@@ -1,15 +1,15 @@
 #include "Application.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QGuiApplication qtApplication(argc, argv);
-    pneumora::Application application(
-        pneumora::ApplicationOptions::fromArguments(QGuiApplication::arguments()));
-    QObject::connect(&application, &pneumora::Application::quitRequested, &qtApplication,
-                     &QGuiApplication::quit, Qt::QueuedConnection);
+    // A widget application: the developer tools open Qt's file dialog.
+    QApplication qtApplication(argc, argv);
+    pneumora::Application application(pneumora::ApplicationOptions::fromArguments(QApplication::arguments()));
+    QObject::connect(&application, &pneumora::Application::quitRequested, &qtApplication, &QApplication::quit,
+                     Qt::QueuedConnection);
     if (!application.start()) {
         return 1;
     }
-    return QGuiApplication::exec();
+    return QApplication::exec();
 }

@@ -1,6 +1,6 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,11 +18,12 @@ void givePrivateRuntimeFolder(const QTemporaryDir& folder) {
 
 } // namespace
 
-// Journeys share one QGuiApplication per process; the driver starts and stops the application in it.
+// Journeys share one QApplication per process (the developer tools open widget dialogs); the driver
+// starts and stops the application in it.
 int main(int argc, char* argv[]) {
     const QTemporaryDir runtime;
     givePrivateRuntimeFolder(runtime);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -51,6 +51,21 @@ void mdlBreathStateMachine::onDestroyed() {
     unlink();
 }
 
+bool mdlBreathStateMachine::stateMachineDebug() const {
+    return m_neighbours != nullptr && m_neighbours->debug;
+}
+
+void mdlBreathStateMachine::setStateMachineDebug(bool on) {
+    if (m_neighbours != nullptr) {
+        m_neighbours->debug = on;
+    }
+}
+
+QString mdlBreathStateMachine::activeNodeName() const {
+    const mdlVentilatorGraph* graph = Graph();
+    return graph != nullptr && graph->activeNode != nullptr ? graph->activeNode->NodeName : QString();
+}
+
 void mdlBreathStateMachine::Build(const platform::ContentLoader& content) {
     auto* link = qobject_cast<mdlBreathEngineLink*>(m_link);
     auto* facade = qobject_cast<mdlSimulatorManager*>(m_facade);

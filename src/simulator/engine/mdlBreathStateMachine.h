@@ -44,6 +44,11 @@ public:
     // Refused graphs, one line each.
     const QStringList& errors() const { return m_errors; }
 
+    // For the debug menu: the nodes' debug output, and the breath phase that runs (empty when none).
+    bool stateMachineDebug() const;
+    void setStateMachineDebug(bool on);
+    QString activeNodeName() const;
+
 protected:
     void inject(platform::Injector& injector) override;
     void onCreated() override;

@@ -17,9 +17,16 @@ void CorvaneLibrary::reInitModel() {
     Library().reInitModel_CL2();
 }
 short CorvaneLibrary::addScenario(QByteArray& s_scen) {
-    return Library().addScenario_CL2(s_scen.data());
+    const short result = Library().addScenario_CL2(s_scen.data());
+    if (callLog != nullptr) {
+        callLog->ScenarioAdded(result);
+    }
+    return result;
 }
 short CorvaneLibrary::setScenario(int i) {
+    if (callLog != nullptr) {
+        callLog->ScenarioSet(i);
+    }
     return Library().setScenario_CL2(i);
 }
 int CorvaneLibrary::getScenarioNum() {
@@ -50,6 +57,9 @@ short CorvaneLibrary::getManualMode() {
     return Library().getManualMode_CL2();
 }
 void CorvaneLibrary::setChapter(short i) {
+    if (callLog != nullptr) {
+        callLog->ChapterSet(i);
+    }
     Library().setChapter_CL2(i);
 }
 void CorvaneLibrary::setManualMode(short en) {
@@ -111,28 +121,51 @@ short CorvaneLibrary::zqt_PEFIOS_dec(int ix, float& peep, float& fio2) {
     return Library().zqt_PEFIOS_dec_CL2(ix, &peep, &fio2);
 }
 
+namespace {
+
+// The model output "next rate" (MDL_O_NXT_RR) for the call log.
+constexpr int kNextRateOutput = 7;
+
+void logModelCall(const float (&settings)[7], float time, const float* outputs) {
+    if (CorvaneLibrary::callLog != nullptr) {
+        CorvaneLibrary::callLog->ModelCalled(settings, time,
+                                             outputs != nullptr ? outputs[kNextRateOutput] : 0.0F);
+    }
+}
+
+} // namespace
+
 float CorvaneLibrary::callModel(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
                                 float ets, float time, float* out_mdloutput, float* out_autoSet) {
-    return Library().callModelETS_CL2(rate, vt, pinsp, fio2, peep, i_to_e, ets, time, out_mdloutput,
-                                      out_autoSet);
+    const float result = Library().callModelETS_CL2(rate, vt, pinsp, fio2, peep, i_to_e, ets, time,
+                                                    out_mdloutput, out_autoSet);
+    logModelCall({rate, vt, pinsp, fio2, peep, i_to_e, ets}, time, out_mdloutput);
+    return result;
 }
 float CorvaneLibrary::callModel(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
                                 float ets, float timax, float tpause, float time, float* out_mdloutput,
                                 float* out_autoSet) {
-    return Library().callModelETS_postNIV_CL2(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax, tpause, time,
-                                              out_mdloutput, out_autoSet);
+    const float result = Library().callModelETS_postNIV_CL2(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax,
+                                                            tpause, time, out_mdloutput, out_autoSet);
+    logModelCall({rate, vt, pinsp, fio2, peep, i_to_e, ets}, time, out_mdloutput);
+    return result;
 }
 float CorvaneLibrary::callModel(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
                                 float ets, float timax, float tpause, float pmax, float time,
                                 float* out_mdloutput, float* out_autoSet) {
-    return Library().callModelETS_Pmax_CL2(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax, tpause, pmax,
-                                           time, out_mdloutput, out_autoSet);
+    const float result = Library().callModelETS_Pmax_CL2(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax,
+                                                         tpause, pmax, time, out_mdloutput, out_autoSet);
+    logModelCall({rate, vt, pinsp, fio2, peep, i_to_e, ets}, time, out_mdloutput);
+    return result;
 }
 float CorvaneLibrary::callModel(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
                                 float ets, float timax, float tpause, float pmax, float plim, float time,
                                 float* out_mdloutput, float* out_autoSet) {
-    return Library().callModelETS_PmaxPlim_CL2(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax, tpause, pmax,
-                                               plim, time, out_mdloutput, out_autoSet);
+    const float result =
+        Library().callModelETS_PmaxPlim_CL2(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax, tpause, pmax,
+                                            plim, time, out_mdloutput, out_autoSet);
+    logModelCall({rate, vt, pinsp, fio2, peep, i_to_e, ets}, time, out_mdloutput);
+    return result;
 }
 short CorvaneLibrary::callModel_Apnea(float time, float* out_apneaoutput) {
     return Library().callModel_Apnea_CL2(time, out_apneaoutput);
@@ -169,9 +202,15 @@ float CorvaneLibrary::getRCsampleTime() {
 short CorvaneLibrary::callRCmodel(float& time, float& data, int N, short state, short manuever,
                                   float& out_flow, float& out_volume, float& out_p_eso, float& out_p_aw,
                                   float& out_p_tp, float& out_etco2_mmHg, float& out_plethys) {
-    return Library().callRCmodel_inclMetabolics_CL2(&time, &data, N, state, manuever, &out_flow, &out_volume,
-                                                    &out_p_eso, &out_p_aw, &out_p_tp, &out_etco2_mmHg,
-                                                    &out_plethys);
+    const short result = Library().callRCmodel_inclMetabolics_CL2(&time, &data, N, state, manuever, &out_flow,
+                                                                  &out_volume, &out_p_eso, &out_p_aw,
+                                                                  &out_p_tp, &out_etco2_mmHg, &out_plethys);
+    if (callLog != nullptr) {
+        callLog->RCModelCalled(
+            time, data, state, manuever,
+            {out_flow, out_volume, out_p_eso, out_p_aw, out_p_tp, out_etco2_mmHg, out_plethys});
+    }
+    return result;
 }
 void CorvaneLibrary::resetRC() {
     Library().resetRC_CL2();

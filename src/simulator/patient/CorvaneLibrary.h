@@ -4,6 +4,21 @@
 
 namespace pneumora {
 
+// A developer's record of the patient-library calls (the debug menu's CSV logs). It is attached only
+// while logging: with none, a call costs one test of a pointer.
+class ICorvaneCallLog {
+public:
+    virtual ~ICorvaneCallLog() = default;
+    // rate, vt, pinsp, fio2, peep, i_to_e, ets; then the library's next rate.
+    virtual void ModelCalled(const float (&settings)[7], float time, float nextRate) = 0;
+    // flow, volume, p_eso, p_aw, p_tp, etco2_mmHg, plethys.
+    virtual void RCModelCalled(float time, float data, short state, short maneuver,
+                               const float (&out)[7]) = 0;
+    virtual void ScenarioAdded(short result) = 0;
+    virtual void ScenarioSet(int index) = 0;
+    virtual void ChapterSet(short index) = 0;
+};
+
 // The forwarders that the application calls: the entry points of the run's patient library
 // (`CorvaneLibraryNew::Instance`) without their suffix. Texts are passed as writable, NUL-terminated
 // buffers whose contents the library may change in place; arrays are passed in place (a missing one as
@@ -11,6 +26,8 @@ namespace pneumora {
 // library or the entry point is missing.
 class CorvaneLibrary {
 public:
+    static inline ICorvaneCallLog* callLog = nullptr;
+
     // Start and scenarios.
     static short initModel(QByteArray& s_param);
     static void reInitModel();

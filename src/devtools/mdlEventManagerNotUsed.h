@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace pneumora {
+
+// The older event manager keyed by event names, kept beside the typed buses; only its two test
+// components use it, and they are in no scene.
+class mdlEventManagerNotUsed {
+public:
+    using Listener = std::function<void()>;
+
+    static void StartListening(const QString& eventName, Listener callBack);
+    // Registered under the name and under the name qualified by the target's name, tag and layer.
+    static void StartListening(const QString& eventName, const QObject* target, Listener callBack);
+    static void StopAll();
+    static void SendEvent(const QString& eventName, double delay = 0, const QObject* sender = nullptr);
+    // Sends every registered name that carries all of the filter's "name:…;tag:…;layer:…" parts.
+    static void SendEvent(const QString& eventName, const QString& filter, double delay,
+                          const QObject* sender);
+
+    static void SetData(const QString& eventName, const QVariant& data) { dataStorage()[eventName] = data; }
+    static QVariant GetData(const QString& eventName) { return dataStorage().value(eventName); }
+    static float GetFloat(const QString& eventName);
+    static const QObject* GetSender(const QString& eventName) { return sender().value(eventName); }
+    static bool IsPaused(const QString& eventName) { return paused().value(eventName, true); }
+    static void PauseListening(bool pause = true);
+    static void PauseListening(const QString& eventName, bool pause = true);
+    static bool IsListening() { return !events().isEmpty(); }
+    static void ClearData();
+
+    // The qualified name of a target ("__##name##…##__##tag##…##__##layer##…##").
+    static QString QualifiedName(const QString& eventName, const QObject* target);
+
+private:
+    static QHash<QString, QList<Listener>>& events();
+    static QHash<QString, QVariant>& dataStorage();
+    static QHash<QString, const QObject*>& sender();
+    static QHash<QString, bool>& paused();
+    static void invoke(const QString& eventName, double delay);
+};
+
+} // namespace pneumora

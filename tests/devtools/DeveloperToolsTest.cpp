@@ -1,0 +1,147 @@
+#include "DebugTools.h"
+#include "EventDebugger.h"
+#include "TimeGraph.h"
+#include "UML.h"
+#include "mdlEventManagerNotUsed.h"
+#include "mdlLogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace pneumora {
+namespace {
+
+TEST(UML, NestedCallsDrawTheirArrowsAndReturns) {
+    UML::BEGIN(QStringLiteral("Ventilator"), QStringLiteral("Start(int mode)"));
+    UML::BEGIN(QStringLiteral("Patient"), QStringLiteral("Breathe()"));
+    UML::END(QStringLiteral("Patient"), QStringLiteral("Breathe"));
+    UML::END(QStringLiteral("Ventilator"), QStringLiteral("Start"));
+    EXPECT_EQ(UML::diagram(), (QStringList{
+                                  QStringLiteral("```mermaid"),
+                                  QStringLiteral("sequenceDiagram"),
+                                  QStringLiteral("participant Ventilator"),
+                                  QStringLiteral("Ventilator ->> Ventilator: Start"),
+                                  QStringLiteral("Ventilator ->> Patient: Breathe"),
+                                  QStringLiteral("Patient -->> Patient: return"),
+                                  QStringLiteral("Ventilator -->> Ventilator: return"),
+                                  QStringLiteral("```"),
+                              }));
+    UML::OutputDiagram();
+    EXPECT_TRUE(UML::diagram().isEmpty());
+}
+
+TEST(UML, MismatchesAreWrittenIntoTheDiagram) {
+    UML::END(QStringLiteral("Lonely"), QStringLiteral("End"));
+    EXPECT_EQ(UML::diagram().value(0), QStringLiteral("ERROR: Begin/End mismatch tags"));
+    UML::BEGIN(nullptr, QStringLiteral("Helper"));
+    UML::END(QStringLiteral("Other"), QStringLiteral("Helper"));
+    EXPECT_TRUE(UML::diagram().contains(QStringLiteral("participant StaticClass")));
+    EXPECT_TRUE(UML::diagram().contains(QStringLiteral(
+        "UML: ERROR: Begin/End mismatch class/function names: (StaticClass, Helper) != (Other, Helper)")));
+    UML::OutputDiagram();
+}
+
+TEST(EventDebugger, FormatsAndStaysQuietWhileOff) {
+    using namespace std::chrono_literals;
+    EXPECT_EQ(EventDebugger::GetDuration(1.23456ms), QStringLiteral("1.23ms"));
+    EXPECT_EQ(EventDebugger::GetDuration(2ms), QStringLiteral("2ms"));
+    EXPECT_EQ(EventDebugger::GetDuration(1.5ms), QStringLiteral("1.5ms"));
+    EXPECT_EQ(EventDebugger::GetTimestamp(QTime(9, 5, 7, 42)), QStringLiteral("[09:05:07.0420000]"));
+    EXPECT_EQ(EventDebugger::GetCallbackName({}, {}), QStringLiteral("No callback"));
+    EXPECT_EQ(EventDebugger::GetCallbackName(QStringLiteral("pneumora::Panel"), QStringLiteral("OnOpen")),
+              QStringLiteral("pneumora::Panel.OnOpen"));
+    EventDebugger::Loginvoke(QStringLiteral("UIEventType"), QStringLiteral("OPEN"), QStringLiteral("x"), {},
+                             1ms);
+    EXPECT_TRUE(EventDebugger::s_LoggedEvents.isEmpty());
+    EventDebugger::eventLogEnabled = true;
+    EventDebugger::Loginvoke(QStringLiteral("UIEventType"), QStringLiteral("OPEN"), QStringLiteral("x"), {},
+                             1ms);
+    EventDebugger::eventLogEnabled = false;
+    ASSERT_EQ(EventDebugger::s_LoggedEvents.size(), 1);
+    EXPECT_EQ(EventDebugger::s_LoggedEvents[0].m_Duration, QStringLiteral("1ms"));
+}
+
+TEST(FileHandler, SampleFilesLoseTheirHeaderAndAnUnfinishedLastLine) {
+    const QString name =
+        QStringLiteral("pneumora-devtools-test-%1.csv").arg(QCoreApplication::applicationPid());
+    mdlFileHandler::WriteStringToCSV(QStringLiteral("t,d\n"), name);
+    mdlFileHandler::AppendSamplesToCSV({{0.5F, 1.25F}, {1.0F, 2.5F}}, name);
+    mdlFileHandler::AppendStringToCSV(QStringLiteral("bad,line\n1.5,3"), name);
+    const QList<mdlSample> samples = mdlFileHandler::LoadSamplesFromCSV(name);
+    ASSERT_EQ(samples.size(), 2) << "the bad line is skipped, the unfinished last one lost";
+    EXPECT_FLOAT_EQ(samples[1].t, 1.0F);
+    EXPECT_FLOAT_EQ(samples[1].d, 2.5F);
+    EXPECT_EQ(mdlFileHandler::LoadHeaderFromCSV(name), QStringLiteral("t,d"));
+    QFile::remove(QDir(mdlFileHandler::writePath()).filePath(name));
+    EXPECT_EQ(mdlFileHandler::CleanFilename(QStringLiteral("a b/c:d?.csv")), QStringLiteral("abcd.csv"));
+}
+
+TEST(EventManagerNotUsed, NamesPausesDataAndFilters) {
+    using Manager = mdlEventManagerNotUsed;
+    int peep = 0;
+    int filtered = 0;
+    EXPECT_TRUE(Manager::IsPaused(QStringLiteral("PeepChange"))) << "a name never registered";
+    Manager::StartListening(QStringLiteral("PeepChange"), [&] { ++peep; });
+    QObject target;
+    target.setObjectName(QStringLiteral("Lung"));
+    target.setProperty("tag", QStringLiteral("Patient"));
+    target.setProperty("layer", 5);
+    Manager::StartListening(QStringLiteral("Refresh"), &target, [&] { ++filtered; });
+    EXPECT_EQ(Manager::QualifiedName(QStringLiteral("Refresh"), &target),
+              QStringLiteral("Refresh__##name##Lung##__##tag##Patient##__##layer##5##"));
+
+    Manager::SetData(QStringLiteral("PeepChange"), 5.0F);
+    Manager::SendEvent(QStringLiteral("PeepChange"));
+    EXPECT_EQ(peep, 1);
+    EXPECT_FLOAT_EQ(Manager::GetFloat(QStringLiteral("PeepChange")), 5.0F);
+    EXPECT_FLOAT_EQ(Manager::GetFloat(QStringLiteral("Nothing")), 0.0F);
+    Manager::PauseListening(QStringLiteral("PeepChange"));
+    Manager::SendEvent(QStringLiteral("PeepChange"));
+    EXPECT_EQ(peep, 1) << "paused";
+    Manager::PauseListening(false);
+    Manager::SendEvent(QStringLiteral("PeepChange"));
+    EXPECT_EQ(peep, 2);
+
+    Manager::SendEvent(QStringLiteral("Refresh"), QStringLiteral("name:Lung;layer:5"), 0, nullptr);
+    EXPECT_EQ(filtered, 1) << "only the qualified name carries both parts";
+    Manager::SendEvent(QStringLiteral("Refresh"), QStringLiteral("name:Heart"), 0, nullptr);
+    EXPECT_EQ(filtered, 1);
+    Manager::StopAll();
+    Manager::SendEvent(QStringLiteral("PeepChange"));
+    EXPECT_EQ(peep, 2);
+    EXPECT_TRUE(Manager::IsListening()) << "the names stay known";
+    Manager::ClearData();
+    EXPECT_FALSE(Manager::GetData(QStringLiteral("PeepChange")).isValid());
+}
+
+TEST(DebugTools, DumpsEachObjectsPropertiesAndSkipsThoseThatYieldNothing) {
+    QObject lung;
+    lung.setObjectName(QStringLiteral("Lung"));
+    DebugToolsPresenter presenter(
+        {{&lung, {}, QStringLiteral("first")}, {nullptr, [] { return nullptr; }, {}}});
+    const QString dump = presenter.Dump();
+    EXPECT_TRUE(dump.contains(QStringLiteral("--- QObject ---\n"))) << dump.toStdString();
+    EXPECT_EQ(dump.count(QStringLiteral("---\n")), 1);
+}
+
+TEST(TimeGraph, KeepsOneValueMoreThanItsEntriesAndIgnoresUnknownSets) {
+    TimeGraph graph;
+    graph.setWidth(50);
+    graph.m_horizontalEntries = 400;
+    EXPECT_EQ(graph.entries(), 50) << "no more entries than pixels";
+    const int set = graph.AddDataSet({});
+    for (int i = 0; i < 80; ++i) {
+        graph.PushData(set, static_cast<float>(i));
+    }
+    graph.PushData(-1, 1.0F);
+    graph.PushData(7, 1.0F);
+    ASSERT_EQ(graph.m_dataSets[set].m_data.size(), 51);
+    EXPECT_EQ(graph.m_dataSets[set].m_data.first(), 29.0F);
+    EXPECT_EQ(graph.m_dataSets[set].m_data.last(), 79.0F);
+}
+
+} // namespace
+} // namespace pneumora
