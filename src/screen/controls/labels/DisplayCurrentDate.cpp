@@ -1,5 +1,6 @@
 #include "DisplayCurrentDate.h"
 
+#include "ItemWrites.h"
 #include "Routine.h"
 
 #include <QDateTime>
@@ -7,15 +8,7 @@
 
 namespace pneumora {
 
-namespace {
-
-void setText(QQuickItem* item, const QString& text) {
-    if (item != nullptr) {
-        item->setProperty("text", text);
-    }
-}
-
-} // namespace
+using controls::setText;
 
 QString DisplayCurrentDate::GetText() const {
     return txt_target != nullptr ? txt_target->property("text").toString() : QString();

@@ -1,18 +1,15 @@
 #include "mdlGenderTranslationLabelUpdater.h"
 
+#include "ItemWrites.h"
 namespace pneumora {
+
+using controls::setText;
 
 namespace {
 
 constexpr int maleText = 66;
 
 constexpr int femaleText = 67;
-
-void setText(QQuickItem* item, const QString& text) {
-    if (item != nullptr) {
-        item->setProperty("text", text);
-    }
-}
 
 } // namespace
 

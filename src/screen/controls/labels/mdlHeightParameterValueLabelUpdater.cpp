@@ -1,19 +1,13 @@
 #include "mdlHeightParameterValueLabelUpdater.h"
 
+#include "ItemWrites.h"
+
 #include <QLocale>
 #include <cmath>
 
 namespace pneumora {
 
-namespace {
-
-void setText(QQuickItem* item, const QString& text) {
-    if (item != nullptr) {
-        item->setProperty("text", text);
-    }
-}
-
-} // namespace
+using controls::setText;
 
 void mdlHeightParameterValueLabelUpdater::Refresh() {
     if (Connector() == nullptr) {

@@ -1,18 +1,15 @@
 #include "mdlHeightTranslationLabelUpdater.h"
 
+#include "ItemWrites.h"
 namespace pneumora {
+
+using controls::setText;
 
 namespace {
 
 constexpr int heightInInchText = 489;
 
 constexpr int heightInCmText = 507;
-
-void setText(QQuickItem* item, const QString& text) {
-    if (item != nullptr) {
-        item->setProperty("text", text);
-    }
-}
 
 } // namespace
 

@@ -1,20 +1,13 @@
 #include "mdlPercentSliderGroup.h"
 
+#include "ItemWrites.h"
 #include "mdlSimulatorConnector.h"
 
 #include <cmath>
 
 namespace pneumora {
 
-namespace {
-
-void setText(QQuickItem* item, const QString& text) {
-    if (item != nullptr) {
-        item->setProperty("text", text);
-    }
-}
-
-} // namespace
+using controls::setText;
 
 QString mdlPercentSliderGroup::TimerTextFor(float seconds) {
     int minutes = static_cast<int>(std::floor(seconds / 60.0F));

@@ -1,16 +1,9 @@
 #include "mdlVentilatorInfoPanel.h"
 
+#include "ItemWrites.h"
 namespace pneumora {
 
-namespace {
-
-void setText(QQuickItem* item, const QString& text) {
-    if (item != nullptr) {
-        item->setProperty("text", text);
-    }
-}
-
-} // namespace
+using controls::setText;
 
 void mdlVentilatorInfoPanel::onCreated() {
     if (!Model.isEmpty()) {

@@ -1,17 +1,12 @@
 #include "SimulatorColorButton.h"
 
 #include "ButtonWidget.h"
+#include "ItemWrites.h"
 #include "mdlServiceHelper.h"
 
 namespace pneumora {
 
-namespace {
-
-platform::ButtonWidget* buttonOf(QObject* object) {
-    return qobject_cast<platform::ButtonWidget*>(object);
-}
-
-} // namespace
+using controls::buttonOf;
 
 void SimulatorColorButton::onStarted() {
     if (Button == nullptr) {

@@ -1,16 +1,11 @@
 #include "mdlButtonGroup.h"
 
 #include "ButtonWidget.h"
+#include "ItemWrites.h"
 
 namespace pneumora {
 
-namespace {
-
-platform::ButtonWidget* buttonOf(QObject* object) {
-    return qobject_cast<platform::ButtonWidget*>(object);
-}
-
-} // namespace
+using controls::buttonOf;
 
 QObject* mdlButtonGroup::selectedButton() const {
     return SelectedButton.data();

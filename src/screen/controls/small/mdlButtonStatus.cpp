@@ -2,20 +2,14 @@
 
 #include "ButtonWidget.h"
 #include "EnumNames.h"
+#include "ItemWrites.h"
 
 namespace pneumora {
 
+using controls::buttonOf;
+using controls::setColor;
+
 namespace {
-
-platform::ButtonWidget* buttonOf(QObject* object) {
-    return qobject_cast<platform::ButtonWidget*>(object);
-}
-
-void setColor(QObject* item, const QColor& color) {
-    if (item != nullptr) {
-        item->setProperty("color", color);
-    }
-}
 
 std::vector<mdlSimulatorEventType> eventsNamed(const QStringList& names) {
     std::vector<mdlSimulatorEventType> events;

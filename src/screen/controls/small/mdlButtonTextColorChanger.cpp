@@ -1,24 +1,14 @@
 #include "mdlButtonTextColorChanger.h"
 
 #include "ButtonWidget.h"
+#include "ItemWrites.h"
 
 #include <QEvent>
 
 namespace pneumora {
 
-namespace {
-
-platform::ButtonWidget* buttonOf(QObject* object) {
-    return qobject_cast<platform::ButtonWidget*>(object);
-}
-
-void setColor(QObject* item, const QColor& color) {
-    if (item != nullptr) {
-        item->setProperty("color", color);
-    }
-}
-
-} // namespace
+using controls::buttonOf;
+using controls::setColor;
 
 void mdlButtonTextColorChanger::onCreated() {
     if (Button == nullptr) {

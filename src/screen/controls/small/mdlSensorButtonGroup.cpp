@@ -1,19 +1,12 @@
 #include "mdlSensorButtonGroup.h"
 
 #include "ButtonWidget.h"
+#include "ItemWrites.h"
 #include "ToggleWidget.h"
 
 namespace pneumora {
 
-namespace {
-
-void setColor(QObject* item, const QColor& color) {
-    if (item != nullptr) {
-        item->setProperty("color", color);
-    }
-}
-
-} // namespace
+using controls::setColor;
 
 bool mdlSensorButtonGroup::SensorOn() const {
     auto* toggle = qobject_cast<platform::ToggleWidget*>(SpO2SensorToggle);

@@ -2,24 +2,14 @@
 
 #include "ButtonWidget.h"
 #include "EnumNames.h"
+#include "ItemWrites.h"
 
 #include <limits>
 
 namespace pneumora {
 
-namespace {
-
-platform::ButtonWidget* buttonOf(QObject* object) {
-    return qobject_cast<platform::ButtonWidget*>(object);
-}
-
-void setColor(QObject* item, const QColor& color) {
-    if (item != nullptr) {
-        item->setProperty("color", color);
-    }
-}
-
-} // namespace
+using controls::buttonOf;
+using controls::setColor;
 
 QString mdlVentilatorParameterButton::parameterName() const {
     return QString::fromLatin1(enumName(VentilatorParameterType));
