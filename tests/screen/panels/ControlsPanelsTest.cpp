@@ -2,6 +2,7 @@
 #include "DIResolver.h"
 #include "MainStore.h"
 #include "ModeSelectorModel.h"
+#include "RecordingMiddleware.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -9,15 +10,6 @@
 using namespace pneumora;
 
 namespace {
-
-struct RecordingMiddleware : IMiddleware {
-    void Process(MainStore&, const StateAction& action, const std::function<void()>& next) override {
-        actions.push_back(action.Type);
-        next();
-    }
-    void Dispose() override {}
-    std::vector<StateActionType> actions;
-};
 
 mdlModeInfo modeWithTabs(VentModeID mode, bool apnea, bool trc) {
     mdlModeInfo info;

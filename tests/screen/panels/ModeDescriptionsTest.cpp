@@ -64,15 +64,56 @@ TEST(ModeDescriptionsTest, TheClosedLoopDescriptionListsTheStagedSettingsOnly) {
     ASSERT_EQ(infos.size(), 1U);
     const mdlModeInfo& info = infos.front();
     EXPECT_EQ(info.VentModeID, VentModeID::AKRL);
-    for (const Type staged :
-         {Type::Percent_MinVol, Type::PEEP, Type::Oxygen, Type::Pkrllimit, Type::Pressure_high,
-          Type::Flow_trigger, Type::P_trigger, Type::ETS, Type::Insp_Trigger_type, Type::Exp_Trigger_type,
-          Type::Pramp, Type::Psupport_min, Type::Rate_max, Type::Target_shift_SpO2, Type::Lobrel,
-          Type::Psupport_max}) {
+    for (const Type staged : {Type::Percent_MinVol,
+                              Type::PEEP,
+                              Type::Oxygen,
+                              Type::Pkrllimit,
+                              Type::Pressure_high,
+                              Type::Flow_trigger,
+                              Type::P_trigger,
+                              Type::ETS,
+                              Type::Insp_Trigger_type,
+                              Type::Exp_Trigger_type,
+                              Type::Pramp,
+                              Type::Psupport_min,
+                              Type::Rate_max,
+                              Type::Target_shift_SpO2,
+                              Type::Lobrel,
+                              Type::Psupport_max,
+                              Type::Target_shift_etCO2,
+                              Type::PercentMinVol_Mode,
+                              Type::PEEP_Mode,
+                              Type::Oxygen_Mode,
+                              Type::Patient_Condition,
+                              Type::High_PEEP_limit,
+                              Type::Low_PEEP_limit,
+                              Type::Min_Oxygen,
+                              Type::Automatic_SBT}) {
         EXPECT_TRUE(info.HasVentilatorParameterType(staged)) << enumName(staged);
     }
     for (const Type direct :
          {Type::Height_cm, Type::Height_inch, Type::Gender, Type::Pressure_low, Type::Vt_high}) {
         EXPECT_FALSE(info.HasVentilatorParameterType(direct)) << enumName(direct);
+    }
+}
+
+// The set-up's start values and its largest SpO2 shift lie inside every device's ranges.
+TEST(ModeDescriptionsTest, EveryDeviceAllowsTheClosedLoopStartValues) {
+    const std::pair<const char*, double> values[] = {
+        {"Target_shift_SpO2", 5}, {"Pkrllimit", 35}, {"Pressure_high", 45}, {"Percent_MinVol", 120}};
+    for (const char* device :
+         {"n7-v2", "n7-v3", "n7k-v2", "n7k-v3", "qk7-v2", "qk7-v3", "w8", "y6", "y7-v2", "y7-v3", "z9"}) {
+        const auto definition = readContent((std::string("ventilators/") + device + ".json").c_str());
+        for (const auto& [setting, value] : values) {
+            bool found = false;
+            for (const auto& parameter : definition["Parameters"]) {
+                if (parameter["Setting"] == setting) {
+                    found = true;
+                    EXPECT_LE(parameter["Min"].get<double>(), value) << device << " " << setting;
+                    EXPECT_GE(parameter["Max"].get<double>(), value) << device << " " << setting;
+                }
+            }
+            EXPECT_TRUE(found) << device << " " << setting;
+        }
     }
 }
