@@ -4,7 +4,7 @@
 // loop time passed since the last frame, so stepped, paused or sped-up time moves them alike. A tween
 // writes its value through a setter, ends exactly on its target and then calls its completion once.
 // `completeAll` sets every running tween to its target at once (a new animation finishing the one it
-// replaces); `stopAll` leaves them where they are.
+// replaces); `stopAll` leaves them where they are. A set lives no longer than its loop.
 
 #include "Event.h"
 
