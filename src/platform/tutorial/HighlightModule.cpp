@@ -27,6 +27,8 @@ void HighlightModule::deactivate() {
     Q_EMIT inUseChanged();
 }
 
-void HighlightModule::applyPending() { Q_EMIT placementRequested(); }
+void HighlightModule::applyPending() {
+    Q_EMIT placementRequested();
+}
 
 } // namespace platform

@@ -5,7 +5,9 @@ namespace platform {
 TutorialManager::TutorialManager(QObject* parent)
     : QObject(parent) {}
 
-TutorialManager::~TutorialManager() { disarm(); }
+TutorialManager::~TutorialManager() {
+    disarm();
+}
 
 Tutorial& TutorialManager::addTutorial(const QString& name) {
     tutorials_.push_back(std::make_unique<Tutorial>(name));
@@ -97,8 +99,8 @@ void TutorialManager::arm(TutorialStage& stage) {
     disarm();
     if (stage.trigger.kind != TutorialTrigger::Kind::Button || !stage.trigger.button)
         return;
-    buttonConnection_ = connect(stage.trigger.button.data(), SIGNAL(clicked()), this,
-                                SLOT(onTriggerButtonClicked()));
+    buttonConnection_ =
+        connect(stage.trigger.button.data(), SIGNAL(clicked()), this, SLOT(onTriggerButtonClicked()));
 }
 
 void TutorialManager::disarm() {
@@ -107,6 +109,8 @@ void TutorialManager::disarm() {
     buttonConnection_ = {};
 }
 
-void TutorialManager::onTriggerButtonClicked() { completeStage(); }
+void TutorialManager::onTriggerButtonClicked() {
+    completeStage();
+}
 
 } // namespace platform

@@ -47,7 +47,6 @@ private Q_SLOTS:
     void onTriggerButtonClicked();
 
 private:
-
     std::vector<std::unique_ptr<Tutorial>> tutorials_;
     Tutorial* playing_ = nullptr;
     int stageIndex_ = -1;

@@ -13,10 +13,11 @@ TweenSet::TweenSet(FrameLoop& loop)
     subscription_ = loop_.frameStarted.subscribe([this] { advance(); });
 }
 
-TweenSet::~TweenSet() { loop_.frameStarted.unsubscribe(subscription_); }
+TweenSet::~TweenSet() {
+    loop_.frameStarted.unsubscribe(subscription_);
+}
 
-void TweenSet::start(double from, double to, double seconds, Setter setter, Done done,
-                     const QObject* guard) {
+void TweenSet::start(double from, double to, double seconds, Setter setter, Done done, const QObject* guard) {
     if (seconds <= 0.0) {
         setter(to);
         if (done)
@@ -56,7 +57,9 @@ void TweenSet::completeAll() {
     finish(std::move(ended));
 }
 
-void TweenSet::stopAll() { tweens_.clear(); }
+void TweenSet::stopAll() {
+    tweens_.clear();
+}
 
 // Completions run after the list is consistent, so one may start new tweens.
 void TweenSet::finish(std::vector<Tween> ended) {

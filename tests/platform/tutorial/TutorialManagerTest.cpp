@@ -76,8 +76,8 @@ TEST(TutorialManager, RunsStagesInOrderAndEndsAfterTheLastExit) {
     fixture.manager.completeStage();
     EXPECT_FALSE(fixture.manager.isPlaying());
     const std::vector<std::string> expected{
-        "enter",       "settings:enter", "settings:play", "settings:exit", "power:enter", "power:play",
-        "power:exit",  "check:enter",    "check:play",    "check:exit",    "end"};
+        "enter",      "settings:enter", "settings:play", "settings:exit", "power:enter", "power:play",
+        "power:exit", "check:enter",    "check:play",    "check:exit",    "end"};
     EXPECT_EQ(fixture.journal, expected);
 }
 

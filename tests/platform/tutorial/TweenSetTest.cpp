@@ -1,5 +1,6 @@
-#include "FrameLoop.h"
 #include "TweenSet.h"
+
+#include "FrameLoop.h"
 
 #include <QObject>
 #include <gtest/gtest.h>
@@ -13,7 +14,8 @@ TEST(TweenSet, MovesWithTheLoopAndEndsExactlyOnTheTarget) {
     TweenSet tweens(loop);
     double value = -1.0;
     int done = 0;
-    tweens.start(0.0, 1.0, 0.5, [&](double v) { value = v; }, [&] { ++done; });
+    tweens.start(
+        0.0, 1.0, 0.5, [&](double v) { value = v; }, [&] { ++done; });
     EXPECT_DOUBLE_EQ(value, 0.0);
     loop.step(0.1);
     EXPECT_NEAR(value, 0.2, 1e-9);
@@ -30,8 +32,10 @@ TEST(TweenSet, CompleteAllJumpsEveryTweenToItsEnd) {
     double alpha = 0.0;
     double scale = 0.0;
     int done = 0;
-    tweens.start(0.0, 0.75, 2.0, [&](double v) { alpha = v; }, [&] { ++done; });
-    tweens.start(1.0, 1.3, 2.0, [&](double v) { scale = v; }, [&] { ++done; });
+    tweens.start(
+        0.0, 0.75, 2.0, [&](double v) { alpha = v; }, [&] { ++done; });
+    tweens.start(
+        1.0, 1.3, 2.0, [&](double v) { scale = v; }, [&] { ++done; });
     loop.step(0.1);
     tweens.completeAll();
     EXPECT_EQ(alpha, 0.75);
@@ -47,7 +51,8 @@ TEST(TweenSet, StopAllAndADestroyedGuardLeaveValuesWhereTheyAre) {
     double value = 0.0;
     auto guard = std::make_unique<QObject>();
     int done = 0;
-    tweens.start(0.0, 1.0, 1.0, [&](double v) { value = v; }, [&] { ++done; }, guard.get());
+    tweens.start(
+        0.0, 1.0, 1.0, [&](double v) { value = v; }, [&] { ++done; }, guard.get());
     loop.step(0.1);
     loop.step(0.1);
     const double reached = value;
@@ -55,7 +60,8 @@ TEST(TweenSet, StopAllAndADestroyedGuardLeaveValuesWhereTheyAre) {
     loop.step(0.5);
     EXPECT_EQ(value, reached);
 
-    tweens.start(0.0, 1.0, 1.0, [&](double v) { value = v; }, [&] { ++done; });
+    tweens.start(
+        0.0, 1.0, 1.0, [&](double v) { value = v; }, [&] { ++done; });
     tweens.stopAll();
     loop.step(2.0);
     EXPECT_EQ(value, 0.0);
