@@ -98,7 +98,11 @@ bool Application::start() {
     if (run_) {
         return true;
     }
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The style is fixed once Qt Quick Controls are loaded, which a second start in one process finds
+    // done: set it only the first time.
+    if (QQuickStyle::name() != QLatin1String("Basic")) {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+    }
     // The threaded render loop drives QML animations from its own driver on the display's rhythm; the
     // basic loop leaves them to the frame loop's clock, which tests set and step. Read at the first window.
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP")) {
