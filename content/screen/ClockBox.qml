@@ -25,6 +25,8 @@ Item {
     Column {
         anchors.left: parent.left
         anchors.leftMargin: 2 * Style.screenGap
+        anchors.right: parent.right
+        anchors.rightMargin: 2 * Style.screenGap
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
 
@@ -46,6 +48,10 @@ Item {
                 language.languageCode
                 return clock.ventilating ? language.text(823) + " " + clock.ventilationText : language.text(181)
             }
+            width: parent.width
+            // Long hours and the German wording shrink to fit the box rather than run out of it.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Style.screenFontSmall * 0.7
             color: Style.muted
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontSmall

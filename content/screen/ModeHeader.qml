@@ -44,7 +44,7 @@ Item {
             color: Style.text
             // Longer names (Cannora, NCPAP-PS) shrink to fit beside the patient group rather than be cut.
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Style.screenFontBody
+            minimumPixelSize: Style.screenFontSmall
             elide: Text.ElideRight
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontHeader

@@ -40,16 +40,8 @@ inline std::vector<ScreenWindow> screenWindows() {
 // ("<where>: <nearest named item>: <text>", * for any text). Remove an entry once its fault is mended;
 // any overflow that none matches fails.
 inline bool isKnownOverflow(const QString& entry) {
-    static const QStringList known = {
-        // The mode header cuts the longer mode names.
-        QStringLiteral("*: ModeNameText: Cannora"),
-        QStringLiteral("*: ModeNameText: NCPAP-PS"),
-        QStringLiteral("*: ModeNameText: TWINLO"),
-        QStringLiteral("*: ModeNameText: XJVCMV"),
-        QStringLiteral("*: ModeNameText: XJVSIMV"),
-        // The clock box's ventilation time outgrows it at some times of its wider digits.
-        QStringLiteral("*: VentilationTime: Ventilation time *"),
-    };
+    // None is known today.
+    static const QStringList known = {};
     for (const QString& pattern : known) {
         if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
                 .match(entry)
