@@ -80,7 +80,12 @@ Item {
         id: alarmsWindows
         screen: root.screen
     }
-    SystemsWindow { screen: root.screen }
+    SystemsWindow {
+        id: systemsWindow
+        screen: root.screen
+    }
+    // The closed loop's controllers and the sensors they need follow each other.
+    SensorStatusView { sensorStatus: systemsWindow.sensors }
     MonitoringWindow { screen: root.screen }
     // Above every other window: the question whether to go to standby.
     StandbyConfirmationWindow { screen: root.screen }

@@ -12,6 +12,7 @@
 #include "ParameterWriteBack.h"
 #include "RoutingMiddleware.h"
 #include "SceneTree.h"
+#include "SensorStatusPresenter.h"
 #include "SwitchableAutoButtonGroupPresenter.h"
 #include "VentilatorPanelsPresenter.h"
 #include "VentilatorPanelsUIManager.h"
@@ -110,6 +111,8 @@ void DISimulatorManager::BuildClosedLoopParts() {
     for (Type parameter : {Type::PercentMinVol_Mode, Type::PEEP_Mode, Type::Oxygen_Mode, Type::Lobrel}) {
         _autoButtonGroups.push_back(std::make_unique<SwitchableAutoButtonGroupPresenter>(parameter, _store));
     }
+    _sensorStatusModel = std::make_unique<SensorStatusModel>();
+    _sensorStatusPresenter = std::make_unique<SensorStatusPresenter>(*_sensorStatusModel, _store);
 }
 
 SwitchableAutoButtonGroupPresenter*

@@ -26,6 +26,8 @@ class DIResolver;
 class MainStore;
 class ModeSelectorModel;
 class ParameterWriteBack;
+class SensorStatusModel;
+class SensorStatusPresenter;
 class SwitchableAutoButtonGroupPresenter;
 class VentilatorPanelsPresenter;
 class VentilatorParametersSyncPresenter;
@@ -55,6 +57,8 @@ public:
     ResolveSwitchableAutoButtonGroupPresenter(mdlVentilatorParameterType parameter) const;
     // The closed-loop library's threshold tables, filled while the set-up panel is shown.
     CorvaneLibraryModel* LibraryModel() const { return _corvaneLibraryModel.get(); }
+    // The closed loop's sensor coupling, one for the scene.
+    SensorStatusPresenter* SensorStatus() const { return _sensorStatusPresenter.get(); }
 
     // The closed-loop description as the packaged content holds it, or none.
     static std::optional<mdlModeInfo> LoadAutoviaModeInfo(const platform::ContentLoader& content);
@@ -77,6 +81,8 @@ private:
     std::unique_ptr<CorvaneLibraryModel> _corvaneLibraryModel;
     std::unique_ptr<CorvaneLibraryPresenter> _corvaneLibraryPresenter;
     std::vector<std::unique_ptr<SwitchableAutoButtonGroupPresenter>> _autoButtonGroups;
+    std::unique_ptr<SensorStatusModel> _sensorStatusModel;
+    std::unique_ptr<SensorStatusPresenter> _sensorStatusPresenter;
     bool _disposed = false;
 };
 

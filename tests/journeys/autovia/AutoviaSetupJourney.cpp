@@ -90,6 +90,18 @@ protected:
         }
     }
 
+    // All automatic with ARDS, through every step, confirmed.
+    void enterClosedLoop() {
+        openWizard();
+        allAutomaticWithArds();
+        for (int step = 0; step < 4; ++step) {
+            ASSERT_TRUE(tap(QStringLiteral("WizardContinueButton")));
+        }
+        ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsConfirmButton")));
+        ASSERT_TRUE(tap(QStringLiteral("AutoviaAlarmsConfirmButton")));
+        driver.stepFrames(5);
+        ASSERT_EQ(activeMode(), VentModeID::AKRL);
+    }
     support::AppDriver driver;
     mdlSimulatorManager* facade = nullptr;
 };
@@ -208,6 +220,34 @@ TEST_F(AutoviaSetupJourney, BrainInjuryGreysWeaningAndCapsTheSpO2Shift) {
     ASSERT_TRUE(tap(QStringLiteral("WizardBackButton")));
     ASSERT_TRUE(shown(QStringLiteral("WizardAutoPage")));
     EXPECT_EQ(driver.text(QStringLiteral("WizardBackButton")), QStringLiteral("Cancel"));
+}
+
+// The SpO2 sensor and the oxygenation controllers follow each other while the closed loop runs.
+TEST_F(AutoviaSetupJourney, TheSpO2SensorOffMakesPeepAndOxygenManualAndAutomaticPeepSwitchesItOn) {
+    enterClosedLoop();
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(20.0);
+    ASSERT_NE(support::tileValue(driver, QStringLiteral("MDL_O_SPO2")), QStringLiteral("---"));
+    ASSERT_TRUE(tap(QStringLiteral("SystemButton")));
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(tap(QStringLiteral("SensorSpO2Off")));
+    ASSERT_TRUE(tap(QStringLiteral("SystemsCloseButton")));
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(support::tileValue(driver, QStringLiteral("MDL_O_SPO2")), QStringLiteral("---"));
+    EXPECT_FLOAT_EQ(device(Type::PEEP_Mode), 0.0F);
+    EXPECT_FLOAT_EQ(device(Type::Oxygen_Mode), 0.0F);
+    EXPECT_FLOAT_EQ(device(Type::PercentMinVol_Mode), 1.0F);
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("AutoviaControlsWindow")));
+    EXPECT_FALSE(shown(QStringLiteral("AutoviaControlsConfirmButton")));
+    EXPECT_EQ(find(QStringLiteral("AutoviaControlsPEEP_ModeManual"))->property("checked").toBool(), true);
+    driver.saveScreenshot(QStringLiteral("autovia-controls-running"));
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsPEEP_ModeAuto")));
+    EXPECT_FLOAT_EQ(device(Type::PEEP_Mode), 1.0F);
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsCloseButton")));
+    // The sensor is on again: the next breaths bring the saturation back.
+    driver.stepSeconds(10.0);
+    EXPECT_NE(support::tileValue(driver, QStringLiteral("MDL_O_SPO2")), QStringLiteral("---"));
 }
 
 } // namespace
