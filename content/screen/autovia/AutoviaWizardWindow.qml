@@ -153,8 +153,17 @@ ScreenWindow {
                 objectName: "WizardTargetPage"
                 anchors.fill: parent
                 spacing: Style.screenGap
-                SettingDial { id: spO2Shift; texts: texts; parameter: "Target_shift_SpO2" }
-                SettingDial { texts: texts; parameter: "Target_shift_etCO2" }
+                // Both shifts share one caption on the dial: the heading names the target each moves.
+                Column {
+                    spacing: Style.screenGap / 2
+                    Heading { width: 300; horizontalAlignment: Text.AlignHCenter; text: "SpO2" }
+                    SettingDial { id: spO2Shift; texts: texts; width: 300; parameter: "Target_shift_SpO2" }
+                }
+                Column {
+                    spacing: Style.screenGap / 2
+                    Heading { width: 300; horizontalAlignment: Text.AlignHCenter; text: "PetCO2" }
+                    SettingDial { texts: texts; width: 300; parameter: "Target_shift_etCO2" }
+                }
             }
 
             Row {
@@ -162,9 +171,33 @@ ScreenWindow {
                 objectName: "WizardMorePage"
                 anchors.fill: parent
                 spacing: Style.screenGap
-                SettingDial { texts: texts; parameter: "High_PEEP_limit" }
-                SettingDial { texts: texts; parameter: "Low_PEEP_limit" }
-                SettingDial { texts: texts; parameter: "Min_Oxygen" }
+                // The PEEP range left to the controller: the limits stay two steps apart, and the bar between
+                // them greys what lies outside.
+                Row {
+                    spacing: Style.screenGap
+                    LimitsContainerView {
+                        topButton: highPeep
+                        bottomButton: lowPeep
+                    }
+                    SettingDial { id: highPeep; texts: texts; parameter: "High_PEEP_limit"; labelText: texts.localized("PEEP max", "PEEP max", texts.revision) }
+                    Rectangle {
+                        id: peepBar
+                        objectName: "WizardPeepLimitBar"
+                        anchors.verticalCenter: highPeep.verticalCenter
+                        width: 24
+                        height: 150
+                        radius: 6
+                        color: Style.accent
+                        LimitBarView {
+                            grayBarTop: peepBarTop
+                            grayBarBottom: peepBarBottom
+                        }
+                        Rectangle { id: peepBarTop; width: parent.width; radius: 6; color: Style.raised }
+                        Rectangle { id: peepBarBottom; width: parent.width; radius: 6; anchors.bottom: parent.bottom; color: Style.raised }
+                    }
+                    SettingDial { id: lowPeep; texts: texts; parameter: "Low_PEEP_limit"; labelText: texts.localized("PEEP min", "PEEP min", texts.revision) }
+                }
+                SettingDial { texts: texts; parameter: "Min_Oxygen"; labelText: texts.localized("Oxygen min", "Sauerstoff min", texts.revision) }
             }
         }
 
