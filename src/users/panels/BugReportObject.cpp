@@ -160,6 +160,7 @@ void BugReportObject::AddScreenShot(const QString& path) {
     if (_preferencesPanelManager) {
         _preferencesPanelManager->SetLabelAttachedScreenshotText(kScreenshotsAttached);
     }
+    Q_EMIT attached(path);
 }
 
 QString BugReportObject::Description(const QString& answer1, const QString& answer2, const QString& email) {

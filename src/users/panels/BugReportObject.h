@@ -83,6 +83,8 @@ Q_SIGNALS:
     void readyChanged();
     // The outcome of a send: the created issue's key, or empty when it was not sent.
     void sent(const QString& issueKey);
+    // A file was added to the next report's attachments.
+    void attached(const QString& path);
 
 protected:
     void inject(platform::Injector& injector) override;
