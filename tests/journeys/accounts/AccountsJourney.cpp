@@ -15,7 +15,9 @@
 #include "mdlSettingsManager.h"
 #include "mdlUserManager.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -291,3 +293,81 @@ TEST_F(AccountsJourney, ABugReportReachesTheTrackerOrKeepsItsText) {
 }
 
 } // namespace
+
+namespace {
+
+bool switchOn(support::AppDriver& driver) {
+    QQuickItem* toggle = support::shownItem(driver, "ButtonOptOut");
+    return toggle != nullptr && toggle->property("isOn").toBool();
+}
+
+int storedOptOut(support::AppDriver& driver) {
+    return driver.application().settings().getInt(QStringLiteral("Analytics_UserOptedOut"), -1);
+}
+
+} // namespace
+
+// The switch reads "share usage data": turning it off asks first and holds for the next start; turning it
+// back on asks nothing.
+TEST_F(AccountsJourney, OptingOutAsksForAConfirmationAndHolds) {
+    start();
+    openPreferences();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTabUserProfile")));
+    driver.stepSeconds(0.3);
+    ASSERT_TRUE(switchOn(driver));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOptOut")));
+    ASSERT_TRUE(until([this] { return popups.kinds.contains(PopupType::DATA_USAGE_OPTOUT); }, 1.0));
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(switchOn(driver)); // unchanged until confirmed
+    driver.saveScreenshot(QStringLiteral("opt-out-confirmation"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonCancel")));
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(switchOn(driver));
+    EXPECT_NE(storedOptOut(driver), 1);
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOptOut")));
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(switchOn(driver));
+    EXPECT_EQ(storedOptOut(driver), 1);
+    driver.stop();
+
+    start();
+    openPreferences();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTabUserProfile")));
+    driver.stepSeconds(0.3);
+    EXPECT_FALSE(switchOn(driver));
+    popups.kinds.clear();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOptOut")));
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(switchOn(driver));
+    EXPECT_FALSE(popups.kinds.contains(PopupType::DATA_USAGE_OPTOUT));
+    EXPECT_EQ(storedOptOut(driver), 0);
+}
+
+// The hidden chord logs off without the preferences, and says so for a moment.
+TEST_F(AccountsJourney, TheHiddenChordLogsOff) {
+    start();
+    pneumora::mdlUserManager::UserLoggedIn = true;
+    // Plain events: QTest would press and release the modifiers around the final key itself.
+    const auto send = [this](QEvent::Type type, Qt::Key key, quint32 scanCode, Qt::KeyboardModifiers held) {
+        QKeyEvent event(type, key, held, scanCode, 0, 0);
+        QCoreApplication::sendEvent(&driver.window(), &event);
+        driver.stepFrames(1);
+    };
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    send(QEvent::KeyPress, Qt::Key_Control, 37, Qt::ControlModifier);
+    send(QEvent::KeyPress, Qt::Key_Alt, 64, Qt::ControlModifier | Qt::AltModifier);
+    send(QEvent::KeyPress, Qt::Key_Shift, 50, all);
+    send(QEvent::KeyPress, Qt::Key_L, 46, all);
+    EXPECT_FALSE(pneumora::mdlUserManager::UserLoggedIn);
+    EXPECT_TRUE(shown("LoggedOffNote"));
+    driver.saveScreenshot(QStringLiteral("logged-off-note"));
+    send(QEvent::KeyRelease, Qt::Key_L, 46, all);
+    send(QEvent::KeyRelease, Qt::Key_Shift, 50, Qt::ControlModifier | Qt::AltModifier);
+    send(QEvent::KeyRelease, Qt::Key_Alt, 64, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, 37, Qt::NoModifier);
+    driver.stepSeconds(2.5);
+    EXPECT_FALSE(shown("LoggedOffNote"));
+}
