@@ -1,7 +1,6 @@
 #include "RenderingProfile.h"
 
 #include <QDebug>
-
 #include <QMetaProperty>
 
 namespace pneumora {

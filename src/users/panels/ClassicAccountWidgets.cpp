@@ -49,7 +49,8 @@ void ConsentCheckBox::Checked(bool toggle) {
 }
 
 bool ConsentCheckBox::IsConfirmed() const {
-    return mdlSettingsStoreManager::Store().has(keyName_) && mdlSettingsStoreManager::Store().getInt(keyName_, 0) == 1;
+    return mdlSettingsStoreManager::Store().has(keyName_) &&
+           mdlSettingsStoreManager::Store().getInt(keyName_, 0) == 1;
 }
 
 bool mdlUserHardLogoff::ParseChord(const QString& text, QList<int>& heldKeys, int& finalKey) {
@@ -68,8 +69,8 @@ bool mdlUserHardLogoff::ParseChord(const QString& text, QList<int>& heldKeys, in
     QList<int> held;
     for (const QString& part : parts) {
         const auto modifier = modifiers.constFind(part.trimmed().toLower());
-        const int key = modifier != modifiers.cend() ? *modifier
-                                                       : QKeySequence::fromString(part.trimmed())[0].key();
+        const int key =
+            modifier != modifiers.cend() ? *modifier : QKeySequence::fromString(part.trimmed())[0].key();
         if (key == 0 || key == Qt::Key_unknown) {
             return false;
         }

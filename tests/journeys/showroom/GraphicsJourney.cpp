@@ -27,7 +27,8 @@ protected:
             driver, [&] { return shownItem(driver, "ButtonSkip") != nullptr && loadingGone(); }, 15.0));
         ASSERT_TRUE(driver.tap(QStringLiteral("ButtonSkip")));
         ASSERT_TRUE(stepUntil(
-            driver, [&] { return scenes().find<pneumora::mdlVentilatorsManager>() != nullptr && loadingGone(); },
+            driver,
+            [&] { return scenes().find<pneumora::mdlVentilatorsManager>() != nullptr && loadingGone(); },
             20.0));
         // The first visit asks for the consent; the camera then settles on the line-up.
         ASSERT_TRUE(stepUntil(
@@ -57,8 +58,9 @@ protected:
     // The quality group's buttons carry no names of their own: optimized left, maximized right.
     bool tapQuality(int index) {
         QQuickItem* group = driver.item(QStringLiteral("RadioButtonGroupGraphicsQuality"));
-        return group != nullptr && driver.tapAt(QStringLiteral("RadioButtonGroupGraphicsQuality"),
-                                                QPointF(group->width() * (index + 0.5) / 2, group->height() / 2));
+        return group != nullptr &&
+               driver.tapAt(QStringLiteral("RadioButtonGroupGraphicsQuality"),
+                            QPointF(group->width() * (index + 0.5) / 2, group->height() / 2));
     }
     void close(const char* button) {
         ASSERT_TRUE(driver.tap(QString::fromLatin1(button)));
