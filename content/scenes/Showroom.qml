@@ -233,7 +233,9 @@ Item {
         }
 
         // Two looks, chosen by the graphics quality: the optimized one draws plain edges; the maximized
-        // one smooths the edges, keeps speculars from sparkling and darkens the creases and contacts.
+        // one smooths the edges over the frames in which the view stands still (a moving view draws as
+        // the optimized one does) and keeps speculars from sparkling. Multisampling and ambient occlusion
+        // would halve a software renderer's frame rate in every frame.
         RenderingManager {
             objectName: "RenderingManager"
             postProcessVolume: showroomEnvironment
@@ -241,8 +243,8 @@ Item {
                 values: ({ antialiasingMode: SceneEnvironment.NoAA, specularAAEnabled: false, aoStrength: 0 })
             }
             maximizedQualityProfile: RenderingProfile {
-                values: ({ antialiasingMode: SceneEnvironment.MSAA, antialiasingQuality: SceneEnvironment.Medium,
-                           specularAAEnabled: true, aoStrength: 45, aoDistance: 0.25, aoSoftness: 40 })
+                values: ({ antialiasingMode: SceneEnvironment.ProgressiveAA, antialiasingQuality: SceneEnvironment.High,
+                           specularAAEnabled: true, aoStrength: 0 })
             }
         }
 
