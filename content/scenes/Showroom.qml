@@ -373,6 +373,8 @@ Item {
         text: "Guided training"
         showIcon: false
         onClicked: ventilators.ShowLoginUITraining()
+
+        LocalizedTerm { term: "Guided training" }
     }
     PneumoraButton {
         objectName: "ButtonShowroomPreferences"
@@ -384,6 +386,8 @@ Item {
         text: "Preferences"
         showIcon: false
         onClicked: openPreferences.Invoke()
+
+        LocalizedTerm { term: "Preferences" }
     }
     UIEventSequence {
         id: openPreferences
