@@ -1,5 +1,7 @@
 #include "AppDriver.h"
 #include "BugReportObject.h"
+#include "ConfigLoader.h"
+#include "DIManager.h"
 #include "DevServer.h"
 #include "EventManager.h"
 #include "Injector.h"
@@ -370,4 +372,34 @@ TEST_F(AccountsJourney, TheHiddenChordLogsOff) {
     send(QEvent::KeyRelease, Qt::Key_Control, 37, Qt::NoModifier);
     driver.stepSeconds(2.5);
     EXPECT_FALSE(shown("LoggedOffNote"));
+}
+
+// The runtime configuration the stand-in serves names the analytics endpoint; with the server down at
+// the next start the copy kept from the last run names the same one.
+TEST_F(AccountsJourney, TheServedConfigurationsEndpointHoldsWhenTheServerIsDown) {
+    const QString served = server.baseUrl().toString() + QStringLiteral("/analytics/served-events");
+    server.setRuntimeConfig(
+        QStringLiteral(R"({"analytics":{"events_endpoint_url":"%1"}})").arg(served).toUtf8());
+    const auto resolvedEndpoint = [this]() -> QString {
+        pneumora::ConfigLoader* config =
+            driver.application().runScope().get<pneumora::DIManager>().RuntimeConfig();
+        if (config == nullptr || !until([config] { return config->IsResolved(); }, 12.0)) {
+            return QStringLiteral("(not resolved)");
+        }
+        return config->ApiUrl();
+    };
+    start();
+    EXPECT_EQ(resolvedEndpoint(), served);
+    const bool asked =
+        std::any_of(server.requests().begin(), server.requests().end(), [](const auto& request) {
+            return request.path == QLatin1String("/config/runtime-config.prod.json");
+        });
+    EXPECT_TRUE(asked);
+    driver.stop();
+
+    server.failures().set(QStringLiteral("config"), devserver::Failure{FailureMode::Refuse});
+    driver.warnings().expect(QStringLiteral("Error loading remote runtime config: "));
+    start();
+    EXPECT_EQ(resolvedEndpoint(), served);
+    EXPECT_TRUE(driver.warnings().takeUnmet().isEmpty());
 }
