@@ -17,9 +17,15 @@
 #include "mdlSettingsManager.h"
 #include "mdlUserManager.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -402,4 +408,63 @@ TEST_F(AccountsJourney, TheServedConfigurationsEndpointHoldsWhenTheServerIsDown)
     start();
     EXPECT_EQ(resolvedEndpoint(), served);
     EXPECT_TRUE(driver.warnings().takeUnmet().isEmpty());
+}
+
+namespace {
+
+QFileDialog* openFileDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A picture picked in the file dialog goes with the report, before the window's screenshot.
+TEST_F(AccountsJourney, APickedPictureGoesWithTheReport) {
+    const QString picture = folder.filePath(QStringLiteral("chart.png"));
+    QImage(64, 48, QImage::Format_RGB32).save(picture);
+    qputenv(pneumora::kTrackerTokenEnvironment, "tracker-token");
+    start({QStringLiteral("--tracker-user"), QStringLiteral("reporter")});
+    auto* report = find<pneumora::BugReportObject>();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(until([report] { return report->Ready(); }, 5.0));
+    openPreferences();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTabReportBug")));
+    driver.stepSeconds(0.3);
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonAttachScreenshot")));
+    ASSERT_TRUE(until([] { return openFileDialog() != nullptr; }, 2.0));
+    QFileDialog* dialog = openFileDialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Load Files and Folders"));
+    // Typed into the dialog's field and loaded, as a person would.
+    dialog->setDirectory(folder.path());
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("\"chart.png\""));
+    QPushButton* load = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->text(), QStringLiteral("Load"));
+    load->click();
+    driver.stepFrames(2);
+    ASSERT_TRUE(until(
+        [this] {
+            return driver.text(QStringLiteral("LabelAttachedScreenshot")) ==
+                   QLatin1String("Screenshot(s) attached...");
+        },
+        2.0));
+    ASSERT_EQ(report->ScreenshotPaths().size(), 1);
+    EXPECT_NE(report->ScreenshotPaths().first(), picture); // a copy of its own
+    driver.saveScreenshot(QStringLiteral("preferences-report-picture"));
+
+    type("TextFieldIssue1", QStringLiteral("Setting PEEP"));
+    type("TextFieldIssue2", QStringLiteral("The curve froze"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonSend")));
+    ASSERT_TRUE(until([this] { return server.tracker().issues().size() == 1; }, 5.0));
+    EXPECT_TRUE(until([this] { return server.tracker().issues().first().attachments.size() == 3; }, 20.0));
+    EXPECT_EQ(server.tracker().issues().first().attachments.value(0), QStringLiteral("chart.png"));
+    EXPECT_EQ(server.tracker().issues().first().attachments.value(1), QStringLiteral("screenshot.png"));
 }
