@@ -2,6 +2,7 @@
 
 #include "ContentLoader.h"
 #include "CredentialStore.h"
+#include "IDataUsageChoice.h"
 #include "Injector.h"
 #include "MainStore.h"
 #include "PopupRequest.h"
@@ -26,6 +27,7 @@ void mdlUserManager::inject(platform::Injector& injector) {
     m_UIEvents = &injector.get<EventManager<UIEventType>>();
     m_Popup = std::make_unique<PopupRequest>(*m_UIEvents);
     m_Store = injector.find<MainStore>();
+    m_Analytics = tryGet<IDataUsageChoice>(injector);
     m_WebSettings = tryGet<WebServicesSettings>(injector);
     m_Password = tryGet<RememberedPassword>(injector);
     m_Scenes = injector.find<platform::SceneManager>();

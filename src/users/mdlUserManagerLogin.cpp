@@ -1,6 +1,7 @@
 // The login and account side of the user manager: consent, login with the remembered credentials, log-off,
 // the account pages and the account-deletion mail.
 #include "CredentialStore.h"
+#include "IDataUsageChoice.h"
 #include "ILoginPanelView.h"
 #include "Injector.h"
 #include "MainStore.h"
@@ -75,6 +76,7 @@ void mdlUserManager::onEnabled() {
         m_UIEvents->Subscribe(UIEventType::CLICK_EULA_BUTTON, this, &mdlUserManager::OnClickViewEula);
         m_UIEvents->Subscribe(UIEventType::CLICK_LOGIN_BUTTON, this, &mdlUserManager::OnClickLogin);
         m_UIEvents->Subscribe(UIEventType::CLICK_LOGOFF_BUTTON, this, &mdlUserManager::OnClickLogoff);
+        m_UIEvents->Subscribe(UIEventType::CLICK_OPTOUT_BUTTON, this, &mdlUserManager::OnClickOptInOut);
     }
     if (m_LoginPanel != nullptr) {
         m_LoginPanel->OnRememberMeValueChanged = [this](bool value) { OnRememberMeValueChange(value); };
@@ -107,6 +109,7 @@ void mdlUserManager::onDisabled() {
         m_UIEvents->Unsubscribe(UIEventType::CLICK_EULA_BUTTON, this, &mdlUserManager::OnClickViewEula);
         m_UIEvents->Unsubscribe(UIEventType::CLICK_LOGIN_BUTTON, this, &mdlUserManager::OnClickLogin);
         m_UIEvents->Unsubscribe(UIEventType::CLICK_LOGOFF_BUTTON, this, &mdlUserManager::OnClickLogoff);
+        m_UIEvents->Unsubscribe(UIEventType::CLICK_OPTOUT_BUTTON, this, &mdlUserManager::OnClickOptInOut);
     }
     if (m_LoginPanel != nullptr && m_LoginPanelObject) {
         m_LoginPanel->OnRememberMeValueChanged = {};
@@ -151,6 +154,10 @@ void mdlUserManager::StartUp() {
     }
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
+        if (m_Analytics != nullptr) {
+            m_PreferencesPanel->SetOptOutButtonState(m_Analytics->UserOptedOut());
+            m_PreferencesPanel->SetInstallationIDLabelText(m_Analytics->InstallationId());
+        }
     }
 }
 
@@ -287,6 +294,40 @@ void mdlUserManager::OnClickLogoff() {
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
     }
+}
+
+void mdlUserManager::RefreshOptOutButton() {
+    if (m_PreferencesPanel != nullptr && m_PreferencesPanelObject && m_Analytics != nullptr) {
+        m_PreferencesPanel->SetOptOutButtonState(m_Analytics->UserOptedOut());
+    }
+}
+
+void mdlUserManager::OnClickOptInOut() {
+    if (m_Analytics == nullptr) {
+        return;
+    }
+    // The switch has flipped under the tap; it shows the new state only once the change is made.
+    RefreshOptOutButton();
+    if (m_Analytics->UserOptedOut()) {
+        // Opting in: the flag first, so that the action itself is recorded.
+        m_Analytics->SetUserOptedOut(false);
+        if (m_Store != nullptr) {
+            m_Store->Dispatch(StateActionType::UserOptedIn);
+        }
+        RefreshOptOutButton();
+        return;
+    }
+    m_Popup->Open(PopupType::DATA_USAGE_OPTOUT, [this](PopupRequest::Answer answer) {
+        if (answer != PopupRequest::Answer::Ok || m_Analytics == nullptr) {
+            return;
+        }
+        // The action before the flag, so that the opt-out is the last event recorded.
+        if (m_Store != nullptr) {
+            m_Store->Dispatch(StateActionType::UserOptedOut);
+        }
+        m_Analytics->SetUserOptedOut(true);
+        RefreshOptOutButton();
+    });
 }
 
 void mdlUserManager::OpenPopup(PopupType type) {

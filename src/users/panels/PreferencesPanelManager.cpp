@@ -88,6 +88,16 @@ void PreferencesPanelManager::onEnabled() {
             }));
         }
     }
+    // The opt-out switch is a toggle, not a button: its flip is the click the user manager answers.
+    if (platform::ToggleWidget* toggle = Panel() ? Panel()->optOutButton() : nullptr) {
+        optOutSubscription_ = toggle->onValueChanged.subscribe(
+            [this](bool) {
+                if (_uiEvents != nullptr) {
+                    _uiEvents->Publish(UIEventType::CLICK_OPTOUT_BUTTON);
+                }
+            },
+            this);
+    }
     if (_presenter) {
         _presenter->OnEnable();
     }
@@ -100,6 +110,11 @@ void PreferencesPanelManager::onDisabled() {
         disconnect(connection);
     }
     _sliderConnections.clear();
+    if (platform::ToggleWidget* toggle = Panel() ? Panel()->optOutButton() : nullptr;
+        toggle != nullptr && optOutSubscription_ != 0) {
+        toggle->onValueChanged.unsubscribe(optOutSubscription_);
+    }
+    optOutSubscription_ = 0;
     if (_presenter) {
         _presenter->OnDisable();
     }
