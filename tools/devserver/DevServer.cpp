@@ -128,7 +128,12 @@ bool DevServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
         writeReply(socket, {200, "text/html", "<html><body>Maintenance</body></html>", {}});
         return true;
     case FailureMode::Error:
-        writeReply(socket, textReply(500, "failing on request"));
+        // After the delay, if one is asked for: a client can be caught in the middle of a failing post.
+        QTimer::singleShot(failure.delayMs, socket, [socket = QPointer<QTcpSocket>(socket)] {
+            if (socket) {
+                writeReply(socket, textReply(500, "failing on request"));
+            }
+        });
         return true;
     case FailureMode::Slow: {
         // The answer is made at once, sent later; a socket gone meanwhile takes nothing.
