@@ -36,6 +36,10 @@ Item {
         const id = logTypeTextIds[logType]
         return id !== undefined ? text(id) : logType
     }
+    // The help of one alarm, over whichever alarms panel asked for it.
+    function openWarning(alarmText, helpText) {
+        warning.open(alarmText, helpText)
+    }
     function openAlarms(tab) {
         alarmsTab = tab
         alarmsWindow.view.show()
@@ -73,7 +77,7 @@ Item {
                 resolveId: ""
                 overlayButton: null
                 closeButton: alarmsWindow.closeButton
-                pressureAlarm: pressureLimits.control
+                pressureAlarm: pages.pressureLimits.control
                 onOpened: {
                     if (bound) {
                         root.alarmsTab = openedTab
@@ -86,10 +90,10 @@ Item {
             id: tabSelector
             resolveId: ""
             tabItems: [
-                TabItem { tabType: "Limits1"; tabView: limits1 },
-                TabItem { tabType: "Limits2"; tabView: limits2 },
-                TabItem { tabType: "Limits3"; tabView: limits3 },
-                TabItem { tabType: "Buffer"; tabView: bufferPage }
+                TabItem { tabType: "Limits1"; tabView: pages.limits1 },
+                TabItem { tabType: "Limits2"; tabView: pages.limits2 },
+                TabItem { tabType: "Limits3"; tabView: pages.limits3 },
+                TabItem { tabType: "Buffer"; tabView: pages.bufferPage }
             ]
         }
 
@@ -118,138 +122,13 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
 
-            LimitsPage {
-                id: limits1
-                objectName: "AlarmsLimits1"
-                SceneObject.active: root.alarmsTab === 0
-                AlarmLimitControl {
-                    id: pressureLimits
-                    connector: root.screen ? root.screen.connector : null
-                    name: "Pressure"; title: root.text(448); unit: root.text(502); offText: root.text(332)
-                    minParameter: "Pressure_low"; maxParameter: "Pressure_high"; modelOutput: "MDL_O_PMAX"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "ExpMinVol"; title: root.text(392); unit: root.text(512); offText: root.text(332)
-                    minParameter: "ExpMinVol_low"; maxParameter: "ExpMinVol_high"; modelOutput: "MDL_O_V_EXP_MIN"
-                    currentValueDecimals: 1
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "fTotal"; title: root.text(395); unit: root.text(484); offText: root.text(332)
-                    minParameter: "fTotal_low"; maxParameter: "fTotal_high"; modelOutput: "MDL_O_RR_TOTAL"
-                }
-            }
-            LimitsPage {
-                id: limits2
-                objectName: "AlarmsLimits2"
-                SceneObject.active: root.alarmsTab === 1
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "Vt"; title: root.text(413); unit: root.text(493); offText: root.text(332)
-                    minParameter: "Vt_low"; maxParameter: "Vt_high"; modelOutput: "MDL_O_VT"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "PetCO2"; title: root.text(437); unit: root.text(497); offText: root.text(332)
-                    minParameter: "PetCO2_low"; maxParameter: "PetCO2_high"; modelOutput: "MDL_O_ETCO2"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "ApneaTime"; title: root.text(453); unit: root.text(509); offText: root.text(332)
-                    minParameter: "Invalid"; maxParameter: "Apnea_time"; modelOutput: "MDL_O_FULLSET_NUM"
-                }
-            }
-            LimitsPage {
-                id: limits3
-                objectName: "AlarmsLimits3"
-                SceneObject.active: root.alarmsTab === 2
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "SpO2"; title: root.text(612); unit: root.text(500); offText: root.text(332)
-                    minParameter: "SpO2_low"; maxParameter: "SpO2_high"; modelOutput: "MDL_O_SPO2"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "Pulse"; title: root.text(520); unit: root.text(484); offText: root.text(332)
-                    minParameter: "Pulse_low"; maxParameter: "Pulse_high"; modelOutput: "MDL_O_PULSE_OUT"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "Oxygen"; title: root.text(402); unit: root.text(500); offText: root.text(332)
-                    minParameter: "Invalid"; maxParameter: "OxygenMsg"; modelOutput: "MDL_O_OXYGEN"
-                }
-            }
-
-            // The alarm buffer: the active alarms, or the ended ones once none is active; newest first.
-            Item {
-                id: bufferPage
-                objectName: "AlarmsBuffer"
+            AlarmPages {
+                id: pages
                 anchors.fill: parent
-                SceneObject.active: root.alarmsTab === 3
-
-                Column {
-                    id: entries
-                    objectName: "AlarmBufferContainer"
-                    width: parent.width - resetButton.width - Style.screenGap
-                    spacing: root.alarms ? root.alarms.bufferSpacing : 0
-
-                    Repeater {
-                        model: root.alarms ? root.alarms.buffer : null
-                        delegate: ButtonWidget {
-                            id: entry
-                            objectName: "AlarmBufferEntry" + index
-                            width: entries.width
-                            height: Style.alarmEntryHeight
-                            onClicked: warning.open(model.alarmText, model.helpText)
-
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: entry.click()
-                                onPressedChanged: entry.setPressed(pressed)
-                            }
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: Style.screenRadius
-                                color: root.alarms.severityColor(model.severity)
-                                opacity: model.active ? 1 : 0.55
-                            }
-                            Text {
-                                objectName: entry.objectName + "Time"
-                                anchors.left: parent.left
-                                anchors.leftMargin: 2 * Style.screenGap
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: model.timeText
-                                color: root.alarms.severityTextColor(model.severity)
-                                font.family: Style.fontFamily
-                                font.pixelSize: Style.screenFontBody
-                            }
-                            Text {
-                                objectName: entry.objectName + "Text"
-                                x: 140
-                                width: parent.width - x - Style.screenGap
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: model.alarmText
-                                elide: Text.ElideRight
-                                color: root.alarms.severityTextColor(model.severity)
-                                font.family: Style.fontFamily
-                                font.pixelSize: Style.screenFontBody
-                                font.weight: Font.DemiBold
-                            }
-                        }
-                    }
-                }
-                ScreenButton {
-                    id: resetButton
-                    objectName: "AlarmBufferReset"
-                    raisedLook: true
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    width: 220
-                    text: root.text(76)
-                    interactable: root.alarms ? root.alarms.resetInteractable : false
-                    onClicked: root.alarms.ResetInactiveAlarms()
-                }
+                screen: root.screen
+                alarms: root.alarms
+                alarmsTab: root.alarmsTab
+                onEntryOpened: (alarmText, helpText) => warning.open(alarmText, helpText)
             }
         }
     }
@@ -369,10 +248,5 @@ Item {
                 }
             }
         }
-    }
-
-    component LimitsPage: Row {
-        anchors.fill: parent
-        spacing: Style.screenGap
     }
 }

@@ -11,6 +11,8 @@ ButtonWidget {
     // Raised buttons (the toolbar's right group, a window's confirm) stand out from the surface.
     property bool raisedLook: false
     property bool checked: false
+    // A text too long for the button shrinks to fit it rather than being cut short.
+    property bool shrinksToFit: false
 
     implicitWidth: Math.max(Style.screenTouchTarget, control.implicitWidth)
     implicitHeight: Style.screenTouchTarget
@@ -43,7 +45,9 @@ ButtonWidget {
             color: control.down || root.checked ? Style.background : control.enabled ? Style.text : Style.muted
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            elide: root.shrinksToFit ? Text.ElideNone : Text.ElideRight
+            fontSizeMode: root.shrinksToFit ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: Style.screenFontSmall * 0.8
         }
     }
 }

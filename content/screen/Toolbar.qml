@@ -39,6 +39,8 @@ Item {
     // One opener of a store-driven panel.
     component PanelOpener: ScreenButton {
         raisedLook: true
+        // Four openers share the room of three while the target opener shows.
+        shrinksToFit: true
         width: (rightGroup.width - (rightGroup.shownCount - 1) * Style.screenGap) / rightGroup.shownCount
         height: root.height
         NavigationButton { event: "SelectModeEnterProxy" }

@@ -71,6 +71,7 @@ Item {
     AutoviaAlarmsWindow {
         id: autoviaAlarmsWindow
         screen: root.screen
+        onAlarmHelpRequested: (alarmText, helpText) => alarmsWindows.openWarning(alarmText, helpText)
     }
     GraphWindow { screen: root.screen }
     GraphicsWindow { screen: root.screen }
