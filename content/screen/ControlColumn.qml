@@ -14,6 +14,8 @@ Item {
     property var screen
 
     readonly property real buttonHeight: (height - 2 * Style.screenGap) / 4
+    // The value editor, which the store-bound buttons of the screen's other parts use too.
+    readonly property alias hotButtonEditor: hotButtons.editor
 
     RoundedTile {
         anchors.fill: parent
@@ -72,6 +74,7 @@ Item {
     // The slider view lies over the whole toolbar, above the windows, so that buttons in windows edit
     // there too; no toolbar button shows half beside it.
     HotButtonPanel {
+        id: hotButtons
         parent: root.parent
         z: 100
         x: Style.screenMargin

@@ -10,6 +10,7 @@ list(APPEND engine_sources
   ClosedLoopArrays.h
   WallClockTicks.h WallClockTicks.cpp
   mdlAKRLController.h mdlAKRLController.cpp
+  IAutoviaController.h
   BreathMeasurement.h BreathMeasurement.cpp
   mdlBackBoneVentilator.h
   BackBoneControlValues.cpp

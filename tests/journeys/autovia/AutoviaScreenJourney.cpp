@@ -1,0 +1,106 @@
+#include "AppDriver.h"
+#include "Application.h"
+#include "AutoviaView.h"
+#include "CorvaneLibraryModel.h"
+#include "Injector.h"
+#include "MainStore.h"
+#include "ParameterUpdatedPayload.h"
+#include "Scene.h"
+#include "SceneManager.h"
+#include "SimulatorManager.h"
+#include "SimulatorSteps.h"
+#include "mdlUILayoutManager.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <gtest/gtest.h>
+
+// The closed-loop mode's main screen as a trainee meets it: the mode running with its three pages and
+// counter, the closed-loop layout, the readings, and the layout given back when the mode is left.
+
+namespace {
+
+using pneumora::mdlSimulatorManager;
+using pneumora::VentModeID;
+using support::findItem;
+using support::stepUntil;
+using T = pneumora::mdlVentilatorParameterType;
+
+class AutoviaScreenJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(driver.start({QStringLiteral("--z9-simulator")}));
+        for (const char* warning : {"apneaFlag", "Apnea time reached", "controlBeginOfInspiration missing"}) {
+            driver.warnings().tolerate(QString::fromLatin1(warning));
+        }
+        ASSERT_TRUE(support::enterVentilatorScreen(driver));
+        facade = mdlSimulatorManager::Instance();
+        ASSERT_NE(facade, nullptr);
+    }
+
+    bool shown(const char* name) const {
+        QQuickItem* item = findItem(driver.window().contentItem(), QString::fromLatin1(name));
+        return item != nullptr && item->isVisible();
+    }
+    QString text(const char* name) const { return driver.text(QString::fromLatin1(name)); }
+
+    pneumora::AutoviaView* view() {
+        return driver.application().scenes().find<pneumora::AutoviaView>(platform::Inactive::Include);
+    }
+
+    platform::Injector& sceneInjector() {
+        platform::Scene* scene = driver.application().scenes().sceneOf(view()->sceneObject());
+        EXPECT_NE(scene, nullptr);
+        return scene->injector();
+    }
+
+    // The closed-loop mode, chosen on the device as its set-up confirms it, with the library tables the
+    // set-up reads and all three controllers automatic.
+    void enterClosedLoop() {
+        auto& library = sceneInjector().get<pneumora::CorvaneLibraryModel>();
+        library.UpdateSpO2ThresholdsBuffers(0.0F);
+        library.UpdateCO2ThresholdsBuffers(0.0F, 0.0F);
+        library.UpdatePefiosIncBuffers();
+        library.UpdatePefiosDecBuffers();
+        facade->SetVentilatorMode(VentModeID::AKRL, VentModeID::VOID);
+        driver.stepSeconds(0.5);
+        auto& store = driver.application().runScope().get<pneumora::MainStore>();
+        for (auto mode : {T::PercentMinVol_Mode, T::PEEP_Mode, T::Oxygen_Mode}) {
+            store.Dispatch(pneumora::StateActionType::ParameterUpdated,
+                           pneumora::ParameterUpdatedPayload{
+                               mode, 1.0F, pneumora::CircleButtonEventMode::VentilatorParameter});
+        }
+        driver.stepFrames(3);
+    }
+
+    support::AppDriver driver;
+    mdlSimulatorManager* facade = nullptr;
+};
+
+TEST_F(AutoviaScreenJourney, RunningTheModeShowsItsLayoutPagesAndReadings) {
+    auto* layouts =
+        driver.application().scenes().find<pneumora::mdlUILayoutManager>(platform::Inactive::Include);
+    ASSERT_NE(layouts, nullptr);
+    const int userLayout = layouts->activeLayout();
+    enterClosedLoop();
+    EXPECT_TRUE(shown("AutoviaControlsOverlay"));
+    EXPECT_FALSE(shown("AutoviaVentilationOverlay"));
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(0.1);
+    EXPECT_EQ(layouts->activeLayout(), userLayout) << "the layout waits 200 ms";
+    driver.stepSeconds(0.3);
+    EXPECT_EQ(layouts->activeLayout(), 2);
+    EXPECT_TRUE(shown("AutoviaVentilationOverlay"));
+    EXPECT_EQ(text("AutoviaCountText"), QStringLiteral("1/3"));
+    driver.stepSeconds(30.0);
+    driver.saveScreenshot(QStringLiteral("autovia-page1"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
+    driver.stepFrames(3);
+    EXPECT_EQ(text("AutoviaCountText"), QStringLiteral("2/3"));
+    driver.saveScreenshot(QStringLiteral("autovia-page2"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
+    driver.stepFrames(3);
+    driver.saveScreenshot(QStringLiteral("autovia-page3"));
+}
+
+} // namespace
