@@ -4,6 +4,7 @@
 #include "CorvaneLibraryModel.h"
 #include "Injector.h"
 #include "MainStore.h"
+#include "ManualSBTButtons.h"
 #include "ParameterUpdatedPayload.h"
 #include "Scene.h"
 #include "SceneManager.h"
@@ -100,6 +101,55 @@ TEST_F(AutoviaScreenJourney, RunningTheModeShowsItsLayoutPagesAndReadings) {
     driver.saveScreenshot(QStringLiteral("autovia-page2"));
     ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
     driver.stepFrames(3);
+    EXPECT_EQ(text("AutoviaCountText"), QStringLiteral("3/3"));
+    EXPECT_TRUE(shown("AutoviaPageTrials"));
+}
+
+// Standby and a new start in the closed-loop mode keep the user's layout to come back to; leaving the
+// mode brings it back.
+TEST_F(AutoviaScreenJourney, LeavingTheModeAfterAStandbyGivesBackTheUsersLayout) {
+    auto* layouts =
+        driver.application().scenes().find<pneumora::mdlUILayoutManager>(platform::Inactive::Include);
+    ASSERT_NE(layouts, nullptr);
+    const int userLayout = layouts->activeLayout();
+    ASSERT_NE(userLayout, 2);
+    enterClosedLoop();
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(1.0);
+    ASSERT_EQ(layouts->activeLayout(), 2);
+    driver.pressKey(Qt::Key_S);
+    driver.stepFrames(10);
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyConfirmButton")));
+    driver.stepSeconds(1.0);
+    EXPECT_FALSE(shown("AutoviaVentilationOverlay"));
+    EXPECT_TRUE(shown("AutoviaControlsOverlay"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("StandbyStartButton")));
+    driver.stepSeconds(1.0);
+    ASSERT_EQ(layouts->activeLayout(), 2);
+    facade->SetVentilatorMode(VentModeID::PCMV, VentModeID::VOID);
+    driver.stepSeconds(1.0);
+    EXPECT_EQ(layouts->activeLayout(), userLayout);
+    EXPECT_FALSE(shown("AutoviaControlsOverlay"));
+    EXPECT_FALSE(shown("AutoviaVentilationOverlay"));
+}
+
+// A patient who does not breathe on its own gets no trial by hand: the greyed Start swallows the tap.
+TEST_F(AutoviaScreenJourney, TheGreyedTrialButtonsSwallowTheirTaps) {
+    enterClosedLoop();
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(20.0);
+    auto* buttons =
+        driver.application().scenes().find<pneumora::ManualSBTButtons>(platform::Inactive::Include);
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_EQ(buttons->display(), 0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
+    driver.stepFrames(3);
+    ASSERT_TRUE(driver.tap(QStringLiteral("StartSBTButton")));
+    driver.stepSeconds(1.0);
+    EXPECT_EQ(facade->GetAKRLState(), 2);
+    EXPECT_FALSE(shown("SBTStatusArea"));
+    EXPECT_EQ(text("SBTIndexText"), QStringLiteral("1/1"));
     driver.saveScreenshot(QStringLiteral("autovia-page3"));
 }
 
