@@ -82,4 +82,8 @@ Item {
         height: 86
         y: parent ? parent.height - Style.screenMargin - height : 0
     }
+    // The editor that store-bound circle buttons (the closed-loop panels') edit with.
+    SceneRefManagerView {
+        buttonManager: hotButtons.editor
+    }
 }

@@ -1,5 +1,6 @@
 #include "DebugTools.h"
 #include "EventDebugger.h"
+#include "EventTrigger.h"
 #include "TimeGraph.h"
 #include "UML.h"
 #include "mdlEventManagerNotUsed.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,6 +79,37 @@ TEST(FileHandler, SampleFilesLoseTheirHeaderAndAnUnfinishedLastLine) {
     EXPECT_EQ(mdlFileHandler::LoadHeaderFromCSV(name), QStringLiteral("t,d"));
     QFile::remove(QDir(mdlFileHandler::writePath()).filePath(name));
     EXPECT_EQ(mdlFileHandler::CleanFilename(QStringLiteral("a b/c:d?.csv")), QStringLiteral("abcd.csv"));
+}
+
+TEST(EventTrigger, HandsEachPointerEventToTheEntriesOfItsKindInOrder) {
+    QObject element;
+    EventTrigger trigger;
+    element.installEventFilter(&trigger);
+    QStringList heard;
+    mdlExtensionMethods::AddListener(trigger, QEvent::MouseButtonPress, [&](QPointerEvent* event) {
+        heard << QStringLiteral("press %1").arg(event->points().value(0).position().x());
+        // Added during an event: it hears the next one.
+        mdlExtensionMethods::AddListener(trigger, QEvent::MouseButtonPress,
+                                         [&](QPointerEvent*) { heard << QStringLiteral("late"); });
+    });
+    mdlExtensionMethods::AddListener(trigger, QEvent::MouseButtonRelease,
+                                     [&](QPointerEvent*) { heard << QStringLiteral("release"); });
+    mdlExtensionMethods::AddListener(trigger, QEvent::Timer,
+                                     [&](QPointerEvent*) { heard << QStringLiteral("timer"); });
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(7, 3), QPointF(7, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(7, 3), QPointF(7, 3), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QTimerEvent timer(1);
+    QCoreApplication::sendEvent(&element, &press);
+    QCoreApplication::sendEvent(&element, &timer);
+    QCoreApplication::sendEvent(&element, &release);
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("press 7"), QStringLiteral("release")}))
+        << "a timer is no pointer event";
+    heard.clear();
+    QCoreApplication::sendEvent(&element, &press);
+    EXPECT_EQ(heard.mid(0, 2), (QStringList{QStringLiteral("press 7"), QStringLiteral("late")}));
 }
 
 TEST(EventManagerNotUsed, NamesPausesDataAndFilters) {

@@ -11,6 +11,8 @@ list(APPEND engine_sources
   WallClockTicks.h WallClockTicks.cpp
   mdlAKRLController.h mdlAKRLController.cpp
   IAutoviaController.h
+  KRLSafetyLimits.h KRLSafetyLimits.cpp
+  mdlVentilatorModel_old.h
   BreathMeasurement.h BreathMeasurement.cpp
   mdlBackBoneVentilator.h
   BackBoneControlValues.cpp

@@ -1,15 +1,12 @@
 #include "AppDriver.h"
 #include "Application.h"
 #include "AutoviaView.h"
-#include "CorvaneLibraryModel.h"
-#include "Injector.h"
 #include "MainStore.h"
 #include "ManualSBTButtons.h"
-#include "ParameterUpdatedPayload.h"
-#include "Scene.h"
 #include "SceneManager.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
+#include "VentilatorModel.h"
 #include "mdlUILayoutManager.h"
 
 #include <QQuickItem>
@@ -49,29 +46,29 @@ protected:
         return driver.application().scenes().find<pneumora::AutoviaView>(platform::Inactive::Include);
     }
 
-    platform::Injector& sceneInjector() {
-        platform::Scene* scene = driver.application().scenes().sceneOf(view()->sceneObject());
-        EXPECT_NE(scene, nullptr);
-        return scene->injector();
+    bool tap(const QString& name) {
+        const bool tapped = driver.tap(name);
+        driver.stepFrames(3);
+        return tapped;
     }
 
-    // The closed-loop mode, chosen on the device as its set-up confirms it, with the library tables the
-    // set-up reads and all three controllers automatic.
+    // The closed-loop mode as a trainee sets it up: all automatic with ARDS, every set-up step
+    // continued, the controls and the alarms confirmed.
     void enterClosedLoop() {
-        auto& library = sceneInjector().get<pneumora::CorvaneLibraryModel>();
-        library.UpdateSpO2ThresholdsBuffers(0.0F);
-        library.UpdateCO2ThresholdsBuffers(0.0F, 0.0F);
-        library.UpdatePefiosIncBuffers();
-        library.UpdatePefiosDecBuffers();
-        facade->SetVentilatorMode(VentModeID::AKRL, VentModeID::VOID);
-        driver.stepSeconds(0.5);
-        auto& store = driver.application().runScope().get<pneumora::MainStore>();
-        for (auto mode : {T::PercentMinVol_Mode, T::PEEP_Mode, T::Oxygen_Mode}) {
-            store.Dispatch(pneumora::StateActionType::ParameterUpdated,
-                           pneumora::ParameterUpdatedPayload{
-                               mode, 1.0F, pneumora::CircleButtonEventMode::VentilatorParameter});
+        ASSERT_TRUE(tap(QStringLiteral("ModesButton")));
+        ASSERT_TRUE(tap(QStringLiteral("ModeButtonAKRL")));
+        ASSERT_TRUE(tap(QStringLiteral("ModesConfirmButton")));
+        ASSERT_TRUE(tap(QStringLiteral("WizardArdsToggle")));
+        for (const char* group : {"PercentMinVol_Mode", "PEEP_Mode", "Oxygen_Mode", "Lobrel"}) {
+            ASSERT_TRUE(tap(QStringLiteral("Wizard%1Auto").arg(QLatin1String(group)))) << group;
         }
-        driver.stepFrames(3);
+        for (int step = 0; step < 4; ++step) {
+            ASSERT_TRUE(tap(QStringLiteral("WizardContinueButton")));
+        }
+        ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsConfirmButton")));
+        ASSERT_TRUE(tap(QStringLiteral("AutoviaAlarmsConfirmButton")));
+        driver.stepSeconds(0.5);
+        ASSERT_EQ(facade->ventilatorModel()->GetCurrentVentModeID(), VentModeID::AKRL);
     }
 
     support::AppDriver driver;
@@ -83,7 +80,7 @@ TEST_F(AutoviaScreenJourney, RunningTheModeShowsItsLayoutPagesAndReadings) {
         driver.application().scenes().find<pneumora::mdlUILayoutManager>(platform::Inactive::Include);
     ASSERT_NE(layouts, nullptr);
     const int userLayout = layouts->activeLayout();
-    enterClosedLoop();
+    ASSERT_NO_FATAL_FAILURE(enterClosedLoop());
     EXPECT_TRUE(shown("AutoviaControlsOverlay"));
     EXPECT_FALSE(shown("AutoviaVentilationOverlay"));
     ASSERT_TRUE(support::startVentilation(driver));
@@ -113,7 +110,7 @@ TEST_F(AutoviaScreenJourney, LeavingTheModeAfterAStandbyGivesBackTheUsersLayout)
     ASSERT_NE(layouts, nullptr);
     const int userLayout = layouts->activeLayout();
     ASSERT_NE(userLayout, 2);
-    enterClosedLoop();
+    ASSERT_NO_FATAL_FAILURE(enterClosedLoop());
     ASSERT_TRUE(support::startVentilation(driver));
     driver.stepSeconds(1.0);
     ASSERT_EQ(layouts->activeLayout(), 2);
@@ -135,7 +132,7 @@ TEST_F(AutoviaScreenJourney, LeavingTheModeAfterAStandbyGivesBackTheUsersLayout)
 
 // A patient who does not breathe on its own gets no trial by hand: the greyed Start swallows the tap.
 TEST_F(AutoviaScreenJourney, TheGreyedTrialButtonsSwallowTheirTaps) {
-    enterClosedLoop();
+    ASSERT_NO_FATAL_FAILURE(enterClosedLoop());
     ASSERT_TRUE(support::startVentilation(driver));
     driver.stepSeconds(20.0);
     auto* buttons =

@@ -2,6 +2,7 @@
 
 #include "AutoviaModel.h"
 #include "CorvaneLibraryModel.h"
+#include "DISimulatorManager.h"
 #include "HorizonPresenters.h"
 #include "Injector.h"
 #include "MainStore.h"
@@ -69,7 +70,16 @@ void AutoviaComposition::install(platform::Injector& injector) {
         Lifetime::Scene);
     // The library's tables are shared with the set-up panel, which rebuilds them while it shows.
     if (!injector.canProvide<CorvaneLibraryModel>()) {
-        injector.bind<CorvaneLibraryModel>(Lifetime::Scene);
+        injector.bindFactory<CorvaneLibraryModel>(
+            [](platform::Injector& scene) {
+                CorvaneLibraryModel* shared = scene.canProvide<DISimulatorManager>()
+                                                  ? scene.get<DISimulatorManager>().LibraryModel()
+                                                  : nullptr;
+                return shared != nullptr
+                           ? std::shared_ptr<CorvaneLibraryModel>(std::shared_ptr<void>(), shared)
+                           : std::make_shared<CorvaneLibraryModel>();
+            },
+            Lifetime::Scene);
     }
     injector.bindFactory<OxygenationGraphModel>(
         [](platform::Injector& scene) {
