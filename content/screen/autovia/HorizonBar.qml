@@ -50,7 +50,7 @@ Item {
         Rectangle {
             id: bar
             objectName: root.objectName + "Bar"
-            y: 20
+            y: 16
             width: parent.width
             height: 22
             radius: height / 2
@@ -98,8 +98,10 @@ Item {
             objectName: root.objectName + "MinText"
             text: logic.minLimitText
             x: Math.max(0, logic.boxLow * bar.width - width / 2)
-            y: bar.y + bar.height + 4 + (logic.minLimitRaised ? 16 : 0)
-            color: Style.text
+            y: bar.y + bar.height + 2
+            // The value lies beyond this limit.
+            color: logic.minLimitRaised ? Style.alarmMedium : Style.text
+            font.weight: logic.minLimitRaised ? Font.Bold : Font.Normal
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontSmall
         }
@@ -107,8 +109,9 @@ Item {
             objectName: root.objectName + "MaxText"
             text: logic.maxLimitText
             x: Math.min(bar.width - width, logic.boxHigh * bar.width - width / 2)
-            y: bar.y + bar.height + 4 + (logic.maxLimitRaised ? 16 : 0)
-            color: Style.text
+            y: bar.y + bar.height + 2
+            color: logic.maxLimitRaised ? Style.alarmMedium : Style.text
+            font.weight: logic.maxLimitRaised ? Font.Bold : Font.Normal
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontSmall
         }

@@ -90,6 +90,7 @@ TEST_F(AutoviaScreenJourney, RunningTheModeShowsItsLayoutPagesAndReadings) {
     EXPECT_EQ(layouts->activeLayout(), 2);
     EXPECT_TRUE(shown("AutoviaVentilationOverlay"));
     EXPECT_EQ(text("AutoviaCountText"), QStringLiteral("1/3"));
+    EXPECT_TRUE(shown("LobrelStatusText")) << "weaning on: the status panel takes the second slot";
     driver.stepSeconds(30.0);
     driver.saveScreenshot(QStringLiteral("autovia-page1"));
     ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
