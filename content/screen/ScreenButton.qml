@@ -43,6 +43,9 @@ ButtonWidget {
             color: control.down || root.checked ? Style.background : control.enabled ? Style.text : Style.muted
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // A long translation shrinks to its button, as when the toolbar makes room for one more.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
             elide: Text.ElideRight
         }
     }

@@ -59,8 +59,8 @@ Item {
             objectName: "CO2Marker"
             visible: root.graph.markerShown === true
             at: root.graph.marker || Qt.point(0, 0)
-            caption: root.texts.localized("Patient", "Patient", root.texts.revision) + "  " + (root.graph.petCO2Text || "")
-                     + " / " + (root.graph.pPeakText || "")
+            caption: root.texts.localized("Patient", "Patient", root.texts.revision) + ": PetCO\u2082 " + (root.graph.petCO2Text || "")
+                     + ", Ppeak " + (root.graph.pPeakText || "")
         }
     }
     Text {

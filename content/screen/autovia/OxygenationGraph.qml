@@ -83,8 +83,8 @@ Item {
             objectName: "OxygenationMarker"
             visible: root.graph.markerShown === true
             at: root.graph.marker || Qt.point(0, 0)
-            caption: root.texts.localized("Patient", "Patient", root.texts.revision) + "  " + (root.graph.spO2Text || "")
-                     + " % / " + (root.graph.peepText || "")
+            caption: root.texts.localized("Patient", "Patient", root.texts.revision) + ": SpO\u2082 " + (root.graph.spO2Text || "")
+                     + " %, PEEP " + (root.graph.peepText || "")
         }
     }
 
@@ -113,10 +113,11 @@ Item {
         GraphLine { points: root.graph.incCurve || []; color: Style.alarmMedium; lineWidth: 3 }
         GraphLine { points: root.graph.decCurve || []; color: Style.autoviaTargetLine; lineWidth: 3; dashed: true }
         GraphMarker {
+            objectName: "OxygenationFiO2Marker"
             visible: root.graph.markerShown === true
             at: root.graph.marker || Qt.point(0, 0)
-            caption: root.texts.localized("Patient", "Patient", root.texts.revision) + "  " + (root.graph.oxygenText || "")
-                     + " % / " + (root.graph.peepText || "")
+            caption: root.texts.localized("Patient", "Patient", root.texts.revision) + ": FiO\u2082 " + (root.graph.oxygenText || "")
+                     + " %, PEEP " + (root.graph.peepText || "")
         }
     }
 

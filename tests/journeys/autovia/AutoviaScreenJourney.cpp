@@ -46,28 +46,8 @@ protected:
         return driver.application().scenes().find<pneumora::AutoviaView>(platform::Inactive::Include);
     }
 
-    bool tap(const QString& name) {
-        const bool tapped = driver.tap(name);
-        driver.stepFrames(3);
-        return tapped;
-    }
-
-    // The closed-loop mode as a trainee sets it up: all automatic with ARDS, every set-up step
-    // continued, the controls and the alarms confirmed.
     void enterClosedLoop() {
-        ASSERT_TRUE(tap(QStringLiteral("ModesButton")));
-        ASSERT_TRUE(tap(QStringLiteral("ModeButtonAKRL")));
-        ASSERT_TRUE(tap(QStringLiteral("ModesConfirmButton")));
-        ASSERT_TRUE(tap(QStringLiteral("WizardArdsToggle")));
-        for (const char* group : {"PercentMinVol_Mode", "PEEP_Mode", "Oxygen_Mode", "Lobrel"}) {
-            ASSERT_TRUE(tap(QStringLiteral("Wizard%1Auto").arg(QLatin1String(group)))) << group;
-        }
-        for (int step = 0; step < 4; ++step) {
-            ASSERT_TRUE(tap(QStringLiteral("WizardContinueButton")));
-        }
-        ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsConfirmButton")));
-        ASSERT_TRUE(tap(QStringLiteral("AutoviaAlarmsConfirmButton")));
-        driver.stepSeconds(0.5);
+        ASSERT_TRUE(support::enterClosedLoop(driver));
         ASSERT_EQ(facade->ventilatorModel()->GetCurrentVentModeID(), VentModeID::AKRL);
     }
 
@@ -97,6 +77,11 @@ TEST_F(AutoviaScreenJourney, RunningTheModeShowsItsLayoutPagesAndReadings) {
     driver.stepFrames(3);
     EXPECT_EQ(text("AutoviaCountText"), QStringLiteral("2/3"));
     driver.saveScreenshot(QStringLiteral("autovia-page2"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("OxygenationOxygenFace")));
+    driver.stepFrames(3);
+    EXPECT_TRUE(shown("OxygenationFiO2Marker"));
+    driver.saveScreenshot(QStringLiteral("autovia-page2-fio2"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("OxygenationPeepFace")));
     ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
     driver.stepFrames(3);
     EXPECT_EQ(text("AutoviaCountText"), QStringLiteral("3/3"));

@@ -143,6 +143,17 @@ TEST_P(EveryWindowFitJourney, EveryWindowKeepsItsTextsInsideTheirBoxes) {
         ASSERT_TRUE(tap(window.close));
         driver.stepSeconds(0.5);
     }
+
+    // The closed-loop mode's main screen: its three pages and the second face of the oxygenation graph.
+    ASSERT_TRUE(support::enterClosedLoop(driver));
+    driver.stepSeconds(1.0);
+    look(QStringLiteral("AutoviaHorizons"));
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaNextButton")));
+    look(QStringLiteral("AutoviaGraphs"));
+    ASSERT_TRUE(tap(QStringLiteral("OxygenationOxygenFace")));
+    look(QStringLiteral("AutoviaGraphsFiO2"));
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaNextButton")));
+    look(QStringLiteral("AutoviaTrials"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryWindowFitJourney,
