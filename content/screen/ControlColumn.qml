@@ -14,6 +14,8 @@ Item {
     property var screen
 
     readonly property real buttonHeight: (height - 2 * Style.screenGap) / 4
+    // The value editor, which the store-bound buttons of the screen's other parts use too.
+    readonly property alias hotButtonEditor: hotButtons.editor
 
     RoundedTile {
         anchors.fill: parent
