@@ -4,6 +4,7 @@ import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Framework.Presenters
 import Pneumora.Screen.Alarms
+import Pneumora.Screen.Panels
 
 // The Alarms window (three pages of alarm limits and the alarm buffer), the alarm help panel beside it,
 // and the Events window with the event log. The alarm list, tones and log themselves live on the alarm
@@ -21,17 +22,16 @@ Item {
     // The store's alarms panel and its window, for the screen's composition.
     readonly property alias alarmsView: alarmsView
     readonly property alias alarmsWindow: alarmsWindow
-    // The screen language's text of an id; follows a language switch.
-    function text(id) {
-        const language = screen ? screen.language : null
-        if (!language) {
-            return ""
-        }
-        language.languageCode
-        return language.text(id)
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
+    // The screen language's text of an id, by the id's name; follows a language switch.
+    function text(name) {
+        return texts.language ? texts.current.text(name) : ""
     }
     // An event's category in the screen's language, where its tables have a word for it.
-    readonly property var logTypeTextIds: ({ "Mode": 175 })
+    readonly property var logTypeTextIds: ({ "Mode": "ID_EventGroupMode" })
     function logTypeText(logType) {
         const id = logTypeTextIds[logType]
         return id !== undefined ? text(id) : logType
@@ -62,7 +62,7 @@ Item {
         id: alarmsWindow
         objectName: "AlarmsWindow"
         name: "Alarms"
-        title: root.text(56)
+        title: root.text("ID_BtnAlarms")
 
         // The panel as the store's overlay panels show it: on the view's own object, beside the frame's
         // navigation view.
@@ -98,7 +98,7 @@ Item {
             spacing: Style.screenGap
             Repeater {
                 id: tabButtons
-                model: [25, 26, 27, 23]
+                model: ["ID_AlrmTBtnLimits1", "ID_AlrmTBtnLimits2", "ID_AlrmTBtnLimits3", "ID_AlrmTBtnBuffer"]
                 onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
                 ScreenButton {
                     objectName: "AlarmsTab" + index
@@ -125,18 +125,18 @@ Item {
                 AlarmLimitControl {
                     id: pressureLimits
                     connector: root.screen ? root.screen.connector : null
-                    name: "Pressure"; title: root.text(448); unit: root.text(502); offText: root.text(332)
+                    name: "Pressure"; title: root.text("ID_Pressure"); unit: root.text("ID_PtUnitPressurecmH20"); offText: root.text("ID_Off")
                     minParameter: "Pressure_low"; maxParameter: "Pressure_high"; modelOutput: "MDL_O_PMAX"
                 }
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "ExpMinVol"; title: root.text(392); unit: root.text(512); offText: root.text(332)
+                    name: "ExpMinVol"; title: root.text("ID_ParamExpMinVol"); unit: root.text("ID_PtUnitslpermin"); offText: root.text("ID_Off")
                     minParameter: "ExpMinVol_low"; maxParameter: "ExpMinVol_high"; modelOutput: "MDL_O_V_EXP_MIN"
                     currentValueDecimals: 1
                 }
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "fTotal"; title: root.text(395); unit: root.text(484); offText: root.text(332)
+                    name: "fTotal"; title: root.text("ID_ParamfTotal"); unit: root.text("ID_PtUnitbpermin"); offText: root.text("ID_Off")
                     minParameter: "fTotal_low"; maxParameter: "fTotal_high"; modelOutput: "MDL_O_RR_TOTAL"
                 }
             }
@@ -146,17 +146,17 @@ Item {
                 SceneObject.active: root.alarmsTab === 1
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "Vt"; title: root.text(413); unit: root.text(493); offText: root.text(332)
+                    name: "Vt"; title: root.text("ID_ParamVT"); unit: root.text("ID_PtUnitml"); offText: root.text("ID_Off")
                     minParameter: "Vt_low"; maxParameter: "Vt_high"; modelOutput: "MDL_O_VT"
                 }
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "PetCO2"; title: root.text(437); unit: root.text(497); offText: root.text(332)
+                    name: "PetCO2"; title: root.text("ID_PetCO2"); unit: root.text("ID_PtUnitmmHg"); offText: root.text("ID_Off")
                     minParameter: "PetCO2_low"; maxParameter: "PetCO2_high"; modelOutput: "MDL_O_ETCO2"
                 }
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "ApneaTime"; title: root.text(453); unit: root.text(509); offText: root.text(332)
+                    name: "ApneaTime"; title: root.text("ID_PtCapApneaTime"); unit: root.text("ID_PtUnitSeconds"); offText: root.text("ID_Off")
                     minParameter: "Invalid"; maxParameter: "Apnea_time"; modelOutput: "MDL_O_FULLSET_NUM"
                 }
             }
@@ -166,17 +166,17 @@ Item {
                 SceneObject.active: root.alarmsTab === 2
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "SpO2"; title: root.text(612); unit: root.text(500); offText: root.text(332)
+                    name: "SpO2"; title: root.text("ID_SpO2"); unit: root.text("ID_PtUnitPercentage"); offText: root.text("ID_Off")
                     minParameter: "SpO2_low"; maxParameter: "SpO2_high"; modelOutput: "MDL_O_SPO2"
                 }
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "Pulse"; title: root.text(520); unit: root.text(484); offText: root.text(332)
+                    name: "Pulse"; title: root.text("ID_Pulse"); unit: root.text("ID_PtUnitbpermin"); offText: root.text("ID_Off")
                     minParameter: "Pulse_low"; maxParameter: "Pulse_high"; modelOutput: "MDL_O_PULSE_OUT"
                 }
                 AlarmLimitControl {
                     connector: root.screen ? root.screen.connector : null
-                    name: "Oxygen"; title: root.text(402); unit: root.text(500); offText: root.text(332)
+                    name: "Oxygen"; title: root.text("ID_ParamOxygen"); unit: root.text("ID_PtUnitPercentage"); offText: root.text("ID_Off")
                     minParameter: "Invalid"; maxParameter: "OxygenMsg"; modelOutput: "MDL_O_OXYGEN"
                 }
             }
@@ -246,7 +246,7 @@ Item {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     width: 220
-                    text: root.text(76)
+                    text: root.text("ID_BtnReset")
                     interactable: root.alarms ? root.alarms.resetInteractable : false
                     onClicked: root.alarms.ResetInactiveAlarms()
                 }
@@ -312,7 +312,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: Style.screenGap
             width: 220
-            text: root.text(102)
+            text: root.text("ID_Close")
             onClicked: warning.SceneObject.active = false
         }
     }
@@ -321,7 +321,7 @@ Item {
         id: eventsWindow
         objectName: "EventsWindow"
         name: "Events"
-        title: root.text(65)
+        title: root.text("ID_BtnEvents")
 
         ListView {
             id: eventList
