@@ -1,8 +1,8 @@
 #include "ValueLabels.h"
 
 #include "EnumNames.h"
-#include "LanguageID.h"
 #include "IAlarmColorSource.h"
+#include "LanguageID.h"
 #include "VentilatorModel.h"
 #include "mdlSimulatorConnector.h"
 
