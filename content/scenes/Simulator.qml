@@ -226,6 +226,7 @@ Item {
     PreferencesLayer { settingsManager: profile }
     // Until the showroom offers it, the login is reached from the preferences' user profile.
     LoginLayer {}
+    LoggedOffNote {}
 
     // The notice that something asked for is not available, above the device at the bottom.
     Item {

@@ -16,6 +16,7 @@
 #include "MainStore.h"
 #include "PanelContextDiManager.h"
 #include "PreferencesPanelManagerPresenter.h"
+#include "RenderingSettings.h"
 #include "SessionInfo.h"
 #include "SettingsStore.h"
 #include "TipsSettings.h"
@@ -182,6 +183,10 @@ DIManager::ResolveLocalizationUIPresenter(PneumoraDropdownField* languageDropdow
     auto presenter = std::make_unique<LocalizationUIPresenter>(localizationModel);
     presenter->SetView(std::make_unique<LocalizationUIView>(languageDropdown, *presenter));
     return presenter;
+}
+
+std::unique_ptr<RenderingPresenter> DIManager::ResolvePostProcessPresenter() {
+    return std::make_unique<RenderingPresenter>(_renderingSettings.useIBL, *_graphicsSettingsModel);
 }
 
 std::shared_ptr<PanelContext> DIManager::ResolvePanelContext(QQuickItem* uiDocument,
