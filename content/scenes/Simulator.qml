@@ -151,6 +151,12 @@ Item {
     // The patient panel opens over the room once it is loaded; its first close shows the side menu.
     // It and the blood-gas panel share their place beside the device, so opening one closes the other.
     PatientPanelDocument { notAvailableMessage: notAvailableMessages }
+    // The connection's quality in the sticky panel, measured only where a speed-test address is set.
+    ConnectionQualityCheck { id: connectionQuality }
+    StickyPanelDocument {
+        id: sticky
+        StickyPanelManager { uiDocument: sticky; showOnStart: connectionQuality.measuring }
+    }
     // An instructor's remote session drives the patient panel's three sliders.
     RemoteClient {
         modelParameters: [

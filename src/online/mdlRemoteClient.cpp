@@ -175,19 +175,24 @@ void mdlRemoteClient::ShowButtons(bool joined) {
     }
 }
 
+// Every awaited routine and wait is a named local: the compiler destroys the temporaries of a suspended
+// co_await expression a second time when the routine is stopped meanwhile (the scene unloads, say).
 platform::Routine mdlRemoteClient::Await(std::function<void(CrvRemoteAPI::Result)> call, int run,
                                          std::shared_ptr<bool> ok) {
     auto answer = std::make_shared<std::optional<bool>>();
     call([answer](bool result) { *answer = result; });
-    co_await platform::waitUntil([answer] { return answer->has_value(); });
+    auto answered = platform::waitUntil([answer] { return answer->has_value(); });
+    co_await answered;
     *ok = answer->value_or(false) && run == _run;
 }
 
 platform::Routine mdlRemoteClient::RunClientAsync(QString sessionName, int run) {
     _isConnecting = true;
-    co_await platform::waitUntil([this] { return !_keyPending; });
+    auto keyRead = platform::waitUntil([this] { return !_keyPending; });
+    co_await keyRead;
     auto ok = std::make_shared<bool>(false);
-    co_await ConnectToSessionAsync(sessionName, run, ok);
+    platform::Routine connect = ConnectToSessionAsync(sessionName, run, ok);
+    co_await connect;
     if (run != _run) {
         co_return;
     }
@@ -195,7 +200,8 @@ platform::Routine mdlRemoteClient::RunClientAsync(QString sessionName, int run) 
     if (!*ok || _shouldImmediatelyExitPoll) {
         co_return;
     }
-    co_await GetInitialParametersAsync(run, ok);
+    platform::Routine initial = GetInitialParametersAsync(run, ok);
+    co_await initial;
     if (!*ok || _shouldImmediatelyExitPoll || run != _run) {
         co_return;
     }
@@ -215,12 +221,14 @@ platform::Routine mdlRemoteClient::RunClientAsync(QString sessionName, int run) 
             }
             co_await platform::nextFrame();
         }
-        co_await GetParameterUpdateAsync(run, ok);
+        platform::Routine update = GetParameterUpdateAsync(run, ok);
+        co_await update;
         if (run != _run) {
             co_return;
         }
         if (!*ok) {
-            co_await CheckSessionAsync(run, ok);
+            platform::Routine check = CheckSessionAsync(run, ok);
+            co_await check;
             if (!*ok || run != _run) {
                 co_return;
             }
@@ -232,8 +240,9 @@ platform::Routine mdlRemoteClient::ConnectToSessionAsync(QString sessionName, in
                                                          std::shared_ptr<bool> ok) {
     AppendLogText(QStringLiteral("Attempting to connect session ") + sessionName + QStringLiteral("..."));
     _requestTime.start();
-    co_await Await([this, sessionName](auto done) { _remoteCLient.ConnectToSessionAsync(sessionName, done); },
-                   run, ok);
+    platform::Routine answer = Await(
+        [this, sessionName](auto done) { _remoteCLient.ConnectToSessionAsync(sessionName, done); }, run, ok);
+    co_await answer;
     if (run != _run) {
         co_return;
     }
@@ -252,7 +261,9 @@ platform::Routine mdlRemoteClient::ConnectToSessionAsync(QString sessionName, in
 platform::Routine mdlRemoteClient::GetInitialParametersAsync(int run, std::shared_ptr<bool> ok) {
     AppendLogText(QStringLiteral("Now getting all stored parameters..."));
     _requestTime.start();
-    co_await Await([this](auto done) { _remoteCLient.GetInitialParameterListAsync(done); }, run, ok);
+    platform::Routine answer =
+        Await([this](auto done) { _remoteCLient.GetInitialParameterListAsync(done); }, run, ok);
+    co_await answer;
     if (run != _run) {
         co_return;
     }
@@ -268,7 +279,9 @@ platform::Routine mdlRemoteClient::GetInitialParametersAsync(int run, std::share
 
 platform::Routine mdlRemoteClient::GetParameterUpdateAsync(int run, std::shared_ptr<bool> ok) {
     _requestTime.start();
-    co_await Await([this](auto done) { _remoteCLient.GetParameterUpdateAsync(done); }, run, ok);
+    platform::Routine answer =
+        Await([this](auto done) { _remoteCLient.GetParameterUpdateAsync(done); }, run, ok);
+    co_await answer;
     if (run != _run) {
         co_return;
     }
@@ -288,7 +301,8 @@ platform::Routine mdlRemoteClient::GetParameterUpdateAsync(int run, std::shared_
 }
 
 platform::Routine mdlRemoteClient::CheckSessionAsync(int run, std::shared_ptr<bool> ok) {
-    co_await Await([this](auto done) { _remoteCLient.CheckSessionAsync(done); }, run, ok);
+    platform::Routine answer = Await([this](auto done) { _remoteCLient.CheckSessionAsync(done); }, run, ok);
+    co_await answer;
     if (run != _run) {
         co_return;
     }

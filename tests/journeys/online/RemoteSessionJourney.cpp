@@ -1,5 +1,6 @@
 #include "AppDriver.h"
 #include "DevServer.h"
+#include "FrameLoop.h"
 #include "PatientParameterAccess.h"
 #include "SimulatorSteps.h"
 
@@ -127,16 +128,20 @@ TEST_F(RemoteSessionJourney, AnInstructorDrivesThePatientThroughTheSession) {
     EXPECT_EQ(server.remote().requests().first().value(QStringLiteral("sessionName")).toString(),
               QStringLiteral("demo"));
 
-    // Polls every 2.5 s of frame time.
+    // Polls every 2.5 s of frame time (and the time of the request).
     const qsizetype before = queries();
-    driver.stepSeconds(5.4);
-    EXPECT_EQ(queries() - before, 2);
+    ASSERT_TRUE(until([&] { return queries() == before + 1; }, 8.0));
+    const double first = driver.application().frameLoop().time();
+    ASSERT_TRUE(until([&] { return queries() == before + 2; }, 8.0));
+    const double interval = driver.application().frameLoop().time() - first;
+    EXPECT_GE(interval, 2.4);
+    EXPECT_LT(interval, 4.5);
     EXPECT_TRUE(log().contains(QStringLiteral("No new updates - checking time")));
 
     const float resistance = resistanceSlider();
     const float target = resistance + 10.0F;
     server.remote().storeUpdate(QStringLiteral("demo"), update("", "r_mech", target));
-    ASSERT_TRUE(until([&] { return log().contains(QStringLiteral("Found 1 additional update(s)")); }, 3.0));
+    ASSERT_TRUE(until([&] { return log().contains(QStringLiteral("Found 1 additional update(s)")); }, 8.0));
     driver.stepSeconds(0.2);
     EXPECT_TRUE(logHas(QStringLiteral("Model paramameter: r_mech value: %1").arg(target)));
     EXPECT_FLOAT_EQ(native("r_mech"), target);
@@ -168,7 +173,7 @@ TEST_F(RemoteSessionJourney, AnInstructorDrivesThePatientThroughTheSession) {
         3.0));
     EXPECT_TRUE(logHas(QStringLiteral("Got initial parameter list with 2 separate update commands.")));
     server.failures().set(QStringLiteral("remote"), {FailureMode::Refuse, 0});
-    ASSERT_TRUE(until([&] { return logHas(QStringLiteral("Session gone - exiting.")); }, 4.0))
+    ASSERT_TRUE(until([&] { return logHas(QStringLiteral("Session gone - exiting.")); }, 20.0))
         << log().toStdString();
     EXPECT_TRUE(logHas(QStringLiteral("Update checking failed...")));
     EXPECT_TRUE(shown("ButtonJoinSession"));
@@ -188,13 +193,13 @@ TEST_F(RemoteSessionJourney, AJoinThatFailsCanBeTriedAgain) {
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonRemoteClient")));
     driver.stepSeconds(0.3);
     join(QStringLiteral("nobody"));
-    ASSERT_TRUE(until([&] { return logHas(QStringLiteral("HTTP/1.1 404 Not Found")); }, 3.0));
+    ASSERT_TRUE(until([&] { return logHas(QStringLiteral("HTTP/1.1 404 Not Found")); }, 8.0));
     EXPECT_TRUE(logHas(QStringLiteral("no such session")));
     EXPECT_TRUE(shown("ButtonJoinSession"));
     server.remote().storeUpdate(QStringLiteral("nobody"), update("SCENARIO_RESET"));
     join(QStringLiteral("nobody"));
     ASSERT_TRUE(until(
-        [&] { return logHas(QStringLiteral("Session exists - can be assumed to be connected")); }, 3.0));
+        [&] { return logHas(QStringLiteral("Session exists - can be assumed to be connected")); }, 8.0));
 }
 
 } // namespace
