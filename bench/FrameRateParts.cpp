@@ -112,8 +112,11 @@ void addSweep(QQmlEngine& engine, QQuickItem* canvas) {
     }
 }
 
+// A fresh settings file and data folder; the content folder may be given ("--content-folder PATH"), to
+// measure a changed copy of the scenes.
 ApplicationOptions optionsIn(const QTemporaryDir& folder, const QStringList& arguments) {
-    ApplicationOptions options;
+    ApplicationOptions options =
+        ApplicationOptions::fromArguments(QStringList{QStringLiteral("pneumora")} + arguments);
     options.settingsFile = folder.filePath(QStringLiteral("settings.json"));
     options.dataFolder = folder.filePath(QStringLiteral("data"));
     options.arguments = QStringList{QStringLiteral("pneumora")} + arguments;
@@ -260,6 +263,7 @@ int measureShowroom(const QStringList& arguments) {
         QTextStream(stderr) << "The showroom's main view did not show\n";
         return 1;
     }
+    hideParts(window.contentItem(), arguments);
     runUntil([] { return false; }, 2000);
     measureView(window, QStringLiteral("showroom"));
     saveShot(window, QStringLiteral("showroom"), arguments);
