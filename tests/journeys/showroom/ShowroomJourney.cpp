@@ -168,6 +168,29 @@ TEST_F(ShowroomJourney, FirstRunLeadsThroughTheOnboardingToTheConsentAndLaterThe
     EXPECT_EQ(popupTitle(driver), QStringLiteral("Showroom"));
 }
 
+// A trainee who skips while the splash still fades finds it gone in the showroom, not stuck half-faded
+// over the line-up: the fade outlives the onboarding scene that was open when it began.
+TEST_F(ShowroomJourney, SkippingWhileTheSplashFadesLeavesNoSplashOverTheShowroom) {
+    ASSERT_TRUE(driver.start());
+    QQuickItem* splash = nullptr;
+    ASSERT_TRUE(stepUntil(
+        driver,
+        [&] {
+            splash = driver.item(QStringLiteral("SplashGroup"));
+            QQuickItem* loading = driver.item(QStringLiteral("LoadingPanel"));
+            return splash != nullptr && loading != nullptr && !loading->isVisible() &&
+                   shownItem(driver, "ButtonSkip") != nullptr && splash->opacity() < 0.9 &&
+                   splash->opacity() > 0.1;
+        },
+        15.0));
+    // The splash no longer takes the pointer while it fades: the click reaches Skip below it.
+    QQuickItem* skip = shownItem(driver, "ButtonSkip");
+    clickAt(driver, skip->mapToScene(QPointF(skip->width() / 2, skip->height() / 2)).toPoint());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return lineup(driver) != nullptr && loadingGone(driver); }, 20.0));
+    EXPECT_EQ(shownItem(driver, "Splash"), nullptr);
+}
+
 // Resting on a device names it; a click brings it close (60 to 15 degrees) with its description and
 // training offered as unavailable. The first device has no previous button, the last no next; S returns.
 TEST_F(ShowroomJourney, PickingADeviceShowsItCloseWithItsDescription) {
