@@ -72,11 +72,16 @@ Item {
     // The slider view lies over the whole toolbar, above the windows, so that buttons in windows edit
     // there too; no toolbar button shows half beside it.
     HotButtonPanel {
+        id: hotButtons
         parent: root.parent
         z: 100
         x: Style.screenMargin
         width: parent ? parent.width - 2 * Style.screenMargin : 0
         height: 86
         y: parent ? parent.height - Style.screenMargin - height : 0
+    }
+    // The editor that store-bound circle buttons (the closed-loop panels') edit with.
+    SceneRefManagerView {
+        buttonManager: hotButtons.editor
     }
 }

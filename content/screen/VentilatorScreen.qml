@@ -54,6 +54,9 @@ Item {
             modeControlsView: windows.modeControlsWindow.panelView
             controlsView: windows.controlsWindow.panelView
             alarmsView: windows.alarmsView
+            autoviaWizardView: windows.autoviaWizardWindow.panelView
+            autoviaControlsView: windows.autoviaControlsWindow.panelView
+            autoviaAlarmsView: windows.autoviaAlarmsWindow.panelView
             modesButton: toolbar.modesButton
             controlsButton: toolbar.controlsButton
             targetButton: toolbar.targetButton

@@ -98,6 +98,9 @@ QtObject {
     // bottom. The button's component computes the fill on the same numbers.
     readonly property real circleRingStart: 0.17
     readonly property real circleRingSpan: 0.66
+    // The ring's stroke: a twentieth of the dial, never thinner than 6 pixels.
+    readonly property real circleRingWidth: 0.05
+    readonly property real circleRingMinWidth: 6
     // The device's graphics and windows: the adaptive mode's target graph (blue field, green target,
     // yellow current point, red protection box), the vent-status bars and the sensor states.
     readonly property color krlField: "#1E4E8C"

@@ -1,8 +1,8 @@
 #include "mdlUserManager.h"
 
+#include "AnalyticsInfo.h"
 #include "ContentLoader.h"
 #include "CredentialStore.h"
-#include "IDataUsageChoice.h"
 #include "Injector.h"
 #include "MainStore.h"
 #include "PopupRequest.h"
@@ -27,7 +27,7 @@ void mdlUserManager::inject(platform::Injector& injector) {
     m_UIEvents = &injector.get<EventManager<UIEventType>>();
     m_Popup = std::make_unique<PopupRequest>(*m_UIEvents);
     m_Store = injector.find<MainStore>();
-    m_Analytics = tryGet<IDataUsageChoice>(injector);
+    m_Analytics = tryGet<AnalyticsInfo>(injector);
     m_WebSettings = tryGet<WebServicesSettings>(injector);
     m_Password = tryGet<RememberedPassword>(injector);
     m_Scenes = injector.find<platform::SceneManager>();

@@ -1,7 +1,6 @@
 // The login and account side of the user manager: consent, login with the remembered credentials, log-off,
 // the account pages and the account-deletion mail.
 #include "CredentialStore.h"
-#include "IDataUsageChoice.h"
 #include "ILoginPanelView.h"
 #include "Injector.h"
 #include "MainStore.h"
@@ -154,10 +153,7 @@ void mdlUserManager::StartUp() {
     }
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
-        if (m_Analytics != nullptr) {
-            m_PreferencesPanel->SetOptOutButtonState(m_Analytics->UserOptedOut());
-            m_PreferencesPanel->SetInstallationIDLabelText(m_Analytics->InstallationId());
-        }
+        RefreshOptOutSwitch();
     }
 }
 
@@ -256,6 +252,7 @@ void mdlUserManager::OnLoginSuccess() {
     UserAccessLevel = m_LoginService->UserAccessLevel;
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
+        RefreshOptOutSwitch();
     }
     Q_EMIT loadSceneRequested();
 }
@@ -272,6 +269,7 @@ void mdlUserManager::OnLoginFailed() {
     }
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
+        RefreshOptOutSwitch();
     }
     if (m_UIEvents == nullptr) {
         return;
@@ -293,41 +291,8 @@ void mdlUserManager::OnClickLogoff() {
     UserAccessLevel = mdlUserAccessLevel::NONE;
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
+        RefreshOptOutSwitch();
     }
-}
-
-void mdlUserManager::RefreshOptOutButton() {
-    if (m_PreferencesPanel != nullptr && m_PreferencesPanelObject && m_Analytics != nullptr) {
-        m_PreferencesPanel->SetOptOutButtonState(m_Analytics->UserOptedOut());
-    }
-}
-
-void mdlUserManager::OnClickOptInOut() {
-    if (m_Analytics == nullptr) {
-        return;
-    }
-    // The switch has flipped under the tap; it shows the new state only once the change is made.
-    RefreshOptOutButton();
-    if (m_Analytics->UserOptedOut()) {
-        // Opting in: the flag first, so that the action itself is recorded.
-        m_Analytics->SetUserOptedOut(false);
-        if (m_Store != nullptr) {
-            m_Store->Dispatch(StateActionType::UserOptedIn);
-        }
-        RefreshOptOutButton();
-        return;
-    }
-    m_Popup->Open(PopupType::DATA_USAGE_OPTOUT, [this](PopupRequest::Answer answer) {
-        if (answer != PopupRequest::Answer::Ok || m_Analytics == nullptr) {
-            return;
-        }
-        // The action before the flag, so that the opt-out is the last event recorded.
-        if (m_Store != nullptr) {
-            m_Store->Dispatch(StateActionType::UserOptedOut);
-        }
-        m_Analytics->SetUserOptedOut(true);
-        RefreshOptOutButton();
-    });
 }
 
 void mdlUserManager::OpenPopup(PopupType type) {

@@ -1,9 +1,11 @@
 #include "DIManager.h"
 
 #include "AnalyticsInfo.h"
+#include "AnalyticsPipeline.h"
 #include "BehaviouralContext.h"
 #include "ConfigLoader.h"
 #include "ContentLoader.h"
+#include "DataFolder.h"
 #include "GraphicsSettings.h"
 #include "Injector.h"
 #include "LocalizationHelper.h"
@@ -77,6 +79,25 @@ DIManager::DIManager(platform::Injector& container)
     _graphicsSettingsPresenter->OnEnable();
     _graphicsSettingsPresenter->OnPreferencesOpened();
     StartRuntimeConfiguration(container, content);
+    StartAnalytics(container);
+}
+
+void DIManager::StartAnalytics(platform::Injector& container) {
+    const auto* folder = container.find<platform::DataFolder>();
+    const auto* settings = container.find<platform::SettingsStore>();
+    AnalyticsPipelineOptions options;
+    options.sessionId = _sessionInfo.SessionId;
+    options.bufferFilePath = folder != nullptr ? folder->filePath(kAnalyticsBufferFileName) : QString();
+    options.buildVersion = BuildVersionString();
+    options.dryRun = settings != nullptr && settings->getBool(kAnalyticsDryRunKey);
+    options.endpoint = [config = _configLoader.get()](std::function<void(const QString&)> done) {
+        if (config == nullptr) {
+            done({});
+            return;
+        }
+        config->GetApiUrlAsync(std::move(done));
+    };
+    BuildAnalyticsPipeline(_store, _analyticsInfo, std::move(options));
 }
 
 bool DIManager::ShowShowroomTips() const {

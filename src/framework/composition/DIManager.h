@@ -97,6 +97,8 @@ public:
 
 private:
     void StartRuntimeConfiguration(platform::Injector& container, const platform::ContentLoader& content);
+    // The usage analytics: the store's first middleware, built once with the root.
+    void StartAnalytics(platform::Injector& container);
 
     EventManager<LocalizeEventType>& _localizeEventManager;
     EventManager<AddressableLoadingEventType>& _addressableLoadingEventManager;

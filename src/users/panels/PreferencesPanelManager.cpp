@@ -87,16 +87,12 @@ void PreferencesPanelManager::onEnabled() {
                 OnSbtSliderValueChanged.at(static_cast<std::size_t>(i)).raise();
             }));
         }
-    }
-    // The opt-out switch is a toggle, not a button: its flip is the click the user manager answers.
-    if (platform::ToggleWidget* toggle = Panel() ? Panel()->optOutButton() : nullptr) {
-        optOutSubscription_ = toggle->onValueChanged.subscribe(
-            [this](bool) {
-                if (_uiEvents != nullptr) {
-                    _uiEvents->Publish(UIEventType::CLICK_OPTOUT_BUTTON);
-                }
-            },
-            this);
+        // The usage-data switch asks the user manager, which sets it once the change is done.
+        if (platform::ToggleWidget* toggle = panel->optOutButton()) {
+            _sliderConnections.push_back(
+                connect(toggle, &platform::ToggleWidget::valueNotified, this,
+                        [this] { _uiEvents->Publish(UIEventType::CLICK_OPTOUT_BUTTON); }));
+        }
     }
     if (_presenter) {
         _presenter->OnEnable();
@@ -110,11 +106,6 @@ void PreferencesPanelManager::onDisabled() {
         disconnect(connection);
     }
     _sliderConnections.clear();
-    if (platform::ToggleWidget* toggle = Panel() ? Panel()->optOutButton() : nullptr;
-        toggle != nullptr && optOutSubscription_ != 0) {
-        toggle->onValueChanged.unsubscribe(optOutSubscription_);
-    }
-    optOutSubscription_ = 0;
     if (_presenter) {
         _presenter->OnDisable();
     }

@@ -121,7 +121,6 @@ private:
     EventManager<UIEventType>* _uiEvents = nullptr;
     std::unique_ptr<PreferencesPanelManagerPresenter> _presenter;
     std::vector<QMetaObject::Connection> _sliderConnections;
-    quint64 optOutSubscription_ = 0;
 };
 
 } // namespace pneumora
