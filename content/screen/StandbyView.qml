@@ -84,6 +84,7 @@ Rectangle {
         }
         // Height, in steps.
         Row {
+            objectName: "StandbyHeightRow"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Style.screenGap
 
