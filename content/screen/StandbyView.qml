@@ -30,6 +30,7 @@ Rectangle {
     MouseArea { anchors.fill: parent }
 
     Column {
+        objectName: "StandbyPatientData"
         anchors.centerIn: parent
         spacing: 2 * Style.screenGap
 
@@ -84,7 +85,6 @@ Rectangle {
         }
         // Height, in steps.
         Row {
-            objectName: "StandbyHeightRow"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Style.screenGap
 

@@ -32,28 +32,15 @@ Item {
             opacity: mask.shownBackgroundAlpha
         }
     }
-    Rectangle {
+    // The frames lie on the holes' edges only, so that nothing covers a hole's inside.
+    HoleFrame {
         visible: !mask.coversTarget && mask.hole.width > 0
-        x: mask.hole.x
-        y: mask.hole.y
-        width: mask.hole.width
-        height: mask.hole.height
-        color: "transparent"
-        radius: Style.px(8)
-        border.width: Style.px(5)
-        border.color: root.frameColor
+        area: mask.hole
         opacity: mask.shownBorderAlpha
     }
-    Rectangle {
+    HoleFrame {
         visible: mask.sliderHoleActive
-        x: mask.sliderHole.x
-        y: mask.sliderHole.y
-        width: mask.sliderHole.width
-        height: mask.sliderHole.height
-        color: "transparent"
-        radius: Style.px(8)
-        border.width: Style.px(5)
-        border.color: root.frameColor
+        area: mask.sliderHole
         opacity: mask.shownSliderBorderAlpha
     }
     MouseArea {
@@ -61,5 +48,19 @@ Item {
         anchors.fill: parent
         containmentMask: mask
         onClicked: mask.click()
+    }
+
+    component HoleFrame: Item {
+        id: frame
+        property rect area
+        readonly property real thickness: Style.px(5)
+        x: area.x
+        y: area.y
+        width: area.width
+        height: area.height
+        Rectangle { width: parent.width; height: frame.thickness; color: root.frameColor }
+        Rectangle { y: parent.height - height; width: parent.width; height: frame.thickness; color: root.frameColor }
+        Rectangle { width: frame.thickness; height: parent.height; color: root.frameColor }
+        Rectangle { x: parent.width - width; width: frame.thickness; height: parent.height; color: root.frameColor }
     }
 }

@@ -103,7 +103,7 @@ Rectangle {
                 objectName: "TrainingModuleTimeHint"
                 visible: module.showTimeHint
                 width: parent.width
-                text: "\u23F1 " + module.timeHint
+                text: module.timeHint
                 font.pixelSize: Style.fontSmall
                 color: Style.muted
             }

@@ -139,6 +139,9 @@ void mdlTrainingManager::PopulateTrainingData() {
     };
     for (mdlTrainingModuleData& module : TrainingData.Modules) {
         QObject* tileObject = Instantiate(TrainingModuleTemplate, Content);
+        if (tileObject != nullptr) {
+            tileObject->setObjectName(QStringLiteral("TrainingModuleTile%1").arg(module.Id));
+        }
         auto* tile = platform::SceneTree::find<mdlTrainingModule>(tileObject, platform::Inactive::Include);
         if (tile == nullptr) {
             qWarning() << "The training module template has no module tile";
@@ -381,6 +384,9 @@ void mdlTrainingManager::OnTutorialEnter() {
 
 void mdlTrainingManager::StartModule() {
     UpdateModuleOverlays();
+    if (TrainingMiniModuleOverlay) {
+        TrainingMiniModuleOverlay->Reset();
+    }
     DisableAllTutorialHints();
     if (TrainingMenuDrawer) {
         TrainingMenuDrawer->closeDrawer();
@@ -633,8 +639,16 @@ void mdlTrainingManager::AttachExactValueCheck(QObject* target) {
         m_ExactValueButton->OnApplyValues.unsubscribe(m_ExactValueSubscription);
     }
     m_ExactValueButton = button;
-    m_ExactValueSubscription =
-        button->OnApplyValues.subscribe([this](float value) { CheckExactCircleButtonValue(value); }, this);
+    // Judged at the end of the frame: some buttons (the alarm limits) write the settings model after
+    // their apply notification has run.
+    m_ExactValueSubscription = button->OnApplyValues.subscribe(
+        [this](float value) {
+            startRoutine([](mdlTrainingManager* self, float applied) -> platform::Routine {
+                co_await platform::endOfFrame();
+                self->CheckExactCircleButtonValue(applied);
+            }(this, value));
+        },
+        this);
 }
 
 void mdlTrainingManager::CheckExactCircleButtonValue(float) {

@@ -13,6 +13,10 @@ void mdlTrainingMiniModuleOverlay::inject(platform::Injector& injector) {
 }
 
 void mdlTrainingMiniModuleOverlay::onEnabled() {
+    Reset();
+}
+
+void mdlTrainingMiniModuleOverlay::Reset() {
     if (m_Tweens) {
         m_Tweens->completeAll();
     }

@@ -57,6 +57,8 @@ public:
     bool failed() const { return m_Failed; }
 
     void SetNextLines(const QString& task, const QString& action);
+    // Shows the incoming lines at once, with no animation running.
+    void Reset();
     Q_INVOKABLE void PlayActionCompletedAnimation();
     Q_INVOKABLE void PlayTaskCompletedAnimation();
     Q_INVOKABLE void PlayActionFailedAnimation();

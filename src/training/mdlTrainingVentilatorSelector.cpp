@@ -45,8 +45,10 @@ void mdlTrainingVentilatorSelector::onCreated() {
         if (button != nullptr && tutorial.stageCount() > PowerStandbyStage) {
             platform::TutorialStage& stage = tutorial.stage(PowerStandbyStage);
             stage.trigger = platform::TutorialTrigger::onButton(button);
-            for (platform::HighlightEntry& entry : stage.highlights) {
-                entry.target = button;
+            // The mask's hole and the hint go to the button; a blocker over it would leave the stage no way
+            // on, so the blockers keep their own targets.
+            for (std::size_t entry = 0; entry < stage.highlights.size() && entry < 2; ++entry) {
+                stage.highlights[entry].target = button;
             }
         }
     }

@@ -1,11 +1,13 @@
 #include "AppDriver.h"
 #include "ItemAtPoint.h"
 #include "SceneManager.h"
+#include "SceneTree.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
 #include "VentilatorModel.h"
 #include "mdlCircleButton.h"
 #include "mdlTrainingManager.h"
+#include "mdlTrainingTutorial.h"
 #include "mdlVideoManager.h"
 
 #include <QQuickItem>
@@ -95,6 +97,9 @@ protected:
             return false;
         }
         item->setObjectName(name + QStringLiteral("OfTile%1").arg(index));
+        // The menu lays an expanded tile out again at the next frames.
+        stepUntil(
+            driver, [&] { return reachable(item->objectName()); }, 2.0);
         return driver.tap(item->objectName());
     }
 
@@ -127,10 +132,44 @@ protected:
             driver, [&] { return shownItem(driver, "ClinicalCaseStartButton") != nullptr; }, 3.0));
         driver.stepSeconds(0.5);
         ASSERT_TRUE(driver.tap(QStringLiteral("ClinicalCaseStartButton")));
+        // The menu slides away and the first stage's mask comes.
+        ASSERT_TRUE(stepUntil(
+            driver, [&] { return shownItem(driver, "TrainingMenu") == nullptr; }, 3.0));
         driver.stepSeconds(0.5);
     }
 
-    int stage() { return manager->property("stage").toInt(); }
+    int stage() {
+        auto* tutorial = scenes().find<pneumora::mdlTrainingTutorial>();
+        return tutorial == nullptr ? -2 : tutorial->manager().activeStageIndex();
+    }
+
+    pneumora::mdlCircleButton* circleButton(const QString& name) {
+        return platform::SceneTree::find<pneumora::mdlCircleButton>(driver.item(name),
+                                                                    platform::Inactive::Include);
+    }
+
+    // Opens a circle button's editor, turns the knob to `value` and applies it with a second tap.
+    void applyWithKnob(const QString& name, float value) {
+        ASSERT_TRUE(driver.tap(name));
+        driver.stepSeconds(0.3);
+        pneumora::mdlCircleButton* button = circleButton(name);
+        ASSERT_NE(button, nullptr);
+        for (int turns = 0; turns < 200 && button->CurrentValue != value; ++turns) {
+            driver.pressKey(button->CurrentValue < value ? Qt::Key_D : Qt::Key_A);
+        }
+        ASSERT_EQ(button->CurrentValue, value) << name.toStdString();
+        ASSERT_TRUE(driver.tap(name));
+        driver.stepSeconds(0.3);
+    }
+
+    float setting(Type type) const {
+        return facade->ventilatorModel()->GetVentilatorParameterCurrentValue(type);
+    }
+
+    void tapAndStep(const char* name) {
+        ASSERT_TRUE(driver.tap(QString::fromLatin1(name))) << name;
+        driver.stepSeconds(0.4);
+    }
 
     support::AppDriver driver;
     pneumora::mdlTrainingManager* manager = nullptr;
@@ -140,6 +179,115 @@ protected:
 TEST_F(TrainingJourney, OpensTheMenuOverTheBlockedVentilator) {
     driver.saveScreenshot(QStringLiteral("training-menu"));
     EXPECT_EQ(driver.text(QStringLiteral("TrainingMenuTitle")), QStringLiteral("Guided training"));
+    EXPECT_FALSE(reachable(QStringLiteral("ModesButton")));
+}
+
+// The clinical case from the menu to its end: the ventilator blocked until the tutorial starts; each
+// stage opens a hole over its control only; three counted wrong taps offer the hint; the slider gets
+// its own hole; only the exact value advances; the thirteenth stage waits for the power / standby
+// button; the tile ends at 5/5.
+TEST_F(TrainingJourney, TheClinicalCaseLeadsStageByStageToItsEnd) {
+    EXPECT_FALSE(reachable(QStringLiteral("StandbyFemaleButton")));
+    startClinicalCase();
+    ASSERT_EQ(stage(), 0);
+    EXPECT_FALSE(facade->running());
+    EXPECT_EQ(driver.text(QStringLiteral("TrainingTaskText")),
+              QStringLiteral("1/5 - Standby and patient data"));
+    EXPECT_TRUE(reachable(QStringLiteral("StandbyFemaleButton")));
+    EXPECT_FALSE(reachable(QStringLiteral("ModesButton")));
+    EXPECT_TRUE(reachable(QStringLiteral("StandbyHeightDown")));
+    EXPECT_FALSE(reachable(QStringLiteral("StandbyStartButton"))); // a blocker lies over it
+    driver.stepSeconds(1.0);
+    driver.saveScreenshot(QStringLiteral("training-masked-step"));
+
+    // The first tap outside only clears the darkening; the next three count, and the third offers the hint.
+    clickOutside();
+    EXPECT_EQ(manager->failedActionCount(), 0);
+    clickOutside();
+    clickOutside();
+    EXPECT_EQ(manager->failedActionCount(), 2);
+    EXPECT_EQ(shownItem(driver, "TrainingNeedHintView"), nullptr);
+    clickOutside();
+    EXPECT_EQ(manager->failedActionCount(), 0);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shownItem(driver, "TrainingShowHintButton") != nullptr; }, 2.0));
+    driver.stepSeconds(0.5);
+    tapAndStep("TrainingShowHintButton");
+    ASSERT_NE(shownItem(driver, "TrainingHint"), nullptr);
+    EXPECT_TRUE(driver.text(QStringLiteral("TrainingHintText")).startsWith(QStringLiteral("Tap Female")));
+    driver.stepSeconds(1.0);
+    driver.saveScreenshot(QStringLiteral("training-hint"));
+
+    tapAndStep("StandbyFemaleButton");
+    ASSERT_EQ(stage(), 0);
+    for (int steps = 0;
+         steps < 40 && driver.text(QStringLiteral("StandbyHeight")) != QStringLiteral("165 cm"); ++steps) {
+        tapAndStep("StandbyHeightDown");
+    }
+    EXPECT_EQ(driver.text(QStringLiteral("StandbyHeight")), QStringLiteral("165 cm"));
+    tapAndStep("TrainingConfirmButton");
+    ASSERT_EQ(stage(), 1);
+    EXPECT_EQ(shownItem(driver, "TrainingHint"), nullptr);
+    EXPECT_EQ(driver.text(QStringLiteral("TrainingTaskText")), QStringLiteral("2/5 - Mode"));
+
+    tapAndStep("ModesButton");
+    ASSERT_EQ(stage(), 2);
+    tapAndStep("ModeButtonPCMV");
+    ASSERT_EQ(stage(), 3);
+    tapAndStep("ModesConfirmButton");
+    ASSERT_EQ(stage(), 4);
+    tapAndStep("VirtualConfirmButton");
+    ASSERT_EQ(stage(), 5);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shownItem(driver, "RateButton") != nullptr; }, 3.0));
+
+    // The rate: its slider has a hole of its own while it is open; a value one off counts as a failure.
+    ASSERT_TRUE(driver.tap(QStringLiteral("RateButton")));
+    driver.stepSeconds(0.3);
+    EXPECT_TRUE(reachable(QStringLiteral("HotButtonSlider")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("RateButton")));
+    driver.stepSeconds(0.3);
+    EXPECT_FALSE(reachable(QStringLiteral("HotButtonSlider")));
+    EXPECT_EQ(stage(), 5);
+    applyWithKnob(QStringLiteral("RateButton"), 17.0F);
+    EXPECT_EQ(stage(), 5);
+    EXPECT_EQ(manager->failedActionCount(), 2); // the first apply unchanged, then the wrong value
+    applyWithKnob(QStringLiteral("RateButton"), 18.0F);
+    ASSERT_EQ(stage(), 6);
+    applyWithKnob(QStringLiteral("PcontrolButton"), 14.0F);
+    ASSERT_EQ(stage(), 7);
+    applyWithKnob(QStringLiteral("PEEPButton"), 10.0F);
+    ASSERT_EQ(stage(), 8);
+    applyWithKnob(QStringLiteral("OxygenButton"), 60.0F);
+    ASSERT_EQ(stage(), 9);
+    EXPECT_EQ(setting(Type::Rate), 18.0F);
+    EXPECT_EQ(setting(Type::PEEP), 10.0F);
+
+    tapAndStep("AlarmsButton");
+    ASSERT_EQ(stage(), 10);
+    applyWithKnob(QStringLiteral("PressureUpper"), 35.0F);
+    EXPECT_EQ(setting(Type::Pressure_high), 35.0F);
+    EXPECT_EQ(manager->failedActionCount(), 0);
+    ASSERT_EQ(stage(), 11);
+    tapAndStep("AlarmsCloseButton");
+    ASSERT_EQ(stage(), 12);
+
+    // The thirteenth stage waits for the power / standby button, and nothing else.
+    EXPECT_FALSE(facade->running());
+    EXPECT_FALSE(reachable(QStringLiteral("ModesButton")));
+    tapAndStep("StandbyStartButton");
+    ASSERT_EQ(stage(), 13);
+    EXPECT_TRUE(facade->running());
+    EXPECT_EQ(driver.text(QStringLiteral("TrainingTaskText")), QStringLiteral("5/5 - Start and check"));
+    tapAndStep("TrainingConfirmButton");
+    EXPECT_EQ(stage(), -1);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return menuSettled(); }, 3.0));
+    EXPECT_EQ(findItem(tileItem(0, QStringLiteral("TrainingModuleRing")),
+                       QStringLiteral("TrainingModuleTaskCounter"))
+                  ->property("text")
+                  .toString(),
+              QStringLiteral("5/5"));
     EXPECT_FALSE(reachable(QStringLiteral("ModesButton")));
 }
 
