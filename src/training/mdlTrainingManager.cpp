@@ -13,6 +13,7 @@
 #include "SceneTree.h"
 #include "SimulatorManager.h"
 #include "TrainingWidgets.h"
+#include "VentilationModeController.h"
 #include "VentilatorModel.h"
 #include "mdlCircleButton.h"
 #include "mdlTrainingMiniModuleOverlay.h"
@@ -210,6 +211,12 @@ mdlTrainingModuleData* mdlTrainingManager::Module(int id) {
 }
 
 void mdlTrainingManager::OnEnvironmentLoaded() {
+    // The mode the case starts from; a case started anew goes back to it, or its mode steps could not
+    // be taken again.
+    if (VentilatorModel && VentilatorModel->modeController() != nullptr) {
+        m_CaseModes = {VentilatorModel->modeController()->selectedMode,
+                       VentilatorModel->modeController()->backupMode};
+    }
     _cameraEventManager->Publish(CameraEventType::ANIMATE_TO_VENTILATOR);
     Send(QStringLiteral("ShowSidebar"));
 }
@@ -291,6 +298,7 @@ void mdlTrainingManager::OnClickStartNew(int id) {
     mdlTrainingModule* tile = Tile(id);
     if (tile != nullptr) {
         tile->setCompletedTasks(0);
+        tile->Refresh();
     }
     for (Task& task : module->Tasks) {
         task.CompletedActions = 0;
@@ -320,6 +328,10 @@ void mdlTrainingManager::OnClickClinicalCaseStart() {
     // Real standby, not only a stopped breath cycle: settings then apply at once and nothing stays queued.
     if (Simulator) {
         Simulator->OnEnableStandby();
+        if (m_CaseModes && VentilatorModel && VentilatorModel->modeController() != nullptr &&
+            VentilatorModel->modeController()->selectedMode != m_CaseModes->first) {
+            Simulator->SetVentilatorMode(m_CaseModes->first, m_CaseModes->second);
+        }
     }
     if (ClinicalCase) {
         ClinicalCase->showStart(false);
@@ -499,6 +511,7 @@ void mdlTrainingManager::OnStageExit() {
         module->CompletedTasks += 1;
         if (mdlTrainingModule* tile = Tile(m_TutorialModuleId)) {
             tile->setCompletedTasks(module->CompletedTasks);
+            tile->Refresh();
         }
         m_CurrentTrainingTaskDataId = std::clamp(module->CompletedTasks, 0, tasks - 1);
         m_CurrentTrainingActionDataId = 0;
@@ -762,6 +775,7 @@ void mdlTrainingManager::OnAllVideoWatched() {
             std::clamp(module->CompletedTasks + 1, 0, static_cast<int>(module->Tasks.size()));
         if (mdlTrainingModule* tile = Tile(m_CurrentTrainingModuleDataId)) {
             tile->setCompletedTasks(module->CompletedTasks);
+            tile->Refresh();
         }
     }
     Q_EMIT stateChanged();

@@ -21,6 +21,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace platform {
 class NavigationChannel;
@@ -186,6 +187,7 @@ private:
     // The module and task that the running tutorial credits: browsing other modules leaves them alone.
     int m_TutorialModuleId = -1;
     bool m_WatchNextEnabled = false;
+    std::optional<std::pair<VentModeID, VentModeID>> m_CaseModes;
     bool m_Listening = false;
     std::vector<std::pair<platform::Event<>*, platform::Event<>::SubscriptionId>> m_TutorialSubscriptions;
     QList<QPointer<mdlUITrainingMask>> m_MasksWithHandler;

@@ -13,7 +13,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 // Guided training as a trainee takes it: from the showroom's "Guided training" into the trainer scene,
 // the clinical case led stage by stage under the masks, the hint after wrong taps, exact values, the
@@ -91,12 +93,16 @@ protected:
         return findItem(tile, name);
     }
     bool tapInTile(int index, const QString& name) {
+        const QString unique = name + QStringLiteral("OfTile%1").arg(index);
         QQuickItem* item = tileItem(index, name);
+        if (item == nullptr) {
+            item = tileItem(index, unique);
+        }
         if (item == nullptr) {
             ADD_FAILURE() << "no " << name.toStdString() << " in tile " << index;
             return false;
         }
-        item->setObjectName(name + QStringLiteral("OfTile%1").arg(index));
+        item->setObjectName(unique);
         // The menu lays an expanded tile out again at the next frames.
         stepUntil(
             driver, [&] { return reachable(item->objectName()); }, 2.0);
@@ -169,6 +175,57 @@ protected:
     void tapAndStep(const char* name) {
         ASSERT_TRUE(driver.tap(QString::fromLatin1(name))) << name;
         driver.stepSeconds(0.4);
+    }
+
+    // Takes the tutorial's stages from the active one up to (not including) `last`, the right way.
+    void takeStagesUntil(int last) {
+        const std::vector<std::function<void()>> steps = {
+            [&] {
+                tapAndStep("StandbyFemaleButton");
+                for (int n = 0;
+                     n < 40 && driver.text(QStringLiteral("StandbyHeight")) != QStringLiteral("165 cm");
+                     ++n) {
+                    tapAndStep(driver.text(QStringLiteral("StandbyHeight")).split(' ').front().toInt() > 165
+                                   ? "StandbyHeightDown"
+                                   : "StandbyHeightUp");
+                }
+                tapAndStep("TrainingConfirmButton");
+            },
+            [&] { tapAndStep("ModesButton"); },
+            [&] { tapAndStep("ModeButtonPCMV"); },
+            [&] { tapAndStep("ModesConfirmButton"); },
+            [&] {
+                tapAndStep("VirtualConfirmButton");
+                stepUntil(
+                    driver, [&] { return shownItem(driver, "RateButton") != nullptr; }, 3.0);
+            },
+            [&] { applyWithKnob(QStringLiteral("RateButton"), 18.0F); },
+            [&] { applyWithKnob(QStringLiteral("PcontrolButton"), 14.0F); },
+            [&] { applyWithKnob(QStringLiteral("PEEPButton"), 10.0F); },
+            [&] { applyWithKnob(QStringLiteral("OxygenButton"), 60.0F); },
+            [&] { tapAndStep("AlarmsButton"); },
+            [&] { applyWithKnob(QStringLiteral("PressureUpper"), 35.0F); },
+            [&] { tapAndStep("AlarmsCloseButton"); },
+            [&] { tapAndStep("StandbyStartButton"); },
+            [&] { tapAndStep("TrainingConfirmButton"); }};
+        while (stage() >= 0 && stage() < last) {
+            const int before = stage();
+            steps[static_cast<std::size_t>(before)]();
+            ASSERT_EQ(stage(), before + 1) << "stage " << before;
+        }
+    }
+
+    QString tileCounter(int index) {
+        return findItem(tileItem(index, QStringLiteral("TrainingModuleRing")),
+                        QStringLiteral("TrainingModuleTaskCounter"))
+            ->property("text")
+            .toString();
+    }
+
+    void quitModule() {
+        tapAndStep("TrainingQuitButton");
+        ASSERT_TRUE(stepUntil(
+            driver, [&] { return menuSettled(); }, 3.0));
     }
 
     support::AppDriver driver;
@@ -289,6 +346,76 @@ TEST_F(TrainingJourney, TheClinicalCaseLeadsStageByStageToItsEnd) {
                   .toString(),
               QStringLiteral("5/5"));
     EXPECT_FALSE(reachable(QStringLiteral("ModesButton")));
+}
+
+// Quitting at the last stage, with the ventilator running, and starting anew: the counters begin at 0,
+// the ventilator is in real standby, and a value applied now is in the settings at once (nothing waits
+// in the queue for a breath that never comes), so the exact value passes.
+TEST_F(TrainingJourney, QuittingMidwayAndStartingAnewBeginsInStandbyFromZero) {
+    startClinicalCase();
+    takeStagesUntil(13);
+    ASSERT_TRUE(facade->running());
+    EXPECT_EQ(tileCounter(0), QStringLiteral("4/5"));
+    quitModule();
+    EXPECT_EQ(stage(), -1);
+    EXPECT_FALSE(reachable(QStringLiteral("ModesButton")));
+
+    ASSERT_TRUE(tapInTile(0, QStringLiteral("TrainingModuleStartButton")));
+    EXPECT_EQ(tileCounter(0), QStringLiteral("0/5"));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shownItem(driver, "ClinicalCaseStartButton") != nullptr; }, 3.0));
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ClinicalCaseStartButton")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shownItem(driver, "TrainingMenu") == nullptr; }, 3.0));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(facade->running());
+    EXPECT_EQ(stage(), 0);
+    EXPECT_EQ(manager->currentTask(), 0);
+    EXPECT_EQ(manager->currentAction(), 0);
+    EXPECT_EQ(manager->failedActionCount(), 0);
+    EXPECT_EQ(driver.text(QStringLiteral("TrainingTaskText")),
+              QStringLiteral("1/5 - Standby and patient data"));
+
+    // The case begins again in the mode it began in, so that its mode steps can be taken again.
+    takeStagesUntil(5);
+    applyWithKnob(QStringLiteral("RateButton"), 20.0F);
+    EXPECT_EQ(setting(Type::Rate), 20.0F);
+    EXPECT_EQ(stage(), 5);
+    applyWithKnob(QStringLiteral("RateButton"), 18.0F);
+    EXPECT_EQ(setting(Type::Rate), 18.0F);
+    EXPECT_EQ(stage(), 6);
+}
+
+// Leaving to the showroom and coming back: the progress starts afresh, since nothing is stored, and
+// there is one trainer scene.
+TEST_F(TrainingJourney, LeavingToTheShowroomAndBackStartsAfresh) {
+    startClinicalCase();
+    takeStagesUntil(5);
+    EXPECT_EQ(tileCounter(0), QStringLiteral("2/5"));
+    quitModule();
+    tapAndStep("TrainingMenuCloseButton");
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shownItem(driver, "ButtonHome") != nullptr; }, 3.0));
+    tapAndStep("ButtonHome");
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 3.0));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shownItem(driver, "ButtonGuidedTraining") != nullptr && loadingGone(driver); },
+        20.0));
+    driver.stepSeconds(3.2);
+    EXPECT_TRUE(scenes().findAll<pneumora::mdlTrainingManager>().empty());
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonGuidedTraining")));
+    waitForMenu();
+    EXPECT_EQ(scenes().findAll<pneumora::mdlTrainingManager>().size(), 1U);
+    EXPECT_EQ(tileCounter(0), QStringLiteral("0/5"));
+    EXPECT_EQ(stage(), -1);
+    startClinicalCase();
+    EXPECT_EQ(stage(), 0);
+    EXPECT_EQ(driver.text(QStringLiteral("TrainingTaskText")),
+              QStringLiteral("1/5 - Standby and patient data"));
 }
 
 } // namespace
