@@ -30,6 +30,7 @@ Rectangle {
     MouseArea { anchors.fill: parent }
 
     Column {
+        objectName: "StandbyPatientData"
         anchors.centerIn: parent
         spacing: 2 * Style.screenGap
 
