@@ -3,6 +3,7 @@ import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Screen.Alarms
+import Pneumora.Screen.Panels
 
 // The pages of an alarms panel: three pages of alarm limits and the alarm buffer, one shown at a time.
 // The ordinary panel and the closed loop's show the same pages; object names start with `namePrefix`.
@@ -22,14 +23,13 @@ Item {
     // A buffer entry was tapped: its alarm's help is asked for.
     signal entryOpened(string alarmText, string helpText)
 
-    // The screen language's text of an id; follows a language switch.
-    function text(id) {
-        const language = screen ? screen.language : null
-        if (!language) {
-            return ""
-        }
-        language.languageCode
-        return language.text(id)
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
+    // The screen language's text of an id, by the id's name; follows a language switch.
+    function text(name) {
+        return texts.language ? texts.current.text(name) : ""
     }
 
     component LimitsPage: Row {
@@ -44,18 +44,18 @@ Item {
         AlarmLimitControl {
             id: pressureLimits
             connector: root.screen ? root.screen.connector : null
-            name: root.namePrefix + "Pressure"; title: root.text(448); unit: root.text(502); offText: root.text(332)
+            name: root.namePrefix + "Pressure"; title: root.text("ID_Pressure"); unit: root.text("ID_PtUnitPressurecmH20"); offText: root.text("ID_Off")
             minParameter: "Pressure_low"; maxParameter: "Pressure_high"; modelOutput: "MDL_O_PMAX"
         }
         AlarmLimitControl {
             connector: root.screen ? root.screen.connector : null
-            name: root.namePrefix + "ExpMinVol"; title: root.text(392); unit: root.text(512); offText: root.text(332)
+            name: root.namePrefix + "ExpMinVol"; title: root.text("ID_ParamExpMinVol"); unit: root.text("ID_PtUnitslpermin"); offText: root.text("ID_Off")
             minParameter: "ExpMinVol_low"; maxParameter: "ExpMinVol_high"; modelOutput: "MDL_O_V_EXP_MIN"
             currentValueDecimals: 1
         }
         AlarmLimitControl {
             connector: root.screen ? root.screen.connector : null
-            name: root.namePrefix + "fTotal"; title: root.text(395); unit: root.text(484); offText: root.text(332)
+            name: root.namePrefix + "fTotal"; title: root.text("ID_ParamfTotal"); unit: root.text("ID_PtUnitbpermin"); offText: root.text("ID_Off")
             minParameter: "fTotal_low"; maxParameter: "fTotal_high"; modelOutput: "MDL_O_RR_TOTAL"
         }
     }
@@ -65,17 +65,17 @@ Item {
         SceneObject.active: root.alarmsTab === 1
         AlarmLimitControl {
             connector: root.screen ? root.screen.connector : null
-            name: root.namePrefix + "Vt"; title: root.text(413); unit: root.text(493); offText: root.text(332)
+            name: root.namePrefix + "Vt"; title: root.text("ID_ParamVT"); unit: root.text("ID_PtUnitml"); offText: root.text("ID_Off")
             minParameter: "Vt_low"; maxParameter: "Vt_high"; modelOutput: "MDL_O_VT"
         }
         AlarmLimitControl {
             connector: root.screen ? root.screen.connector : null
-            name: root.namePrefix + "PetCO2"; title: root.text(437); unit: root.text(497); offText: root.text(332)
+            name: root.namePrefix + "PetCO2"; title: root.text("ID_PetCO2"); unit: root.text("ID_PtUnitmmHg"); offText: root.text("ID_Off")
             minParameter: "PetCO2_low"; maxParameter: "PetCO2_high"; modelOutput: "MDL_O_ETCO2"
         }
         AlarmLimitControl {
             connector: root.screen ? root.screen.connector : null
-            name: root.namePrefix + "ApneaTime"; title: root.text(453); unit: root.text(509); offText: root.text(332)
+            name: root.namePrefix + "ApneaTime"; title: root.text("ID_PtCapApneaTime"); unit: root.text("ID_PtUnitSeconds"); offText: root.text("ID_Off")
             minParameter: "Invalid"; maxParameter: "Apnea_time"; modelOutput: "MDL_O_FULLSET_NUM"
         }
     }
@@ -85,17 +85,17 @@ Item {
         SceneObject.active: root.alarmsTab === 2
         AlarmLimitControl {
             connector: root.screen ? root.screen.connector : null
-            name: root.namePrefix + "SpO2"; title: root.text(612); unit: root.text(500); offText: root.text(332)
+            name: root.namePrefix + "SpO2"; title: root.text("ID_SpO2"); unit: root.text("ID_PtUnitPercentage"); offText: root.text("ID_Off")
             minParameter: "SpO2_low"; maxParameter: "SpO2_high"; modelOutput: "MDL_O_SPO2"
         }
         AlarmLimitControl {
             connector: root.screen ? root.screen.connector : null
-            name: root.namePrefix + "Pulse"; title: root.text(520); unit: root.text(484); offText: root.text(332)
+            name: root.namePrefix + "Pulse"; title: root.text("ID_Pulse"); unit: root.text("ID_PtUnitbpermin"); offText: root.text("ID_Off")
             minParameter: "Pulse_low"; maxParameter: "Pulse_high"; modelOutput: "MDL_O_PULSE_OUT"
         }
         AlarmLimitControl {
             connector: root.screen ? root.screen.connector : null
-            name: root.namePrefix + "Oxygen"; title: root.text(402); unit: root.text(500); offText: root.text(332)
+            name: root.namePrefix + "Oxygen"; title: root.text("ID_ParamOxygen"); unit: root.text("ID_PtUnitPercentage"); offText: root.text("ID_Off")
             minParameter: "Invalid"; maxParameter: "OxygenMsg"; modelOutput: "MDL_O_OXYGEN"
         }
     }
@@ -165,7 +165,7 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             width: 220
-            text: root.text(76)
+            text: root.text("ID_BtnReset")
             interactable: root.alarms ? root.alarms.resetInteractable : false
             onClicked: root.alarms.ResetInactiveAlarms()
         }

@@ -4,6 +4,7 @@ import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Framework.Presenters
 import Pneumora.Screen.Alarms
+import Pneumora.Screen.Panels
 
 // The Alarms window (three pages of alarm limits and the alarm buffer), the alarm help panel beside it,
 // and the Events window with the event log. The alarm list, tones and log themselves live on the alarm
@@ -21,17 +22,16 @@ Item {
     // The store's alarms panel and its window, for the screen's composition.
     readonly property alias alarmsView: alarmsView
     readonly property alias alarmsWindow: alarmsWindow
-    // The screen language's text of an id; follows a language switch.
-    function text(id) {
-        const language = screen ? screen.language : null
-        if (!language) {
-            return ""
-        }
-        language.languageCode
-        return language.text(id)
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
+    // The screen language's text of an id, by the id's name; follows a language switch.
+    function text(name) {
+        return texts.language ? texts.current.text(name) : ""
     }
     // An event's category in the screen's language, where its tables have a word for it.
-    readonly property var logTypeTextIds: ({ "Mode": 175 })
+    readonly property var logTypeTextIds: ({ "Mode": "ID_EventGroupMode" })
     function logTypeText(logType) {
         const id = logTypeTextIds[logType]
         return id !== undefined ? text(id) : logType
@@ -66,7 +66,7 @@ Item {
         id: alarmsWindow
         objectName: "AlarmsWindow"
         name: "Alarms"
-        title: root.text(56)
+        title: root.text("ID_BtnAlarms")
 
         // The panel as the store's overlay panels show it: on the view's own object, beside the frame's
         // navigation view.
@@ -102,7 +102,7 @@ Item {
             spacing: Style.screenGap
             Repeater {
                 id: tabButtons
-                model: [25, 26, 27, 23]
+                model: ["ID_AlrmTBtnLimits1", "ID_AlrmTBtnLimits2", "ID_AlrmTBtnLimits3", "ID_AlrmTBtnBuffer"]
                 onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
                 ScreenButton {
                     objectName: "AlarmsTab" + index
@@ -191,7 +191,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: Style.screenGap
             width: 220
-            text: root.text(102)
+            text: root.text("ID_Close")
             onClicked: warning.SceneObject.active = false
         }
     }
@@ -200,7 +200,7 @@ Item {
         id: eventsWindow
         objectName: "EventsWindow"
         name: "Events"
-        title: root.text(65)
+        title: root.text("ID_BtnEvents")
 
         ListView {
             id: eventList

@@ -45,8 +45,10 @@ ButtonWidget {
             color: control.down || root.checked ? Style.background : control.enabled ? Style.text : Style.muted
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
+            // A long translation shrinks to its button; only a toolbar button that must keep its whole word
+            // refuses to elide.
             elide: root.shrinksToFit ? Text.ElideNone : Text.ElideRight
-            fontSizeMode: root.shrinksToFit ? Text.HorizontalFit : Text.FixedSize
+            fontSizeMode: Text.HorizontalFit
             minimumPixelSize: Style.screenFontSmall * 0.8
         }
     }

@@ -114,4 +114,15 @@ QtObject {
     // The width of the screen's side columns (monitored values, main-screen controls), as the screen
     // lays them out.
     readonly property int screenColumnWidth: 300
+
+    // The closed-loop screens: the automatic buttons' frame, the target zone and the zones beyond it.
+    readonly property color autoviaAccent: "#3D8BFF"
+    readonly property color autoviaFill: "#000000"
+    readonly property color autoviaTarget: "#1E7A4A"
+    readonly property color autoviaTargetLine: "#3DD67A"
+    readonly property color autoviaLow: "#5A2A2E"
+    readonly property color autoviaVeryLow: "#7A2228"
+    readonly property color autoviaHigh: "#4A3A1C"
+    readonly property color autoviaMarker: "#FFFFFF"
+    readonly property color autoviaBand: "#2FB8C6"
 }

@@ -15,7 +15,7 @@ ScreenWindow {
     id: root
     objectName: "AutoviaAlarmsWindow"
     name: "AutoviaAlarms"
-    title: pages.text(56) + "  " + texts.modeName("AKRL", texts.revision)
+    title: pages.text("ID_BtnAlarms") + "  " + texts.modeName("AKRL", texts.revision)
     SceneObject.active: true
     closesItself: false
 

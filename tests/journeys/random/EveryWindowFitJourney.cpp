@@ -184,6 +184,15 @@ TEST_P(EveryWindowFitJourney, EveryWindowKeepsItsTextsInsideTheirBoxes) {
     ASSERT_TRUE(shown(QStringLiteral("AutoviaControlsWindow")));
     look(QStringLiteral("AutoviaControlsRunning"));
     ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsCloseButton")));
+    // Then its main screen: the three pages and the second face of the oxygenation graph.
+    driver.stepSeconds(1.0);
+    look(QStringLiteral("AutoviaHorizons"));
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaNextButton")));
+    look(QStringLiteral("AutoviaGraphs"));
+    ASSERT_TRUE(tap(QStringLiteral("OxygenationOxygenFace")));
+    look(QStringLiteral("AutoviaGraphsFiO2"));
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaNextButton")));
+    look(QStringLiteral("AutoviaTrials"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryWindowFitJourney,
