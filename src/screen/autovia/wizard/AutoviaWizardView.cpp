@@ -1,24 +1,13 @@
 #include "AutoviaWizardView.h"
 
+#include "CircleButtonOf.h"
 #include "SceneObject.h"
 #include "ToggleWidget.h"
-#include "mdlCircleButton.h"
 #include "mdlSimulatorConnector.h"
 
 namespace pneumora {
 
 namespace {
-
-// The logic of a circle button given by its item (or the logic itself).
-mdlCircleButton* circleButtonOf(QObject* object) {
-    if (object == nullptr) {
-        return nullptr;
-    }
-    if (auto* button = qobject_cast<mdlCircleButton*>(object)) {
-        return button;
-    }
-    return object->findChild<mdlCircleButton*>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 void setUpperLimit(QObject* object, float maxLimit) {
     if (mdlCircleButton* button = circleButtonOf(object)) {

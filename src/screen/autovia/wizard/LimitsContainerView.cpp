@@ -1,22 +1,12 @@
 #include "LimitsContainerView.h"
 
+#include "CircleButtonOf.h"
 #include "Injector.h"
 #include "SceneTree.h"
-#include "mdlCircleButton.h"
 
 namespace pneumora {
 
 namespace {
-
-mdlCircleButton* circleButtonOf(QObject* object) {
-    if (object == nullptr) {
-        return nullptr;
-    }
-    if (auto* button = qobject_cast<mdlCircleButton*>(object)) {
-        return button;
-    }
-    return object->findChild<mdlCircleButton*>(QString(), Qt::FindDirectChildrenOnly);
-}
 
 mdlVentilatorParameterType typeOf(const mdlCircleButton* button) {
     return button != nullptr ? button->VentilatorParameterType : mdlVentilatorParameterType::Invalid;
