@@ -139,7 +139,7 @@ ScreenWindow {
                 id: sighButton
                 objectName: "AutoviaControlsSighButton"
                 width: 200
-                text: texts.text("ID_Sigh", texts.revision)
+                text: texts.localized("Sigh", "Seufzer", texts.revision)
             }
             Row {
                 id: wizardFooter

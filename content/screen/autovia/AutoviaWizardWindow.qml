@@ -84,7 +84,7 @@ ScreenWindow {
                 id: lobrelTab
                 objectName: "WizardLobrelTab"
                 page: lobrelPage
-                text: texts.text("ID_Lobrel", texts.revision)
+                text: texts.localized("Lobrel", "Lobrel", texts.revision)
             }
             TabButton { id: targetTab; objectName: "WizardTargetTab"; page: targetPage; text: texts.text("ID_TargetShift", texts.revision) }
             TabButton { id: moreTab; objectName: "WizardMoreTab"; page: morePage; text: texts.text("ID_SetupTBtnMore", texts.revision) }
@@ -118,7 +118,7 @@ ScreenWindow {
                     AutoManualGroup { width: parent.width; texts: texts; parameter: "PercentMinVol_Mode"; label: texts.settingLabel("Percent_MinVol", texts.revision) }
                     AutoManualGroup { width: parent.width; texts: texts; parameter: "PEEP_Mode"; label: texts.settingLabel("PEEP", texts.revision) }
                     AutoManualGroup { width: parent.width; texts: texts; parameter: "Oxygen_Mode"; label: texts.settingLabel("Oxygen", texts.revision) }
-                    AutoManualGroup { width: parent.width; texts: texts; parameter: "Lobrel"; label: texts.text("ID_Lobrel", texts.revision) }
+                    AutoManualGroup { width: parent.width; texts: texts; parameter: "Lobrel"; label: texts.localized("Lobrel", "Lobrel", texts.revision) }
                 }
             }
 
