@@ -180,7 +180,7 @@ Item {
                 id: pausedText
                 objectName: "PausedText"
                 anchors.centerIn: parent
-                text: pauseTexts.localized("Simulation paused", "Simulation angehalten", pauseTexts.revision)
+                text: pauseTexts.current.localized("Simulation paused", "Simulation angehalten")
                 color: Style.background
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontHeader

@@ -51,7 +51,7 @@ Item {
         id: modeControlsWindow
         screen: root.screen
         modeChanger: modesWindow.modeChanger
-        modeName: modesWindow.modeChanger.selectedMode !== "" ? texts.modeName(modesWindow.modeChanger.selectedMode, texts.revision) : ""
+        modeName: modesWindow.modeChanger.selectedMode !== "" ? texts.current.modeName(modesWindow.modeChanger.selectedMode) : ""
     }
     ControlsWindow {
         id: controlsWindow
@@ -71,6 +71,7 @@ Item {
     AutoviaAlarmsWindow {
         id: autoviaAlarmsWindow
         screen: root.screen
+        onAlarmHelpRequested: (alarmText, helpText) => alarmsWindows.openWarning(alarmText, helpText)
     }
     GraphWindow { screen: root.screen }
     GraphicsWindow { screen: root.screen }

@@ -131,6 +131,14 @@ TEST(EventManagerNotUsed, NamesPausesDataAndFilters) {
     EXPECT_EQ(peep, 1);
     EXPECT_FLOAT_EQ(Manager::GetFloat(QStringLiteral("PeepChange")), 5.0F);
     EXPECT_FLOAT_EQ(Manager::GetFloat(QStringLiteral("Nothing")), 0.0F);
+    Manager::SetData(QStringLiteral("Text"), QStringLiteral("high"));
+    EXPECT_EQ(Manager::GetInt(QStringLiteral("Text")), 0) << "a text that is no number";
+    EXPECT_FALSE(Manager::GetBool(QStringLiteral("Text")));
+    EXPECT_EQ(Manager::GetString(QStringLiteral("Text")), QStringLiteral("high"));
+    EXPECT_EQ(Manager::GetSceneObject(QStringLiteral("Text")), nullptr);
+    QObject stored;
+    Manager::SetData(QStringLiteral("Target"), QVariant::fromValue(&stored));
+    EXPECT_EQ(Manager::GetSceneObject(QStringLiteral("Target")), &stored);
     Manager::PauseListening(QStringLiteral("PeepChange"));
     Manager::SendEvent(QStringLiteral("PeepChange"));
     EXPECT_EQ(peep, 1) << "paused";

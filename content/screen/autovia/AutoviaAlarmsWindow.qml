@@ -7,28 +7,25 @@ import Pneumora.Screen.Alarms
 import Pneumora.Screen.Panels
 import ".."
 
-// The alarm limits of the closed-loop mode, the last step of entering it: the pressure limits, whose
-// upper limit starts 10 above the closed-loop pressure limit. The edits wait for Confirm, which starts the
-// mode with everything set up before; Cancel leaves the settings as they were. There is no Close here.
+// The alarms panel of the closed-loop mode. As the last step of entering the mode it has Cancel and
+// Confirm and no Close: the upper pressure limit starts 10 above the closed-loop pressure limit, and the
+// pressure limits wait for Confirm, which starts the mode with everything set up before. Opened while the
+// mode runs it is the ordinary alarms panel with its Close.
 ScreenWindow {
     id: root
     objectName: "AutoviaAlarmsWindow"
     name: "AutoviaAlarms"
-    title: text(56) + "  " + texts.modeName("AKRL", texts.revision)
+    title: pages.text("ID_BtnAlarms") + "  " + texts.modeName("AKRL", texts.revision)
     SceneObject.active: true
     closesItself: false
 
     property var screen
     readonly property alias panelView: alarmsView
+    readonly property var alarms: screen && screen.alarmBar ? screen.alarmBar.alarms : null
+    property int alarmsTab: 0
 
-    function text(id) {
-        const language = screen ? screen.language : null
-        if (!language) {
-            return ""
-        }
-        language.languageCode
-        return language.text(id)
-    }
+    // A buffer entry asks for its alarm's help.
+    signal alarmHelpRequested(string alarmText, string helpText)
 
     PanelTexts {
         id: texts
@@ -45,13 +42,29 @@ ScreenWindow {
             cancelButton: cancelButton
             confirmButton: confirmButton
             bottomContainer: footer
-            pressureAlarm: pressureLimits.control
+            pressureAlarm: pages.pressureLimits.control
+            onOpened: {
+                if (bound) {
+                    root.alarmsTab = openedTab
+                }
+            }
         },
         AlarmsTabSelectorView {
+            id: tabSelector
             resolveId: "autovia"
             tabItems: [
-                TabItem { tabType: "Limits1"; tabView: limitsPage }
+                TabItem { tabType: "Limits1"; tabView: pages.limits1 },
+                TabItem { tabType: "Limits2"; tabView: pages.limits2 },
+                TabItem { tabType: "Limits3"; tabView: pages.limits3 },
+                TabItem { tabType: "Buffer"; tabView: pages.bufferPage }
             ]
+        },
+        // While the mode is being set up the pressure limits wait for Confirm; otherwise they apply as
+        // they are set.
+        Binding {
+            target: pages.pressureLimits.control
+            property: "usePanelValues"
+            value: footer.SceneObject.active
         }
     ]
 
@@ -60,27 +73,33 @@ ScreenWindow {
         anchors.fill: parent
 
         Row {
-            id: limitsPage
-            objectName: "AutoviaAlarmsLimits"
-            spacing: 2 * Style.screenGap
-            AlarmLimitControl {
-                id: pressureLimits
-                connector: root.screen ? root.screen.connector : null
-                name: "AutoviaPressure"; title: root.text(448); unit: root.text(502); offText: root.text(332)
-                minParameter: "Pressure_low"; maxParameter: "Pressure_high"; modelOutput: "MDL_O_PMAX"
-                Component.onCompleted: control.usePanelValues = true
+            id: tabs
+            spacing: Style.screenGap
+            Repeater {
+                model: [25, 26, 27, 23]
+                onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
+                ScreenButton {
+                    objectName: "AutoviaAlarmsTab" + index
+                    width: 220
+                    text: pages.text(modelData)
+                    checked: root.alarmsTab === index
+                    onClicked: root.alarmsTab = index
+                }
             }
-            Text {
-                width: 520
-                anchors.verticalCenter: parent.verticalCenter
-                text: texts.localized("The closed loop keeps the inspiratory pressure 10 cmH2O below the upper pressure limit.",
-                                      "Der Regelkreis hält den Inspirationsdruck 10 cmH2O unter der oberen Druckgrenze.",
-                                      texts.revision)
-                wrapMode: Text.WordWrap
-                color: Style.muted
-                font.family: Style.fontFamily
-                font.pixelSize: Style.screenFontBody
-            }
+        }
+        AlarmPages {
+            id: pages
+            anchors.top: tabs.bottom
+            anchors.topMargin: Style.screenGap
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: footer.top
+            anchors.bottomMargin: Style.screenGap
+            screen: root.screen
+            alarms: root.alarms
+            alarmsTab: root.alarmsTab
+            namePrefix: "Autovia"
+            onEntryOpened: (alarmText, helpText) => root.alarmHelpRequested(alarmText, helpText)
         }
 
         Row {

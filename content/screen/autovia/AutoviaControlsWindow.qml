@@ -97,12 +97,13 @@ ScreenWindow {
                     SettingDial { texts: texts; namePrefix: "AutoviaControls"; parameter: "Oxygen" }
                     SettingDial { texts: texts; namePrefix: "AutoviaControls"; parameter: "Pkrllimit" }
                 }
-                Row {
+                Flow {
+                    width: parent.width
                     spacing: 4 * Style.screenGap
-                    AutoManualGroup { width: 440; texts: texts; namePrefix: "AutoviaControls"; parameter: "PercentMinVol_Mode"; label: texts.settingLabel("Percent_MinVol", texts.revision) }
-                    AutoManualGroup { width: 440; texts: texts; namePrefix: "AutoviaControls"; parameter: "PEEP_Mode"; label: texts.settingLabel("PEEP", texts.revision) }
+                    AutoManualGroup { width: 600; texts: texts; namePrefix: "AutoviaControls"; parameter: "PercentMinVol_Mode"; label: texts.settingLabel("Percent_MinVol", texts.revision) }
+                    AutoManualGroup { width: 600; texts: texts; namePrefix: "AutoviaControls"; parameter: "PEEP_Mode"; label: texts.settingLabel("PEEP", texts.revision) }
+                    AutoManualGroup { width: 600; texts: texts; namePrefix: "AutoviaControls"; parameter: "Oxygen_Mode"; label: texts.settingLabel("Oxygen", texts.revision) }
                 }
-                AutoManualGroup { width: 440; texts: texts; namePrefix: "AutoviaControls"; parameter: "Oxygen_Mode"; label: texts.settingLabel("Oxygen", texts.revision) }
             }
             Row {
                 id: morePage

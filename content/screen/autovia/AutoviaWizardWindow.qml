@@ -87,7 +87,7 @@ ScreenWindow {
                 text: texts.text("ID_Lobrel", texts.revision)
             }
             TabButton { id: targetTab; objectName: "WizardTargetTab"; page: targetPage; text: texts.text("ID_TargetShift", texts.revision) }
-            TabButton { id: moreTab; objectName: "WizardMoreTab"; page: morePage; text: texts.text("ID_More", texts.revision) }
+            TabButton { id: moreTab; objectName: "WizardMoreTab"; page: morePage; text: texts.text("ID_SetupTBtnMore", texts.revision) }
         }
 
         Item {
@@ -135,16 +135,16 @@ ScreenWindow {
                 }
                 Row {
                     spacing: Style.screenGap
-                    SettingDial { id: sbtTimeAfter; texts: texts; parameter: "SBT_Time_after"; width: 200 }
-                    SettingDial { id: sbtTimeBefore; texts: texts; parameter: "SBT_Time_before"; width: 200 }
-                    SettingDial { id: timeBeforeStarting; texts: texts; parameter: "Time_before_starting_SBT"; width: 200 }
-                    SettingDial { id: timeBetween; texts: texts; parameter: "Time_between_2_SBTs"; width: 200 }
+                    SettingDial { id: sbtTimeAfter; texts: texts; width: 280; parameter: "SBT_Time_after" }
+                    SettingDial { id: sbtTimeBefore; texts: texts; width: 280; parameter: "SBT_Time_before" }
+                    SettingDial { id: timeBeforeStarting; texts: texts; width: 340; parameter: "Time_before_starting_SBT" }
+                    SettingDial { id: timeBetween; texts: texts; width: 300; parameter: "Time_between_2_SBTs" }
                 }
                 Row {
                     spacing: Style.screenGap
-                    SettingDial { id: psupportMax; texts: texts; parameter: "Psupport_max"; width: 200 }
-                    SettingDial { id: psupportMin; texts: texts; parameter: "Psupport_min"; width: 200 }
-                    SettingDial { texts: texts; parameter: "Rate_max"; width: 200 }
+                    SettingDial { id: psupportMax; texts: texts; parameter: "Psupport_max" }
+                    SettingDial { id: psupportMin; texts: texts; parameter: "Psupport_min"; labelText: texts.localized("Psupport min", "Psupport min", texts.revision) }
+                    SettingDial { texts: texts; parameter: "Rate_max" }
                 }
             }
 

@@ -18,9 +18,9 @@ ButtonWidget {
     property alias uiVariant: logic.uiVariant
     property string labelText
     property string unitText
-    // Or, in the screen's language, by text id.
-    property int labelId: -1
-    property int unitId: -1
+    // Or, in the screen's language, by the text id's name ("ID_PtCapPEEP").
+    property string labelName
+    property string unitName
     // The dial's diameter; the name sits below it.
     property real dialSize: Math.min(width, height - caption.height - Style.screenGap / 2)
     readonly property alias logic: logic
@@ -64,13 +64,13 @@ ButtonWidget {
     }
 
     TranslatedLabel {
-        enabled: root.labelId >= 0
-        languageID: root.labelId
+        enabled: root.labelName !== ""
+        languageName: root.labelName
         targetText: caption
     }
     TranslatedLabel {
-        enabled: root.unitId >= 0
-        languageID: root.unitId
+        enabled: root.unitName !== ""
+        languageName: root.unitName
         targetText: unitLabel
     }
 
