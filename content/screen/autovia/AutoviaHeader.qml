@@ -70,6 +70,7 @@ Item {
     }
 
     component Reading: Row {
+        id: reading
         property string label
         property string unit
         property string value
@@ -92,6 +93,7 @@ Item {
         }
         Text {
             id: number
+            objectName: reading.objectName + "Value"
             anchors.verticalCenter: parent.verticalCenter
             text: value
             color: valueColor

@@ -1,9 +1,15 @@
+#include "AddressableLoadingEventType.h"
 #include "AppDriver.h"
 #include "Application.h"
 #include "AutoviaView.h"
+#include "CO2EliminationGraph.h"
+#include "EventManager.h"
+#include "Injector.h"
 #include "MainStore.h"
 #include "ManualSBTButtons.h"
+#include "OxygenationGraph.h"
 #include "SceneManager.h"
+#include "SceneMessages.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
 #include "VentilatorModel.h"
@@ -134,6 +140,65 @@ TEST_F(AutoviaScreenJourney, TheGreyedTrialButtonsSwallowTheirTaps) {
     EXPECT_FALSE(shown("SBTStatusArea"));
     EXPECT_EQ(text("SBTIndexText"), QStringLiteral("1/1"));
     driver.saveScreenshot(QStringLiteral("autovia-page3"));
+}
+
+// The markers of both target graphs stand where the monitored SpO2, PetCO2 and Ppeak say.
+TEST_F(AutoviaScreenJourney, TheGraphMarkersSitWhereTheMonitoredValuesSay) {
+    ASSERT_NO_FATAL_FAILURE(enterClosedLoop());
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(20.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
+    driver.stepFrames(3);
+    auto& scenes = driver.application().scenes();
+    auto* oxygenation = scenes.find<pneumora::OxygenationGraphView>(platform::Inactive::Include);
+    auto* co2 = scenes.find<pneumora::CO2EliminationGraphView>(platform::Inactive::Include);
+    ASSERT_TRUE(oxygenation != nullptr && co2 != nullptr);
+    for (int breath = 0; breath < 3; ++breath) {
+        driver.stepSeconds(4.0);
+        const float spO2 = support::tileValue(driver, QStringLiteral("MDL_O_SPO2")).toFloat();
+        // The mode shows no PetCO2 tile: its header reads the same output.
+        const float petCO2 = text("AutoviaPetCO2Value").toFloat();
+        const float pPeak = support::tileValue(driver, QStringLiteral("MDL_O_PMAX")).toFloat();
+        const QPointF spO2Marker = oxygenation->graph().value(QStringLiteral("marker")).toPointF();
+        const QPointF co2Marker = co2->graph().value(QStringLiteral("marker")).toPointF();
+        // Within half a shown digit: the tiles round, the markers do not.
+        EXPECT_NEAR(spO2Marker.x(), (spO2 - 70.0) / 30.0, 0.5 / 30.0) << spO2;
+        EXPECT_NEAR(co2Marker.x(), petCO2 / 100.0, 0.5 / 100.0) << petCO2;
+        EXPECT_NEAR(co2Marker.y(), 1.0 - pPeak / 50.0, 0.5 / 50.0) << pPeak;
+        EXPECT_TRUE(shown("OxygenationMarker"));
+        EXPECT_TRUE(shown("CO2Marker"));
+    }
+}
+
+// Home to the showroom and back twice: the closed-loop screen comes up each time as new.
+TEST_F(AutoviaScreenJourney, TheScreenWorksAfterLeavingForTheShowroomTwice) {
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonHome")));
+        driver.stepSeconds(1.0);
+        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+        ASSERT_TRUE(stepUntil(
+            driver, [&] { return shown("ShowroomMainViewPanel") && !shown("LoadingPanel"); }, 20.0));
+        driver.application()
+            .runScope()
+            .get<pneumora::EventManager<pneumora::AddressableLoadingEventType>>()
+            .Publish(pneumora::AddressableLoadingEventType::LOAD_SCENE,
+                     pneumora::LoadAddressableSceneEventMessage::GetPooled(
+                         pneumora::mdlAddressableScene::Simulator));
+        ASSERT_TRUE(support::enterVentilatorScreen(driver));
+    }
+    facade = mdlSimulatorManager::Instance();
+    ASSERT_NE(facade, nullptr);
+    ASSERT_NO_FATAL_FAILURE(enterClosedLoop());
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(20.0);
+    EXPECT_TRUE(shown("AutoviaVentilationOverlay"));
+    EXPECT_EQ(text("AutoviaCountText"), QStringLiteral("1/3"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
+    driver.stepFrames(3);
+    EXPECT_EQ(text("AutoviaCountText"), QStringLiteral("2/3")) << "one press, one page";
+    EXPECT_NE(text("AutoviaSpO2Value"), QStringLiteral("---"));
+    EXPECT_EQ(text("AutoviaSpO2Value"), support::tileValue(driver, QStringLiteral("MDL_O_SPO2")))
+        << "the closed-loop screen reads what the device's tile reads";
 }
 
 } // namespace

@@ -52,8 +52,7 @@ void AutoviaComposition::install(platform::Injector& injector) {
     using Lifetime = platform::Injector::Lifetime;
     injector.bindFactory<AutoviaModel>(
         [](platform::Injector& scene) {
-            return std::make_shared<AutoviaModel>(scene.get<MainStore>(), mdlSimulatorConnector::Instance(),
-                                                  nullptr);
+            return std::make_shared<AutoviaModel>(scene.get<MainStore>(), nullptr, nullptr);
         },
         Lifetime::Scene);
     // The same model, as the switchable buttons know it.
@@ -95,7 +94,7 @@ void AutoviaComposition::install(platform::Injector& injector) {
         Lifetime::Scene);
     injector.bindFactory<SpontModel>(
         [](platform::Injector& scene) {
-            return std::make_shared<SpontModel>(mdlSimulatorConnector::Instance(), scene.get<AutoviaModel>());
+            return std::make_shared<SpontModel>(nullptr, scene.get<AutoviaModel>());
         },
         Lifetime::Scene);
     injector.bindFactory<HorizonPresenters>(

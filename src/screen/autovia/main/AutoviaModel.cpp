@@ -18,11 +18,30 @@ constexpr float absent = -1000000.0F;
 
 AutoviaModel::AutoviaModel(MainStore& store, mdlSimulatorConnector* connector, IAutoviaController* controller)
     : store_(store)
-    , connector_(connector)
     , controller_(controller) {
-    if (controller_ == nullptr && connector_ != nullptr) {
-        controller_ = dynamic_cast<IAutoviaController*>(connector_->GetAKRLController());
+    Connect(connector);
+}
+
+// The connector outlives the scene's models: leaving listeners behind would call a deleted model.
+AutoviaModel::~AutoviaModel() {
+    Connect(nullptr);
+}
+
+mdlSimulatorConnector* AutoviaModel::Connector() const {
+    return connector_;
+}
+
+void AutoviaModel::Connect(mdlSimulatorConnector* connector) {
+    if (connector == connector_) {
+        return;
     }
+    if (connector_ != nullptr) {
+        connector_->RemoveModelOutputListener(this, &AutoviaModel::OnSpO2Change,
+                                              mdl_outNum_full_set::MDL_O_SPO2);
+        connector_->RemoveModelOutputListener(this, &AutoviaModel::OnEtCO2Change,
+                                              mdl_outNum_full_set::MDL_O_ETCO2);
+    }
+    connector_ = connector;
     if (connector_ == nullptr) {
         return;
     }
@@ -30,16 +49,6 @@ AutoviaModel::AutoviaModel(MainStore& store, mdlSimulatorConnector* connector, I
     connector_->AddModelOutputListener(this, &AutoviaModel::OnEtCO2Change, mdl_outNum_full_set::MDL_O_ETCO2);
     RefreshSpO2(connector_->GetModelOutput(mdl_outNum_full_set::MDL_O_SPO2));
     RefreshEtCO2(connector_->GetModelOutput(mdl_outNum_full_set::MDL_O_ETCO2));
-}
-
-// The connector outlives the scene's models: leaving listeners behind would call a deleted model.
-AutoviaModel::~AutoviaModel() {
-    if (connector_ != nullptr) {
-        connector_->RemoveModelOutputListener(this, &AutoviaModel::OnSpO2Change,
-                                              mdl_outNum_full_set::MDL_O_SPO2);
-        connector_->RemoveModelOutputListener(this, &AutoviaModel::OnEtCO2Change,
-                                              mdl_outNum_full_set::MDL_O_ETCO2);
-    }
 }
 
 void AutoviaModel::OnSpO2Change(const mdlModelOutputMessage& message) {
@@ -58,10 +67,11 @@ void AutoviaModel::RefreshEtCO2(float valueInUserUnit) {
     etCO2_ = IsPetCO2KPa() && valueInUserUnit > absent ? valueInUserUnit * kPaToMmHg : valueInUserUnit;
 }
 
-// Taken from the connector; a model built before the simulation was loaded takes it at its first use.
+// Asked of the connector at each use: while a new simulator scene comes up the old scene's simulation is
+// still loaded for a frame, and a controller kept from then would outlive it.
 IAutoviaController* AutoviaModel::controller() const {
-    if (controller_ == nullptr && connector_ != nullptr) {
-        controller_ = dynamic_cast<IAutoviaController*>(connector_->GetAKRLController());
+    if (connector_ != nullptr) {
+        return dynamic_cast<IAutoviaController*>(connector_->GetAKRLController());
     }
     return controller_;
 }

@@ -18,8 +18,12 @@ class mdlSimulatorConnector;
 // weaning-trial status. One per simulator scene.
 class AutoviaModel : public IAutoviaModel, public IClosedLoopOutputSource {
 public:
-    // Listens to the two outputs on the connector, when there is one, and reads them once.
+    // Listens to the two outputs on the connector, when there is one, and reads them once. The controller
+    // is the connector's; `controller` serves only where there is no connector.
     AutoviaModel(MainStore& store, mdlSimulatorConnector* connector, IAutoviaController* controller);
+    // Moves the listeners to the scene's own connector, which is found only once the scene has started.
+    void Connect(mdlSimulatorConnector* connector);
+    mdlSimulatorConnector* Connector() const;
     ~AutoviaModel() override;
     AutoviaModel(const AutoviaModel&) = delete;
     AutoviaModel& operator=(const AutoviaModel&) = delete;
@@ -53,7 +57,7 @@ private:
 
     MainStore& store_;
     QPointer<mdlSimulatorConnector> connector_;
-    mutable IAutoviaController* controller_;
+    IAutoviaController* controller_;
     float spO2_ = 0.0F;
     float etCO2_ = 0.0F;
 };

@@ -9,9 +9,12 @@
 #include "MainStore.h"
 #include "PanelTypes.h"
 #include "SceneObject.h"
+#include "SceneTree.h"
+#include "SpontModel.h"
 #include "VentCurveID.h"
 #include "mdlLoopType.h"
 #include "mdlPanelContainer.h"
+#include "mdlSimulatorConnector.h"
 #include "mdlUILayoutManager.h"
 
 namespace pneumora {
@@ -52,6 +55,8 @@ void AutoviaView::inject(platform::Injector& injector) {
     }
     tabPresenter_ = std::make_shared<TabSelectorPresenter<AutoviaViewTab>>(
         std::make_shared<TabSelectorModel<AutoviaViewTab>>());
+    model_ = &injector.get<AutoviaModel>();
+    spont_ = injector.canProvide<SpontModel>() ? &injector.get<SpontModel>() : nullptr;
     presenter_ =
         std::make_unique<AutoviaPresenter>(injector.get<AutoviaModel>(), *tabPresenter_,
                                            injector.get<IAutoviaSensors>(), injector.get<MainStore>());
@@ -68,9 +73,35 @@ void AutoviaView::onCreated() {
     }
 }
 
+void AutoviaView::onStarted() {
+    ConnectModels();
+}
+
 void AutoviaView::onEnabled() {
     if (presenter_ != nullptr) {
         presenter_->OnEnable();
+    }
+}
+
+// The shared models listen on the connector of this scene: while a scene follows another, the run-wide
+// lookup may still answer with the old scene's one.
+void AutoviaView::ConnectModels() {
+    mdlSimulatorConnector* connector = nullptr;
+    if (QObject* object = sceneObject()) {
+        QObject* root = object;
+        while (platform::SceneTree::parentOf(root) != nullptr) {
+            root = platform::SceneTree::parentOf(root);
+        }
+        connector = platform::SceneTree::find<mdlSimulatorConnector>(root, platform::Inactive::Include);
+    }
+    if (connector == nullptr) {
+        connector = mdlSimulatorConnector::Instance();
+    }
+    if (model_ != nullptr) {
+        model_->Connect(connector);
+    }
+    if (spont_ != nullptr) {
+        spont_->Connect(connector);
     }
 }
 
@@ -81,6 +112,9 @@ void AutoviaView::onDisabled() {
 }
 
 void AutoviaView::onUpdate(double) {
+    if (model_ != nullptr && model_->Connector() == nullptr) {
+        ConnectModels();
+    }
     if (presenter_ != nullptr) {
         presenter_->Update();
     }

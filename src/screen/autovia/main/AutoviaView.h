@@ -16,6 +16,8 @@
 
 namespace pneumora {
 
+class SpontModel;
+
 // The closed-loop main screen: the measured SpO2 and PetCO2, the frame of corner marks and fills round
 // the automatic buttons, three pages with a "1/3" counter, and the panel layout of closed-loop
 // ventilation. It stays enabled in every mode and shows or hides its own overlays; QML binds to its
@@ -104,6 +106,7 @@ protected:
     void inject(platform::Injector& injector) override;
     void onCreated() override;
     void onEnabled() override;
+    void onStarted() override;
     void onDisabled() override;
     void onUpdate(double seconds) override;
 
@@ -111,6 +114,7 @@ private:
     QQmlListProperty<mdlPanelContainer> pCO2PanelContainers() { return {this, &pCO2Containers_}; }
     QQmlListProperty<mdlPanelContainer> plethysPanelContainers() { return {this, &plethysContainers_}; }
     void SetOverlays(bool controls, bool ventilation, bool content);
+    void ConnectModels();
     void ApplyAutoviaLayout(bool isLobrelEnabled);
     platform::Routine AfterLayoutDelay(std::function<void()> action);
 
@@ -122,6 +126,8 @@ private:
     QPointer<AutoviaTabSelectorView> tabSelector_;
     std::shared_ptr<TabSelectorPresenter<AutoviaViewTab>> tabPresenter_;
     std::unique_ptr<AutoviaPresenter> presenter_;
+    AutoviaModel* model_ = nullptr;
+    SpontModel* spont_ = nullptr;
     bool controlsOverlay_ = false;
     bool ventilationOverlay_ = false;
     bool viewsContent_ = false;

@@ -17,6 +17,11 @@ void ManualSBTButtons::inject(platform::Injector& injector) {
     }
 }
 
+void ManualSBTButtons::onStarted() {
+    onDisabled();
+    onEnabled();
+}
+
 void ManualSBTButtons::onEnabled() {
     connector_ = mdlSimulatorConnector::Instance();
     if (connector_ != nullptr) {

@@ -37,6 +37,8 @@ Q_SIGNALS:
 protected:
     void inject(platform::Injector& injector) override;
     void onEnabled() override;
+    // Again once the scene has started, when its own connector is found.
+    void onStarted() override;
     void onDisabled() override;
     void onUpdate(double seconds) override;
 

@@ -8,8 +8,16 @@
 namespace pneumora {
 
 SpontModel::SpontModel(mdlSimulatorConnector* connector, const AutoviaModel& autovia)
-    : connector_(connector)
-    , autovia_(autovia) {
+    : autovia_(autovia) {
+    Connect(connector);
+}
+
+void SpontModel::Connect(mdlSimulatorConnector* connector) {
+    if (connector == connector_) {
+        return;
+    }
+    Clear();
+    connector_ = connector;
     if (connector_ != nullptr) {
         connector_->AddModelOutputListener(this, &SpontModel::OnSpontChange,
                                            mdl_outNum_full_set::MDL_O_F_SPONT);

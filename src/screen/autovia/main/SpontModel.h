@@ -21,6 +21,8 @@ public:
     float SpontLowerThreshold() const;
     float SpontUpperThreshold() const;
     void Clear();
+    // Listens on the scene's own connector, found once the scene has started.
+    void Connect(mdlSimulatorConnector* connector);
     void OnSpontChange(const mdlModelOutputMessage& message);
 
 private:

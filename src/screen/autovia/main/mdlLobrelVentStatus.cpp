@@ -28,16 +28,17 @@ QColor mix(const QColor& from, const QColor& to, double amount) {
 } // namespace
 
 void mdlLobrelVentStatus::inject(platform::Injector& injector) {
-    if (controller_ == nullptr && injector.canProvide<AutoviaModel>()) {
-        controller_ = injector.get<AutoviaModel>().Controller();
+    if (injector.canProvide<AutoviaModel>()) {
+        autovia_ = &injector.get<AutoviaModel>();
     }
+}
+
+IAutoviaController* mdlLobrelVentStatus::controller() const {
+    return autovia_ != nullptr ? autovia_->Controller() : controller_;
 }
 
 void mdlLobrelVentStatus::onEnabled() {
     connector_ = mdlSimulatorConnector::Instance();
-    if (controller_ == nullptr && connector_ != nullptr) {
-        controller_ = dynamic_cast<IAutoviaController*>(connector_->GetAKRLController());
-    }
     UpdateStatusObjects();
     UpdateMainTimerObject();
     UpdateMainTimerCountdown();
@@ -46,6 +47,11 @@ void mdlLobrelVentStatus::onEnabled() {
         connector_->AddSimulatorEventListener(this, &mdlLobrelVentStatus::OnSimulatorEvent);
     }
     Publish();
+}
+
+void mdlLobrelVentStatus::onStarted() {
+    onDisabled();
+    onEnabled();
 }
 
 void mdlLobrelVentStatus::onDisabled() {
@@ -80,10 +86,11 @@ void mdlLobrelVentStatus::UpdateMainTimerObject() {
 }
 
 void mdlLobrelVentStatus::UpdateMainTimerCountdown() {
-    if (controller_ == nullptr) {
+    IAutoviaController* source = controller();
+    if (source == nullptr) {
         return;
     }
-    const SBT_Status& status = controller_->GetSBTStatus();
+    const SBT_Status& status = source->GetSBTStatus();
     mainTimer_ = sbtState_ == SBT_State::idle       ? status.conditionsMetSince
                  : sbtState_ == SBT_State::starting ? status.evaluatingSince
                                                     : status.runningSince;
@@ -113,11 +120,12 @@ QString mdlLobrelVentStatus::Unit(int languageId) const {
 }
 
 void mdlLobrelVentStatus::Step(double seconds, int timeScale) {
-    if (controller_ == nullptr) {
+    IAutoviaController* source = controller();
+    if (source == nullptr) {
         return;
     }
-    const SBT_State state = controller_->GetSBTState();
-    const SBT_Status& status = controller_->GetSBTStatus();
+    const SBT_State state = source->GetSBTState();
+    const SBT_Status& status = source->GetSBTStatus();
     if (state != sbtState_) {
         sbtState_ = state;
         UpdateStatusObjects();

@@ -11,6 +11,7 @@
 
 namespace pneumora {
 
+class AutoviaModel;
 class IAutoviaController;
 class mdlSimulatorConnector;
 
@@ -40,6 +41,7 @@ public:
     // One frame: `seconds` of real time at the simulation's speed.
     void Step(double seconds, int timeScale);
     void OnSimulatorEvent(mdlSimulatorEventType type);
+    // The controller to follow where the scene declares no closed-loop model.
     void SetController(IAutoviaController* controller) { controller_ = controller; }
 
     int status() const { return status_; }
@@ -56,6 +58,8 @@ Q_SIGNALS:
 protected:
     void inject(platform::Injector& injector) override;
     void onEnabled() override;
+    // Again once the scene has started, when its own connector is found.
+    void onStarted() override;
     void onDisabled() override;
     void onUpdate(double seconds) override;
 
@@ -69,6 +73,9 @@ private:
     QString Unit(int languageId) const;
     void Publish();
 
+    IAutoviaController* controller() const;
+
+    AutoviaModel* autovia_ = nullptr;
     IAutoviaController* controller_ = nullptr;
     QPointer<mdlSimulatorConnector> connector_;
     SBT_State sbtState_ = SBT_State::idle;
