@@ -14,20 +14,16 @@ ScreenWindow {
     id: root
     objectName: "AutoviaAlarmsWindow"
     name: "AutoviaAlarms"
-    title: text(56) + "  " + texts.modeName("AKRL", texts.revision)
+    title: text("ID_BtnAlarms") + "  " + texts.current.modeName("AKRL")
     SceneObject.active: true
     closesItself: false
 
     property var screen
     readonly property alias panelView: alarmsView
 
-    function text(id) {
-        const language = screen ? screen.language : null
-        if (!language) {
-            return ""
-        }
-        language.languageCode
-        return language.text(id)
+    // The screen language's text of an id, by the id's name; follows a language switch.
+    function text(name) {
+        return texts.language ? texts.current.text(name) : ""
     }
 
     PanelTexts {
@@ -66,16 +62,15 @@ ScreenWindow {
             AlarmLimitControl {
                 id: pressureLimits
                 connector: root.screen ? root.screen.connector : null
-                name: "AutoviaPressure"; title: root.text(448); unit: root.text(502); offText: root.text(332)
+                name: "AutoviaPressure"; title: root.text("ID_Pressure"); unit: root.text("ID_PtUnitPressurecmH20"); offText: root.text("ID_Off")
                 minParameter: "Pressure_low"; maxParameter: "Pressure_high"; modelOutput: "MDL_O_PMAX"
                 Component.onCompleted: control.usePanelValues = true
             }
             Text {
                 width: 520
                 anchors.verticalCenter: parent.verticalCenter
-                text: texts.localized("The closed loop keeps the inspiratory pressure 10 cmH2O below the upper pressure limit.",
-                                      "Der Regelkreis hält den Inspirationsdruck 10 cmH2O unter der oberen Druckgrenze.",
-                                      texts.revision)
+                text: texts.current.localized("The closed loop keeps the inspiratory pressure 10 cmH2O below the upper pressure limit.",
+                                              "Der Regelkreis hält den Inspirationsdruck 10 cmH2O unter der oberen Druckgrenze.")
                 wrapMode: Text.WordWrap
                 color: Style.muted
                 font.family: Style.fontFamily
@@ -92,14 +87,14 @@ ScreenWindow {
                 id: cancelButton
                 objectName: "AutoviaAlarmsCancelButton"
                 width: 260
-                text: texts.text("ID_BtnCancel", texts.revision)
+                text: texts.current.text("ID_BtnCancel")
             }
             ScreenButton {
                 id: confirmButton
                 objectName: "AutoviaAlarmsConfirmButton"
                 width: 260
                 raisedLook: true
-                text: texts.text("ID_BtnConfirm", texts.revision)
+                text: texts.current.text("ID_BtnConfirm")
             }
         }
     }
