@@ -44,7 +44,7 @@ Item {
             id: autoButton
             objectName: root.namePrefix + group.parameter + "Auto"
             width: 150
-            text: root.texts ? root.texts.text("ID_Auto", root.texts.revision) : ""
+            text: root.texts ? root.texts.current.text("ID_Auto") : ""
             checked: group.groupState === 0
             interactable: group.groupState !== 2
         }
@@ -52,7 +52,7 @@ Item {
             id: manualButton
             objectName: root.namePrefix + group.parameter + "Manual"
             width: 150
-            text: root.texts ? root.texts.text("ID_Manual", root.texts.revision) : ""
+            text: root.texts ? root.texts.current.text("ID_Manual") : ""
             checked: group.groupState !== 0
             interactable: group.groupState !== 2
         }

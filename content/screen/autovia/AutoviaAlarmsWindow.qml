@@ -15,7 +15,7 @@ ScreenWindow {
     id: root
     objectName: "AutoviaAlarmsWindow"
     name: "AutoviaAlarms"
-    title: pages.text("ID_BtnAlarms") + "  " + texts.modeName("AKRL", texts.revision)
+    title: pages.text("ID_BtnAlarms") + "  " + texts.current.modeName("AKRL")
     SceneObject.active: true
     closesItself: false
 
@@ -76,7 +76,7 @@ ScreenWindow {
             id: tabs
             spacing: Style.screenGap
             Repeater {
-                model: [25, 26, 27, 23]
+                model: ["ID_AlrmTBtnLimits1", "ID_AlrmTBtnLimits2", "ID_AlrmTBtnLimits3", "ID_AlrmTBtnBuffer"]
                 onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
                 ScreenButton {
                     objectName: "AutoviaAlarmsTab" + index
@@ -111,14 +111,14 @@ ScreenWindow {
                 id: cancelButton
                 objectName: "AutoviaAlarmsCancelButton"
                 width: 260
-                text: texts.text("ID_BtnCancel", texts.revision)
+                text: texts.current.text("ID_BtnCancel")
             }
             ScreenButton {
                 id: confirmButton
                 objectName: "AutoviaAlarmsConfirmButton"
                 width: 260
                 raisedLook: true
-                text: texts.text("ID_BtnConfirm", texts.revision)
+                text: texts.current.text("ID_BtnConfirm")
             }
         }
     }

@@ -12,7 +12,7 @@ ScreenWindow {
     id: root
     objectName: "AutoviaControlsWindow"
     name: "AutoviaControls"
-    title: texts.text("ID_BtnControls", texts.revision) + "  " + texts.modeName("AKRL", texts.revision)
+    title: texts.current.text("ID_BtnControls") + "  " + texts.current.modeName("AKRL")
     SceneObject.active: true
     closesItself: false
 
@@ -70,11 +70,11 @@ ScreenWindow {
             id: tabRow
             width: parent.width
             spacing: Style.screenGap
-            TabButton { id: basicTab; objectName: "AutoviaControlsBasicTab"; page: basicPage; text: texts.localized("Basic", "Basis", texts.revision) }
-            TabButton { id: moreTab; objectName: "AutoviaControlsMoreTab"; page: morePage; text: texts.text("ID_SetupTBtnMore", texts.revision) }
-            TabButton { id: apneaTab; objectName: "AutoviaControlsApneaTab"; page: apneaPage; text: texts.text("ID_EventGroupApnea", texts.revision) }
-            TabButton { id: trcTab; objectName: "AutoviaControlsTrcTab"; page: trcPage; text: texts.text("ID_TRC", texts.revision) }
-            TabButton { id: patientTab; objectName: "AutoviaControlsPatientTab"; page: patientPage; text: texts.text("ID_Patient", texts.revision) }
+            TabButton { id: basicTab; objectName: "AutoviaControlsBasicTab"; page: basicPage; text: texts.current.localized("Basic", "Basis") }
+            TabButton { id: moreTab; objectName: "AutoviaControlsMoreTab"; page: morePage; text: texts.current.text("ID_SetupTBtnMore") }
+            TabButton { id: apneaTab; objectName: "AutoviaControlsApneaTab"; page: apneaPage; text: texts.current.text("ID_EventGroupApnea") }
+            TabButton { id: trcTab; objectName: "AutoviaControlsTrcTab"; page: trcPage; text: texts.current.text("ID_TRC") }
+            TabButton { id: patientTab; objectName: "AutoviaControlsPatientTab"; page: patientPage; text: texts.current.text("ID_Patient") }
         }
 
         Item {
@@ -100,9 +100,9 @@ ScreenWindow {
                 Flow {
                     width: parent.width
                     spacing: 4 * Style.screenGap
-                    AutoManualGroup { width: 600; texts: texts; namePrefix: "AutoviaControls"; parameter: "PercentMinVol_Mode"; label: texts.settingLabel("Percent_MinVol", texts.revision) }
-                    AutoManualGroup { width: 600; texts: texts; namePrefix: "AutoviaControls"; parameter: "PEEP_Mode"; label: texts.settingLabel("PEEP", texts.revision) }
-                    AutoManualGroup { width: 600; texts: texts; namePrefix: "AutoviaControls"; parameter: "Oxygen_Mode"; label: texts.settingLabel("Oxygen", texts.revision) }
+                    AutoManualGroup { width: 600; texts: texts; namePrefix: "AutoviaControls"; parameter: "PercentMinVol_Mode"; label: texts.current.settingLabel("Percent_MinVol") }
+                    AutoManualGroup { width: 600; texts: texts; namePrefix: "AutoviaControls"; parameter: "PEEP_Mode"; label: texts.current.settingLabel("PEEP") }
+                    AutoManualGroup { width: 600; texts: texts; namePrefix: "AutoviaControls"; parameter: "Oxygen_Mode"; label: texts.current.settingLabel("Oxygen") }
                 }
             }
             Row {
@@ -139,7 +139,7 @@ ScreenWindow {
                 id: sighButton
                 objectName: "AutoviaControlsSighButton"
                 width: 200
-                text: texts.localized("Sigh", "Seufzer", texts.revision)
+                text: texts.current.localized("Sigh", "Seufzer")
             }
             Row {
                 id: wizardFooter
@@ -149,14 +149,14 @@ ScreenWindow {
                     id: cancelButton
                     objectName: "AutoviaControlsCancelButton"
                     width: 260
-                    text: texts.text("ID_BtnCancel", texts.revision)
+                    text: texts.current.text("ID_BtnCancel")
                 }
                 ScreenButton {
                     id: confirmButton
                     objectName: "AutoviaControlsConfirmButton"
                     width: 260
                     raisedLook: true
-                    text: texts.text("ID_BtnConfirm", texts.revision)
+                    text: texts.current.text("ID_BtnConfirm")
                 }
             }
             Item {

@@ -39,11 +39,11 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 2 * Style.screenGap
         height: 30
-        LegendEntry { swatch: Style.autoviaTarget; text: texts.localized("target zone", "Zielbereich", texts.revision) }
-        LegendEntry { swatch: Style.autoviaLow; text: texts.localized("too low", "zu niedrig", texts.revision) }
-        LegendEntry { swatch: Style.autoviaHigh; text: texts.localized("too high", "zu hoch", texts.revision) }
-        LegendEntry { swatch: Qt.rgba(0, 0, 0, 0.55); text: texts.localized("outside the controller's limits", "außerhalb der Reglergrenzen", texts.revision) }
-        LegendEntry { swatch: Style.autoviaMarker; round: true; text: texts.localized("patient now", "Patient jetzt", texts.revision) }
+        LegendEntry { swatch: Style.autoviaTarget; text: texts.current.localized("target zone", "Zielbereich") }
+        LegendEntry { swatch: Style.autoviaLow; text: texts.current.localized("too low", "zu niedrig") }
+        LegendEntry { swatch: Style.autoviaHigh; text: texts.current.localized("too high", "zu hoch") }
+        LegendEntry { swatch: Qt.rgba(0, 0, 0, 0.55); text: texts.current.localized("outside the controller's limits", "außerhalb der Reglergrenzen") }
+        LegendEntry { swatch: Style.autoviaMarker; round: true; text: texts.current.localized("patient now", "Patient jetzt") }
     }
 
     component LegendEntry: Row {

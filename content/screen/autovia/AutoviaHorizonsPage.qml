@@ -33,7 +33,7 @@ Item {
             anchors.topMargin: 6
             resolveId: "co2elimination"
             visible: co2Bar.logic.active
-            title: texts.localized("Ventilation: PetCO\u2082 against its target", "Ventilation: PetCO\u2082 zum Zielbereich", texts.revision)
+            title: texts.current.localized("Ventilation: PetCO\u2082 against its target", "Ventilation: PetCO\u2082 zum Zielbereich")
             unit: "mmHg"
         }
         HorizonBar {
@@ -42,7 +42,7 @@ Item {
             anchors.topMargin: 6
             resolveId: "spontHorizontal"
             visible: !co2Bar.logic.active
-            title: texts.localized("Ventilation follows spontaneous breathing", "Ventilation folgt der Spontanatmung", texts.revision)
+            title: texts.current.localized("Ventilation follows spontaneous breathing", "Ventilation folgt der Spontanatmung")
             unit: "%"
         }
     }
@@ -53,7 +53,7 @@ Item {
         width: root.halfWidth - 2 * Style.screenGap
         height: 86
         resolveId: "oxygenation"
-        title: texts.localized("Oxygenation: SpO\u2082 against its target", "Oxygenierung: SpO\u2082 zum Zielbereich", texts.revision)
+        title: texts.current.localized("Oxygenation: SpO\u2082 against its target", "Oxygenierung: SpO\u2082 zum Zielbereich")
         unit: "%"
     }
 }

@@ -15,7 +15,7 @@ Item {
         id: texts
         language: root.screen ? root.screen.language : null
     }
-    function t(en, de) { return texts.localized(en, de, texts.revision) }
+    function t(en, de) { return texts.current.localized(en, de) }
 
     SBTHistoryView {
         id: history

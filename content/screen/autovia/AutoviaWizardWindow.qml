@@ -13,7 +13,7 @@ ScreenWindow {
     id: root
     objectName: "AutoviaWizardWindow"
     name: "AutoviaWizard"
-    title: texts.text("ID_AUTOVIA", texts.revision) + "  " + texts.text("ID_Target", texts.revision)
+    title: texts.current.text("ID_AUTOVIA") + "  " + texts.current.text("ID_Target")
     // Registered with the screen's composition while active; the overlay panels hide it at once.
     SceneObject.active: true
     closesItself: false
@@ -79,15 +79,15 @@ ScreenWindow {
             id: tabRow
             width: parent.width
             spacing: Style.screenGap
-            TabButton { id: autoTab; objectName: "WizardAutoTab"; page: autoPage; text: texts.text("ID_Auto", texts.revision) }
+            TabButton { id: autoTab; objectName: "WizardAutoTab"; page: autoPage; text: texts.current.text("ID_Auto") }
             TabButton {
                 id: lobrelTab
                 objectName: "WizardLobrelTab"
                 page: lobrelPage
-                text: texts.localized("Lobrel", "Lobrel", texts.revision)
+                text: texts.current.localized("Lobrel", "Lobrel")
             }
-            TabButton { id: targetTab; objectName: "WizardTargetTab"; page: targetPage; text: texts.text("ID_TargetShift", texts.revision) }
-            TabButton { id: moreTab; objectName: "WizardMoreTab"; page: morePage; text: texts.text("ID_SetupTBtnMore", texts.revision) }
+            TabButton { id: targetTab; objectName: "WizardTargetTab"; page: targetPage; text: texts.current.text("ID_TargetShift") }
+            TabButton { id: moreTab; objectName: "WizardMoreTab"; page: morePage; text: texts.current.text("ID_SetupTBtnMore") }
         }
 
         Item {
@@ -106,19 +106,19 @@ ScreenWindow {
                 Column {
                     width: (parent.width - parent.spacing) * 0.4
                     spacing: Style.screenGap
-                    Heading { width: parent.width; text: texts.text("ID_PatientConditions", texts.revision) }
-                    ScreenToggle { id: ardsToggle; objectName: "WizardArdsToggle"; width: parent.width; text: texts.text("ID_ARDS", texts.revision) }
-                    ScreenToggle { id: brainInjuryToggle; objectName: "WizardBrainInjuryToggle"; width: parent.width; text: texts.text("ID_BrainInjury", texts.revision) }
-                    ScreenToggle { id: hypercapniaToggle; objectName: "WizardHypercapniaToggle"; width: parent.width; text: texts.text("ID_ChronicHypercapnia", texts.revision) }
+                    Heading { width: parent.width; text: texts.current.text("ID_PatientConditions") }
+                    ScreenToggle { id: ardsToggle; objectName: "WizardArdsToggle"; width: parent.width; text: texts.current.text("ID_ARDS") }
+                    ScreenToggle { id: brainInjuryToggle; objectName: "WizardBrainInjuryToggle"; width: parent.width; text: texts.current.text("ID_BrainInjury") }
+                    ScreenToggle { id: hypercapniaToggle; objectName: "WizardHypercapniaToggle"; width: parent.width; text: texts.current.text("ID_ChronicHypercapnia") }
                 }
                 Column {
                     width: (parent.width - parent.spacing) * 0.6
                     spacing: Style.screenGap
-                    Heading { width: parent.width; text: texts.text("ID_AutomaticAdjustments", texts.revision) }
-                    AutoManualGroup { width: parent.width; texts: texts; parameter: "PercentMinVol_Mode"; label: texts.settingLabel("Percent_MinVol", texts.revision) }
-                    AutoManualGroup { width: parent.width; texts: texts; parameter: "PEEP_Mode"; label: texts.settingLabel("PEEP", texts.revision) }
-                    AutoManualGroup { width: parent.width; texts: texts; parameter: "Oxygen_Mode"; label: texts.settingLabel("Oxygen", texts.revision) }
-                    AutoManualGroup { width: parent.width; texts: texts; parameter: "Lobrel"; label: texts.localized("Lobrel", "Lobrel", texts.revision) }
+                    Heading { width: parent.width; text: texts.current.text("ID_AutomaticAdjustments") }
+                    AutoManualGroup { width: parent.width; texts: texts; parameter: "PercentMinVol_Mode"; label: texts.current.settingLabel("Percent_MinVol") }
+                    AutoManualGroup { width: parent.width; texts: texts; parameter: "PEEP_Mode"; label: texts.current.settingLabel("PEEP") }
+                    AutoManualGroup { width: parent.width; texts: texts; parameter: "Oxygen_Mode"; label: texts.current.settingLabel("Oxygen") }
+                    AutoManualGroup { width: parent.width; texts: texts; parameter: "Lobrel"; label: texts.current.localized("Lobrel", "Lobrel") }
                 }
             }
 
@@ -131,7 +131,7 @@ ScreenWindow {
                     id: automaticSbtToggle
                     objectName: "WizardAutomaticSbtToggle"
                     width: 520
-                    text: texts.text("ID_AutomaticSBT", texts.revision)
+                    text: texts.current.text("ID_AutomaticSBT")
                 }
                 Row {
                     spacing: Style.screenGap
@@ -143,7 +143,7 @@ ScreenWindow {
                 Row {
                     spacing: Style.screenGap
                     SettingDial { id: psupportMax; texts: texts; parameter: "Psupport_max" }
-                    SettingDial { id: psupportMin; texts: texts; parameter: "Psupport_min"; labelText: texts.localized("Psupport min", "Psupport min", texts.revision) }
+                    SettingDial { id: psupportMin; texts: texts; parameter: "Psupport_min"; labelText: texts.current.localized("Psupport min", "Psupport min") }
                     SettingDial { texts: texts; parameter: "Rate_max" }
                 }
             }
@@ -179,7 +179,7 @@ ScreenWindow {
                         topButton: highPeep
                         bottomButton: lowPeep
                     }
-                    SettingDial { id: highPeep; texts: texts; parameter: "High_PEEP_limit"; labelText: texts.localized("PEEP max", "PEEP max", texts.revision) }
+                    SettingDial { id: highPeep; texts: texts; parameter: "High_PEEP_limit"; labelText: texts.current.localized("PEEP max", "PEEP max") }
                     Rectangle {
                         id: peepBar
                         objectName: "WizardPeepLimitBar"
@@ -195,9 +195,9 @@ ScreenWindow {
                         Rectangle { id: peepBarTop; width: parent.width; radius: 6; color: Style.raised }
                         Rectangle { id: peepBarBottom; width: parent.width; radius: 6; anchors.bottom: parent.bottom; color: Style.raised }
                     }
-                    SettingDial { id: lowPeep; texts: texts; parameter: "Low_PEEP_limit"; labelText: texts.localized("PEEP min", "PEEP min", texts.revision) }
+                    SettingDial { id: lowPeep; texts: texts; parameter: "Low_PEEP_limit"; labelText: texts.current.localized("PEEP min", "PEEP min") }
                 }
-                SettingDial { texts: texts; parameter: "Min_Oxygen"; labelText: texts.localized("Oxygen min", "Sauerstoff min", texts.revision) }
+                SettingDial { texts: texts; parameter: "Min_Oxygen"; labelText: texts.current.localized("Oxygen min", "Sauerstoff min") }
             }
         }
 
@@ -216,14 +216,14 @@ ScreenWindow {
                     id: backButton
                     objectName: "WizardBackButton"
                     width: 260
-                    text: texts.text(wizardView.backTextId, texts.revision)
+                    text: texts.current.text(wizardView.backTextId)
                 }
                 ScreenButton {
                     id: continueButton
                     objectName: "WizardContinueButton"
                     width: 260
                     raisedLook: true
-                    text: texts.text("ID_Continue", texts.revision)
+                    text: texts.current.text("ID_Continue")
                 }
             }
         }

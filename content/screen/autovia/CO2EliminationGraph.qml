@@ -59,7 +59,7 @@ Item {
             objectName: "CO2Marker"
             visible: root.graph.markerShown === true
             at: root.graph.marker || Qt.point(0, 0)
-            caption: root.texts.localized("Patient", "Patient", root.texts.revision) + ": PetCO\u2082 " + (root.graph.petCO2Text || "")
+            caption: root.texts.current.localized("Patient", "Patient") + ": PetCO\u2082 " + (root.graph.petCO2Text || "")
                      + ", Ppeak " + (root.graph.pPeakText || "")
         }
     }
@@ -67,7 +67,7 @@ Item {
         objectName: "CO2GraphTitle"
         width: parent.width
         elide: Text.ElideRight
-        text: root.texts.localized("Ventilation: PetCO\u2082 and peak pressure", "Ventilation: PetCO\u2082 und Spitzendruck", root.texts.revision)
+        text: root.texts.current.localized("Ventilation: PetCO\u2082 and peak pressure", "Ventilation: PetCO\u2082 und Spitzendruck")
         color: Style.text
         font.family: Style.fontFamily
         font.pixelSize: Style.screenFontBody

@@ -21,7 +21,7 @@ Item {
         id: texts
         language: root.screen ? root.screen.language : null
     }
-    function t(en, de) { return texts.localized(en, de, texts.revision) }
+    function t(en, de) { return texts.current.localized(en, de) }
 
     Column {
         x: Style.screenGap

@@ -78,12 +78,12 @@ Item {
             visible: root.graph.highLineShown === true
             points: root.graph.highCurve || []; color: Style.alarmMedium; lineWidth: 4
         }
-        ZoneLabel { text: root.texts.localized("Target", "Ziel", root.texts.revision); points: root.graph.targetZone || [] }
+        ZoneLabel { text: root.texts.current.localized("Target", "Ziel"); points: root.graph.targetZone || [] }
         GraphMarker {
             objectName: "OxygenationMarker"
             visible: root.graph.markerShown === true
             at: root.graph.marker || Qt.point(0, 0)
-            caption: root.texts.localized("Patient", "Patient", root.texts.revision) + ": SpO\u2082 " + (root.graph.spO2Text || "")
+            caption: root.texts.current.localized("Patient", "Patient") + ": SpO\u2082 " + (root.graph.spO2Text || "")
                      + " %, PEEP " + (root.graph.peepText || "")
         }
     }
@@ -116,7 +116,7 @@ Item {
             objectName: "OxygenationFiO2Marker"
             visible: root.graph.markerShown === true
             at: root.graph.marker || Qt.point(0, 0)
-            caption: root.texts.localized("Patient", "Patient", root.texts.revision) + ": FiO\u2082 " + (root.graph.oxygenText || "")
+            caption: root.texts.current.localized("Patient", "Patient") + ": FiO\u2082 " + (root.graph.oxygenText || "")
                      + " %, PEEP " + (root.graph.peepText || "")
         }
     }

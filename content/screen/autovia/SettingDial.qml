@@ -14,8 +14,8 @@ CircleButton {
     width: 220
     height: 196
     eventMode: "Custom"
-    labelText: texts ? texts.settingLabel(parameter, texts.revision) : parameter
-    unitText: texts ? texts.settingUnit(parameter, texts.revision) : ""
+    labelText: texts ? texts.current.settingLabel(parameter) : parameter
+    unitText: texts ? texts.current.settingUnit(parameter) : ""
 
     CircleButtonAdapter {}
 }

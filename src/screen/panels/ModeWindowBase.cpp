@@ -124,6 +124,25 @@ void ModeWindowBase::ShowExpTrigger(int type) {
     setObjectShown(ExpITriggerGo, type == 1);
 }
 
+void ModeWindowBase::GhostBackupButtons(const mdlModeInfo& info, TimingPhilosophy philosophy, bool ghosted) {
+    for (const mdlVentilatorParameterType listed : info.BackupParameterTypeList) {
+        const mdlVentilatorParameterType setting = EffectiveSetting(listed, philosophy);
+        for (mdlCircleButton* button : CircleButtonList()) {
+            if (button->VentilatorParameterType != setting) {
+                continue;
+            }
+            if (!ghosted) {
+                button->EnableButton();
+                continue;
+            }
+            if (button->IsActive) {
+                button->RestoreValue();
+            }
+            button->DisableButton();
+        }
+    }
+}
+
 void ModeWindowBase::ShowApneaBackupGroups(bool on) {
     setObjectShown(ApneaBackupControlsGo, on);
     setObjectShown(ApneaBackupControls2Go, on);

@@ -88,6 +88,9 @@ protected:
     void ShowInspTrigger(int type);
     void ShowExpTrigger(int type);
     void ShowApneaBackupGroups(bool on);
+    // Ghosts the buttons of the mode's backup settings while the backup follows the main settings
+    // (putting back the value of one being edited), and enables them again when it does not.
+    void GhostBackupButtons(const mdlModeInfo& info, TimingPhilosophy philosophy, bool ghosted);
     void RequestLabelRefresh();
     // Runs a requested label refresh once a frame has passed since it was asked for.
     void RefreshLabelsIfRequested();

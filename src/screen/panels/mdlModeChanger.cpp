@@ -444,23 +444,7 @@ void mdlModeChanger::ApplyAutomaticState(bool on) {
     if (_info == nullptr) {
         return;
     }
-    const TimingPhilosophy timing = philosophy();
-    for (const mdlVentilatorParameterType listed : _info->BackupParameterTypeList) {
-        const mdlVentilatorParameterType setting = EffectiveSetting(listed, timing);
-        for (mdlCircleButton* button : CircleButtonList()) {
-            if (button->VentilatorParameterType != setting) {
-                continue;
-            }
-            if (on) {
-                if (button->IsActive) {
-                    button->RestoreValue();
-                }
-                button->DisableButton();
-            } else {
-                button->EnableButton();
-            }
-        }
-    }
+    GhostBackupButtons(*_info, philosophy(), on);
 }
 
 void mdlModeChanger::OnMaleGenderButtonClick() {

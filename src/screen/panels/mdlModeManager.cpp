@@ -175,22 +175,7 @@ void mdlModeManager::OnAutomaticValueChanged(bool on) {
         mdlSimulatorConnector* instance = connector();
         const TimingPhilosophy timing =
             instance != nullptr ? instance->GetSettings().timingPhilosophy : TimingPhilosophy::TIPause;
-        for (const mdlVentilatorParameterType listed : _info->BackupParameterTypeList) {
-            const mdlVentilatorParameterType setting = EffectiveSetting(listed, timing);
-            for (mdlCircleButton* button : CircleButtonList()) {
-                if (button->VentilatorParameterType != setting) {
-                    continue;
-                }
-                if (on) {
-                    if (button->IsActive) {
-                        button->RestoreValue();
-                    }
-                    button->DisableButton();
-                } else {
-                    button->EnableButton();
-                }
-            }
-        }
+        GhostBackupButtons(*_info, timing, on);
     }
     AutomaticValue = on;
     if (mdlSimulatorConnector* instance = connector()) {

@@ -16,49 +16,20 @@ namespace pneumora {
 
 namespace {
 
-constexpr float AxisWidth = 1.5F;
-constexpr float CurveWidth = 2.5F;
-constexpr float LineWidth = 1.5F;
-constexpr float DeltaCurveLabelY = 8.0F;
 constexpr float DeltaCurveLabelX = 2.0F;
-constexpr float PkrlBelowPressureHigh = 10.0F;
-constexpr float DashLength = 8.0F;
-constexpr float DashGap = 6.0F;
-constexpr MeshColor White{255, 255, 255, 255};
 
 bool drawsPaltrixSpans(VentModeID mode) {
     return mode != VentModeID::CMV && mode != VentModeID::PCMV && mode != VentModeID::XJVCMV &&
            mode != VentModeID::APRV && mode != VentModeID::Cannora;
 }
 
-QVariantMap label(const QString& kind, const QString& text, float x, float itemY) {
-    return {{QStringLiteral("kind"), kind},
-            {QStringLiteral("text"), text},
-            {QStringLiteral("x"), x},
-            {QStringLiteral("y"), itemY}};
-}
-
 } // namespace
 
 mdlCurveDisplay::mdlCurveDisplay(QQuickItem* parent)
-    : PlotItem(parent) {
-    setClip(true);
-}
+    : CurvePlot(parent) {}
 
 mdlCurveDisplay::~mdlCurveDisplay() {
     detach();
-}
-
-void mdlCurveDisplay::setManager(mdlCurveManager* manager) {
-    if (manager_ == manager) {
-        return;
-    }
-    detach();
-    manager_ = manager;
-    if (isComponentComplete()) {
-        attach();
-    }
-    Q_EMIT managerChanged();
 }
 
 void mdlCurveDisplay::setCurve(int curve) {
@@ -75,54 +46,28 @@ void mdlCurveDisplay::setCurve(int curve) {
     Q_EMIT curveChanged();
 }
 
-void mdlCurveDisplay::componentComplete() {
-    PlotItem::componentComplete();
-    attach();
-}
-
-// A display counts as a curve for the freeze button while it exists, and hears of new samples and of
-// the cursor while attached.
-void mdlCurveDisplay::attach() {
-    if (manager_ == nullptr || attached_ != nullptr) {
-        return;
-    }
-    attached_ = manager_;
-    connect(attached_, &mdlCurveManager::samplesChanged, this, &mdlCurveDisplay::onSamples);
-    connect(attached_, &mdlCurveManager::textsChanged, this, &mdlCurveDisplay::CreateLabels);
-    attached_->AddCurveReference();
+// A display counts as a curve for the freeze button while it exists, and hears of the cursor while
+// attached.
+void mdlCurveDisplay::onAttached(mdlCurveManager& manager) {
+    manager.AddCurveReference();
     counted_ = true;
-    cursor_ = attached_->TrendCursorControl;
+    cursor_ = manager.TrendCursorControl;
     if (mdlTrendCursorControl* cursor = cursor_) {
         cursor->onUpdateTrendCursor.subscribe(this, &mdlCurveDisplay::TrendCursorControl_onUpdateTrendCursor);
         cursor->onUpdateTrendCursorMode.subscribe(this, &mdlCurveDisplay::IncrementTrendCursorPosition);
     }
-    if (mdlSimulatorConnector* connector = attached_->connector()) {
-        // An edit of the upper pressure limit moves its line at once.
-        connect(connector, &mdlSimulatorConnector::viewChanged, this, [this] { markDirty(); });
-    }
-    CalcValues();
-    CreateLabels();
-    markDirty();
 }
 
-void mdlCurveDisplay::detach() {
-    if (attached_ == nullptr) {
-        return;
-    }
-    disconnect(attached_, nullptr, this, nullptr);
-    if (mdlSimulatorConnector* connector = attached_->connector()) {
-        disconnect(connector, nullptr, this, nullptr);
-    }
+void mdlCurveDisplay::onDetaching(mdlCurveManager& manager) {
     if (mdlTrendCursorControl* cursor = cursor_) {
         cursor->onUpdateTrendCursor.unsubscribe(this,
                                                 &mdlCurveDisplay::TrendCursorControl_onUpdateTrendCursor);
         cursor->onUpdateTrendCursorMode.unsubscribe(this, &mdlCurveDisplay::IncrementTrendCursorPosition);
     }
     if (counted_) {
-        attached_->RemoveCurveReference();
+        manager.RemoveCurveReference();
         counted_ = false;
     }
-    attached_ = nullptr;
 }
 
 mdlCurveBuffer* mdlCurveDisplay::buffer() const {
@@ -139,14 +84,6 @@ QColor mdlCurveDisplay::color() const {
     }
     const MeshColor c = curveBuffer->CurveColor;
     return QColor(c.r, c.g, c.b, c.a);
-}
-
-void mdlCurveDisplay::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    PlotItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size() && isComponentComplete()) {
-        CalcValues();
-        CreateLabels();
-    }
 }
 
 void mdlCurveDisplay::onSamples() {
@@ -176,17 +113,6 @@ void mdlCurveDisplay::CalcValues() {
     axes_ = CurveAxes::compute(static_cast<float>(width()), static_cast<float>(height()),
                                attached_->curveMargins(), curveBuffer->myCurveScaleType, scale.MinScale,
                                scale.MaxScale, curveBuffer->TimeDivisions);
-}
-
-QString mdlCurveDisplay::translated(const QString& text, int languageId, bool unit) const {
-    if (!text.isEmpty()) {
-        return text;
-    }
-    if (unit && languageId == 100000) {
-        return {};
-    }
-    mdlSimulatorConnector* connector = attached_ != nullptr ? attached_->connector() : nullptr;
-    return connector != nullptr ? connector->GetTranslatedText(languageId) : QString();
 }
 
 void mdlCurveDisplay::CreateLabels() {
@@ -376,7 +302,7 @@ void mdlCurveDisplay::buildMesh(StrokeMesh& mesh) {
     }
     addAdditionalLines(mesh);
     StrokeStyle style;
-    style.width = CurveWidth;
+    style.width = TraceWidth;
     style.color = curveBuffer->CurveColor;
     style.band = true;
     addSweep(mesh, axes_, curveBuffer->bufferValues, curveBuffer->currentSamplePosition,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CurveGeometry.h"
-#include "PlotItem.h"
+#include "CurvePlot.h"
 #include "mdlCurveManager.h"
 
 #include <QPointer>
@@ -14,10 +14,9 @@ namespace pneumora {
 // marks of spontaneously triggered breaths and, while the curves are frozen, the cursor line with a
 // readout of value and time. The labels are texts that the scene places from `labels`; they are rebuilt
 // only when the scale changes or the curves freeze or unfreeze.
-class mdlCurveDisplay : public PlotItem {
+class mdlCurveDisplay : public CurvePlot {
     Q_OBJECT
     QML_NAMED_ELEMENT(CurveDisplay)
-    Q_PROPERTY(mdlCurveManager* manager READ manager WRITE setManager NOTIFY managerChanged)
     Q_PROPERTY(int curve READ curve WRITE setCurve NOTIFY curveChanged)
     Q_PROPERTY(bool halfSize MEMBER halfSize NOTIFY labelsChanged)
     Q_PROPERTY(bool hideExtraLabel MEMBER hideExtraLabel NOTIFY labelsChanged)
@@ -46,8 +45,6 @@ public:
     explicit mdlCurveDisplay(QQuickItem* parent = nullptr);
     ~mdlCurveDisplay() override;
 
-    mdlCurveManager* manager() const { return manager_; }
-    void setManager(mdlCurveManager* manager);
     int curve() const { return curve_; }
     void setCurve(int curve);
     bool showsCurve() const { return curve_ >= 0 && curve_ < 10; }
@@ -79,7 +76,6 @@ public:
     QColor flowTriggerColor, pressureTriggerColor, paltrixTriggerColor;
 
 Q_SIGNALS:
-    void managerChanged();
     void curveChanged();
     void labelsChanged();
     void extraTextChanged();
@@ -88,15 +84,13 @@ Q_SIGNALS:
 
 protected:
     void buildMesh(StrokeMesh& mesh) override;
-    void componentComplete() override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void onAttached(mdlCurveManager& manager) override;
+    void onDetaching(mdlCurveManager& manager) override;
+    void onSamples() override;
+    void CalcValues() override;
+    void CreateLabels() override;
 
 private:
-    void attach();
-    void detach();
-    void onSamples();
-    void CalcValues();
-    void CreateLabels();
     void addAxes(StrokeMesh& mesh) const;
     void addAdditionalLines(StrokeMesh& mesh) const;
     void addTriggerMarks(StrokeMesh& mesh, const mdlCurveBuffer& buffer) const;
@@ -105,10 +99,7 @@ private:
     void UpdatePaltrixEyeIcon();
     float furthestRight(const mdlCurveBuffer& buffer) const;
     float newestSampleX(const mdlCurveBuffer& buffer) const;
-    QString translated(const QString& text, int languageId, bool unit) const;
 
-    QPointer<mdlCurveManager> manager_;
-    QPointer<mdlCurveManager> attached_;
     QPointer<mdlTrendCursorControl> cursor_; // the cursor listened to while attached
     int curve_ = -1;
     CurveAxes axes_;

@@ -11,44 +11,18 @@ namespace pneumora {
 
 namespace {
 
-constexpr float AxisWidth = 1.5F;
-constexpr float LoopWidth = 2.5F;
-constexpr float LineWidth = 1.5F;
 constexpr float DeltaLoopLabelX = 4.0F;
-constexpr float DeltaCurveLabelY = 8.0F;
 // Leading CO2 values above this are zeroed, so the volume-CO2 loop starts at zero CO2.
 constexpr float LeadingCo2 = 0.1F;
-constexpr float PkrlBelowPressureHigh = 10.0F;
-constexpr float DashLength = 8.0F;
-constexpr float DashGap = 6.0F;
-constexpr MeshColor White{255, 255, 255, 255};
 
 bool isPressure(const QString& id) {
     return id == QLatin1String("PAW") || id == QLatin1String("Peso") || id == QLatin1String("Ptranspulm");
 }
 
-QVariantMap label(const QString& kind, const QString& text, float x, float itemY) {
-    return {{QStringLiteral("kind"), kind},
-            {QStringLiteral("text"), text},
-            {QStringLiteral("x"), x},
-            {QStringLiteral("y"), itemY}};
-}
-
-QString translatedText(mdlSimulatorConnector* connector, const QString& text, int id, bool unit) {
-    if (!text.isEmpty()) {
-        return text;
-    }
-    if (unit && id == 100000) {
-        return {};
-    }
-    return connector != nullptr ? connector->GetTranslatedText(id) : QString();
-}
-
 } // namespace
 
 mdlLoopDisplay::mdlLoopDisplay(QQuickItem* parent)
-    : PlotItem(parent) {
-    setClip(true);
+    : CurvePlot(parent) {
     margins.topLeft = {70.0F, 44.0F};
     margins.bottomRight = {16.0F, 12.0F};
     margins.extraDrawWidth = 20.0F;
@@ -57,18 +31,6 @@ mdlLoopDisplay::mdlLoopDisplay(QQuickItem* parent)
 
 mdlLoopDisplay::~mdlLoopDisplay() {
     detach();
-}
-
-void mdlLoopDisplay::setManager(mdlCurveManager* manager) {
-    if (manager_ == manager) {
-        return;
-    }
-    detach();
-    manager_ = manager;
-    if (isComponentComplete()) {
-        attach();
-    }
-    Q_EMIT managerChanged();
 }
 
 void mdlLoopDisplay::setLoopType(int type) {
@@ -85,37 +47,6 @@ void mdlLoopDisplay::setLoopType(int type) {
     }
     markDirty();
     Q_EMIT loopTypeChanged();
-}
-
-void mdlLoopDisplay::componentComplete() {
-    PlotItem::componentComplete();
-    attach();
-}
-
-void mdlLoopDisplay::attach() {
-    if (manager_ == nullptr || attached_ != nullptr) {
-        return;
-    }
-    attached_ = manager_;
-    connect(attached_, &mdlCurveManager::samplesChanged, this, &mdlLoopDisplay::onSamples);
-    connect(attached_, &mdlCurveManager::textsChanged, this, &mdlLoopDisplay::CreateLabels);
-    if (mdlSimulatorConnector* connector = attached_->connector()) {
-        // A setting's line follows the setting, also while no breath comes.
-        connect(connector, &mdlSimulatorConnector::viewChanged, this, [this] { markDirty(); });
-    }
-    CalcValues();
-    CreateLabels();
-    markDirty();
-}
-
-void mdlLoopDisplay::detach() {
-    if (attached_ != nullptr) {
-        disconnect(attached_, nullptr, this, nullptr);
-        if (mdlSimulatorConnector* connector = attached_->connector()) {
-            disconnect(connector, nullptr, this, nullptr);
-        }
-        attached_ = nullptr;
-    }
 }
 
 bool mdlLoopDisplay::isVolumeCo2() const {
@@ -146,14 +77,6 @@ QColor mdlLoopDisplay::color() const {
         return Qt::white;
     }
     return QColor(vertical->CurveColor.r, vertical->CurveColor.g, vertical->CurveColor.b);
-}
-
-void mdlLoopDisplay::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    PlotItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size() && isComponentComplete()) {
-        CalcValues();
-        CreateLabels();
-    }
 }
 
 void mdlLoopDisplay::onSamples() {
@@ -198,16 +121,14 @@ void mdlLoopDisplay::CreateLabels() {
         return;
     }
     mdlSimulatorConnector* connector = attached_->connector();
-    verticalName_ = translatedText(connector, vertical->DisplayName, vertical->DisplayNameLanguageID, false);
-    verticalUnit_ = translatedText(connector, vertical->DisplayUnit, vertical->DisplayUnitLanguageID, true);
+    verticalName_ = translated(vertical->DisplayName, vertical->DisplayNameLanguageID, false);
+    verticalUnit_ = translated(vertical->DisplayUnit, vertical->DisplayUnitLanguageID, true);
     if (vertical->ventCurveID == VentCurveID::PCO2 && connector != nullptr &&
         connector->GetSettings().co2InKilopascal) {
         verticalUnit_ = QStringLiteral("kPa");
     }
-    horizontalName_ =
-        translatedText(connector, horizontal->DisplayName, horizontal->DisplayNameLanguageID, false);
-    horizontalUnit_ =
-        translatedText(connector, horizontal->DisplayUnit, horizontal->DisplayUnitLanguageID, true);
+    horizontalName_ = translated(horizontal->DisplayName, horizontal->DisplayNameLanguageID, false);
+    horizontalUnit_ = translated(horizontal->DisplayUnit, horizontal->DisplayUnitLanguageID, true);
     const auto itemY = [this](float y) { return static_cast<float>(height()) - y; };
     for (float value : horizontal->activeScale().ScaleLabels) {
         labels_.append(label(QStringLiteral("horizontal"), QString::number(value, 'g'), axes_.x(value),
@@ -294,7 +215,7 @@ void mdlLoopDisplay::buildMesh(StrokeMesh& mesh) {
         }
     }
     StrokeStyle style;
-    style.width = LoopWidth;
+    style.width = TraceWidth;
     style.color = vertical->CurveColor;
     const std::size_t count = std::min(vertical->bufferValues.size(), horizontal->bufferValues.size());
     if (count >= 2) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CurveGeometry.h"
-#include "PlotItem.h"
+#include "CurvePlot.h"
 #include "mdlCurveManager.h"
 #include "mdlLoopType.h"
 
@@ -14,10 +14,9 @@ namespace pneumora {
 // buffers, which empty at each breath start (so the loop starts again with the new breath). A volume-CO2
 // loop shows the expired volume and is drawn during expiration only, from zero CO2. Labels are texts the
 // scene places from `labels`, rebuilt only when a scale changes.
-class mdlLoopDisplay : public PlotItem {
+class mdlLoopDisplay : public CurvePlot {
     Q_OBJECT
     QML_NAMED_ELEMENT(LoopDisplay)
-    Q_PROPERTY(mdlCurveManager* manager READ manager WRITE setManager NOTIFY managerChanged)
     Q_PROPERTY(int loopType READ loopType WRITE setLoopType NOTIFY loopTypeChanged)
     Q_PROPERTY(QString verticalName READ verticalName NOTIFY labelsChanged)
     Q_PROPERTY(QString verticalUnit READ verticalUnit NOTIFY labelsChanged)
@@ -30,8 +29,6 @@ public:
     explicit mdlLoopDisplay(QQuickItem* parent = nullptr);
     ~mdlLoopDisplay() override;
 
-    mdlCurveManager* manager() const { return manager_; }
-    void setManager(mdlCurveManager* manager);
     int loopType() const { return static_cast<int>(loopType_); }
     void setLoopType(int type);
 
@@ -51,26 +48,19 @@ public:
     PlotMargins margins;
 
 Q_SIGNALS:
-    void managerChanged();
     void loopTypeChanged();
     void labelsChanged();
 
 protected:
     void buildMesh(StrokeMesh& mesh) override;
-    void componentComplete() override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void onSamples() override;
+    void CalcValues() override;
+    void CreateLabels() override;
 
 private:
-    void attach();
-    void detach();
-    void onSamples();
-    void CalcValues();
-    void CreateLabels();
     bool isVolumeCo2() const;
     void addAxes(StrokeMesh& mesh, const mdlCurveBuffer& vertical, const mdlCurveBuffer& horizontal) const;
 
-    QPointer<mdlCurveManager> manager_;
-    QPointer<mdlCurveManager> attached_;
     mdlLoopType loopType_ = mdlLoopType::PressureVolume;
     LoopChannels channels_{VentCurveID::Volume, VentCurveID::Paw};
     LoopAxes axes_;
