@@ -1,10 +1,8 @@
 #include "mdlConnectionQualityCheck.h"
 
-#include "ApplicationArguments.h"
 #include "Injector.h"
+#include "OnlineSettings.h"
 #include "QualityCheckConnectionEventMessage.h"
-#include "SettingsStore.h"
-#include "WebRequest.h"
 
 #include <QLoggingCategory>
 #include <array>
@@ -15,18 +13,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(qualityLog, "pneumora.quality", QtInfoMsg)
 
-QString optionValue(const QStringList& arguments, const QString& name) {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == name && i + 1 < arguments.size()) {
-            return arguments[i + 1];
-        }
-        if (arguments[i].startsWith(name + QLatin1Char('='))) {
-            return arguments[i].mid(name.size() + 1);
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 void mdlConnectionQualityCheck::inject(platform::Injector& injector) {
@@ -34,18 +20,8 @@ void mdlConnectionQualityCheck::inject(platform::Injector& injector) {
     if (!SpeedTestUrl.isEmpty()) {
         return;
     }
-    const auto* arguments = injector.find<ApplicationArguments>();
-    QString url =
-        arguments != nullptr ? optionValue(arguments->values, QStringLiteral("--speed-test-url")) : QString();
-    if (const auto* store = injector.find<platform::SettingsStore>(); url.isEmpty() && store != nullptr) {
-        url = store->getString(QStringLiteral("SpeedTestUrl"));
-    }
-    if (!url.isEmpty() && !web::isWebAddress(QUrl(url))) {
-        qCWarning(qualityLog)
-            << "The speed-test address is not an http or https address; no speed test is made";
-        url.clear();
-    }
-    SpeedTestUrl = url;
+    SpeedTestUrl = OnlineAddressSetting(injector, QStringLiteral("--speed-test-url"),
+                                        QStringLiteral("SpeedTestUrl"), "speed-test");
     Q_EMIT settingsChanged();
 }
 

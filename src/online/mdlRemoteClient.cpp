@@ -1,16 +1,14 @@
 #include "mdlRemoteClient.h"
 
-#include "ApplicationArguments.h"
 #include "CredentialStore.h"
 #include "FrameLoop.h"
 #include "Injector.h"
 #include "ModelPropertyType.h"
+#include "OnlineSettings.h"
 #include "PopupRequest.h"
 #include "ScenarioManager.h"
-#include "SettingsStore.h"
 #include "SimulationModel.h"
 #include "SimulatorManager.h"
-#include "WebRequest.h"
 
 #include <QLoggingCategory>
 
@@ -24,18 +22,6 @@ constexpr double kPollSeconds = 2.5;
 const QString kRemoteSessionUrlKey = QStringLiteral("RemoteSessionUrl");
 const QString kRemoteSessionKeyCredential = QStringLiteral("remoteSessionKey");
 constexpr const char* kRemoteSessionKeyEnvironment = "PNEUMORA_REMOTE_SESSION_KEY";
-
-QString optionValue(const QStringList& arguments, const QString& name) {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == name && i + 1 < arguments.size()) {
-            return arguments[i + 1];
-        }
-        if (arguments[i].startsWith(name + QLatin1Char('='))) {
-            return arguments[i].mid(name.size() + 1);
-        }
-    }
-    return {};
-}
 
 } // namespace
 
@@ -51,18 +37,8 @@ void mdlRemoteClient::inject(platform::Injector& injector) {
 }
 
 void mdlRemoteClient::ReadSettings(platform::Injector& injector) {
-    const auto* arguments = injector.find<ApplicationArguments>();
-    QString address =
-        arguments != nullptr ? optionValue(arguments->values, QStringLiteral("--remote-session")) : QString();
-    if (const auto* store = injector.find<platform::SettingsStore>(); address.isEmpty() && store != nullptr) {
-        address = store->getString(kRemoteSessionUrlKey);
-    }
-    _address = QUrl(address);
-    if (!address.isEmpty() && !web::isWebAddress(_address)) {
-        qCWarning(remoteClientLog)
-            << "The remote-session address is not an http or https address; remote sessions are off";
-        _address.clear();
-    }
+    _address = QUrl(OnlineAddressSetting(injector, QStringLiteral("--remote-session"), kRemoteSessionUrlKey,
+                                         "remote-session"));
     if (_address.isEmpty()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "ConfigLoader.h"
 #include "ContentLoader.h"
 #include "DataFolder.h"
+#include "FrameLoop.h"
 #include "GraphicsSettings.h"
 #include "Injector.h"
 #include "LocalizationHelper.h"
@@ -85,9 +86,14 @@ DIManager::DIManager(platform::Injector& container)
 void DIManager::StartAnalytics(platform::Injector& container) {
     const auto* folder = container.find<platform::DataFolder>();
     const auto* settings = container.find<platform::SettingsStore>();
+    // A run without a data folder or a frame loop (a test's bare root) has nowhere to keep events and no
+    // clock for the flush.
+    if (folder == nullptr || platform::FrameLoop::current() == nullptr) {
+        return;
+    }
     AnalyticsPipelineOptions options;
     options.sessionId = _sessionInfo.SessionId;
-    options.bufferFilePath = folder != nullptr ? folder->filePath(kAnalyticsBufferFileName) : QString();
+    options.bufferFilePath = folder->filePath(kAnalyticsBufferFileName);
     options.buildVersion = BuildVersionString();
     options.dryRun = settings != nullptr && settings->getBool(kAnalyticsDryRunKey);
     options.endpoint = [config = _configLoader.get()](std::function<void(const QString&)> done) {
