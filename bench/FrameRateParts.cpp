@@ -7,6 +7,7 @@
 #include "FrameMeasure.h"
 #include "Injector.h"
 #include "SceneManager.h"
+#include "SettingsStore.h"
 #include "SimulatorManager.h"
 #include "mdlCameraManager.h"
 #include "mdlVentilatorsManager.h"
@@ -112,12 +113,23 @@ void addSweep(QQmlEngine& engine, QQuickItem* canvas) {
     }
 }
 
+// "--graphics-quality N": the run starts with that stored quality (0 optimized, 1 maximized, the default
+// of a fresh installation).
+void storeGraphicsQuality(const QString& settingsFile, const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--graphics-quality"));
+    if (option >= 0 && option + 1 < arguments.size()) {
+        platform::SettingsStore settings(settingsFile);
+        settings.setInt(QStringLiteral("AppSettingGraphicsQuality"), arguments.at(option + 1).toInt());
+    }
+}
+
 // A fresh settings file and data folder; the content folder may be given ("--content-folder PATH"), to
 // measure a changed copy of the scenes.
 ApplicationOptions optionsIn(const QTemporaryDir& folder, const QStringList& arguments) {
     ApplicationOptions options =
         ApplicationOptions::fromArguments(QStringList{QStringLiteral("pneumora")} + arguments);
     options.settingsFile = folder.filePath(QStringLiteral("settings.json"));
+    storeGraphicsQuality(options.settingsFile, arguments);
     options.dataFolder = folder.filePath(QStringLiteral("data"));
     options.arguments = QStringList{QStringLiteral("pneumora")} + arguments;
     return options;

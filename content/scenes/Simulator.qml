@@ -14,6 +14,7 @@ import Pneumora.Bedside
 import Pneumora.Room
 import Pneumora.Screen.Panels
 import Pneumora.DevTools
+import Pneumora.Online
 import "../documents"
 import "../panels"
 import "../screen"
@@ -21,28 +22,40 @@ import "../screen"
 // The simulator scene. Its content loader brings in the environment with the device of the selected
 // model and version, its scenarios and translation tables; the device keys come from the keyboard.
 Item {
+    id: scene
     objectName: "SimulatorScene"
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
+
+    // The trainer scene is this scene with the training above it: it names itself, and keeps room for
+    // its training column at the right of the ventilator's screen.
+    property int sceneKind: AddressableScene.Simulator
+    property real screenRightMargin: 0
+    readonly property alias simulatorManager: facade
+    readonly property alias ventilatorModel: settings
+    readonly property alias ventilatorScreen: ventilatorScreen
+    readonly property alias userMessages: notAvailableMessages
+    readonly property alias contentLoader: contentLoader
 
     // The store-driven side of the ventilator screen, composed when its first view is injected.
     SimulatorComposition {}
     UserMessageManager {}
 
     AddressableAssetsManager {
+        id: contentLoader
         addressables: "assets/SimulatorAddressables.json"
         environmentId: 1
-        loadingType: AddressableScene.Simulator
-        loadingTitleString: "Loading the simulator"
+        loadingType: scene.sceneKind
+        loadingTitleString: scene.sceneKind === AddressableScene.Trainer ? "Loading the training" : "Loading the simulator"
         loadingStatusStrings: "assets/LoadingStatusStrings.json"
     }
     HardwareInputEventManager {}
 
     // Instructors' and developers' keys: Ctrl+Alt+O loads scenario files into the condition list, Shift+F5
-    // loads the simulator afresh. The screen stays awake while the simulator is open.
+    // loads the scene afresh. The screen stays awake while the simulator or the training is open.
     RuntimeScenarioLoader { scenarioManager: scenarios }
-    RuntimeSceneReloader { sceneToReaload: AddressableScene.Simulator }
-    ScreenDimmingManager { noScreenDimmingScenes: [AddressableScene.Simulator] }
+    RuntimeSceneReloader { sceneToReaload: scene.sceneKind }
+    ScreenDimmingManager { noScreenDimmingScenes: [AddressableScene.Simulator, AddressableScene.Trainer] }
 
     // The simulation: the facade and the settings model with its mode controller, the scene's rights,
     // the patient with its scenarios, the speed, the screens' connector and the ventilator screen's
@@ -139,8 +152,10 @@ Item {
     // The ventilator's screen, flat when the camera has come to the device: beside the side menu, so that
     // the menu covers none of it; the notices lie above it.
     VentilatorScreen {
+        id: ventilatorScreen
         anchors.fill: parent
         anchors.leftMargin: sideMenu.coveredWidth
+        anchors.rightMargin: scene.screenRightMargin
         simulator: facade
         connector: connector
         language: screenLanguage
@@ -150,6 +165,20 @@ Item {
     // The patient panel opens over the room once it is loaded; its first close shows the side menu.
     // It and the blood-gas panel share their place beside the device, so opening one closes the other.
     PatientPanelDocument { notAvailableMessage: notAvailableMessages }
+    // The connection's quality in the sticky panel, measured only where a speed-test address is set.
+    ConnectionQualityCheck { id: connectionQuality }
+    StickyPanelDocument {
+        id: sticky
+        StickyPanelManager { uiDocument: sticky; showOnStart: connectionQuality.measuring }
+    }
+    // An instructor's remote session drives the patient panel's three sliders.
+    RemoteClient {
+        modelParameters: [
+            RemoteModelParameter { name: "frc_mod"; modelProperty: "frc_mod"; multiplier: 1 },
+            RemoteModelParameter { name: "r_mech"; modelProperty: "r_mech"; multiplier: 1 },
+            RemoteModelParameter { name: "xm"; modelProperty: "xm"; multiplier: 1 }
+        ]
+    }
     BloodGasPanelDocument {}
     UIEventSequence {
         id: openPatientPanel
@@ -211,6 +240,7 @@ Item {
     PreferencesLayer { settingsManager: profile }
     // Until the showroom offers it, the login is reached from the preferences' user profile.
     LoginLayer {}
+    LoggedOffNote {}
 
     // The notice that something asked for is not available, above the device at the bottom.
     Item {

@@ -1,0 +1,182 @@
+#pragma once
+
+// The state of the trainer's menu and overlay widgets. Each sits on its QML item, which binds its look
+// to these fields; the training manager writes the fields and listens to the clicks.
+
+#include "Component.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace pneumora {
+
+// A video preview: on a module tile and, once more, in the video selector.
+class mdlTrainingModuleVideoPreview : public platform::Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TrainingModuleVideoPreview)
+    Q_PROPERTY(QString title MEMBER Title NOTIFY changed)
+    Q_PROPERTY(bool showTitle MEMBER ShowTitle NOTIFY changed)
+    Q_PROPERTY(bool complete MEMBER Complete NOTIFY changed)
+    Q_PROPERTY(QUrl picture MEMBER Picture NOTIFY changed)
+
+public:
+    using platform::Component::Component;
+    QString Title;
+    bool ShowTitle = true;
+    bool Complete = false;
+    QUrl Picture;
+    void set(bool complete);
+    Q_INVOKABLE void clickPlay() { Q_EMIT playClicked(); }
+
+Q_SIGNALS:
+    void changed();
+    void playClicked();
+};
+
+// A tile of the training menu: the module's name, its task counter and progress ring, and the part that
+// expands with the description, the time hint, the video preview and the start buttons.
+class mdlTrainingModule : public platform::Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TrainingModule)
+    Q_PROPERTY(QString name MEMBER Name NOTIFY changed)
+    Q_PROPERTY(QString description MEMBER Description NOTIFY changed)
+    Q_PROPERTY(QString timeHint MEMBER TimeHint NOTIFY changed)
+    Q_PROPERTY(int completedTasks READ completedTasks WRITE setCompletedTasks NOTIFY changed)
+    Q_PROPERTY(int numberOfTasks MEMBER NumberOfTasks NOTIFY changed)
+    Q_PROPERTY(bool showContent MEMBER ShowContent NOTIFY changed)
+    Q_PROPERTY(bool showVideo MEMBER ShowVideo NOTIFY changed)
+    Q_PROPERTY(bool showTimeHint MEMBER ShowTimeHint NOTIFY changed)
+    Q_PROPERTY(bool showButtons MEMBER ShowButtons NOTIFY changed)
+    Q_PROPERTY(bool showTaskProgress MEMBER ShowTaskProgress NOTIFY changed)
+    Q_PROPERTY(pneumora::mdlTrainingModuleVideoPreview* videoPreview MEMBER VideoPreview NOTIFY changed)
+    // What the look shows, as refreshed.
+    Q_PROPERTY(QString taskCounter READ taskCounter NOTIFY refreshed)
+    Q_PROPERTY(bool completeShown READ completeShown NOTIFY refreshed)
+    Q_PROPERTY(bool incompleteShown READ incompleteShown NOTIFY refreshed)
+    Q_PROPERTY(double progressAngle READ progressAngle NOTIFY refreshed)
+
+public:
+    using platform::Component::Component;
+
+    QString Name;
+    QString Description;
+    QString TimeHint;
+    int CompletedTasks = 0;
+    int NumberOfTasks = 0;
+    bool ShowContent = false;
+    bool ShowVideo = false;
+    bool ShowTimeHint = false;
+    bool ShowButtons = true;
+    bool ShowTaskProgress = true;
+    QPointer<mdlTrainingModuleVideoPreview> VideoPreview;
+    QPointer<mdlTrainingModuleVideoPreview> VideoSelectorPreview;
+
+    int completedTasks() const { return CompletedTasks; }
+    void setCompletedTasks(int tasks);
+    QString taskCounter() const { return m_TaskCounter; }
+    bool completeShown() const { return m_CompleteShown; }
+    bool incompleteShown() const { return m_IncompleteShown; }
+    double progressAngle() const { return m_ProgressAngle; }
+
+    Q_INVOKABLE void ToggleContent();
+    // Applies the fields to what the look shows: the counter (clamping the tasks done), the ring and
+    // the previews' completion.
+    Q_INVOKABLE void Refresh();
+
+    Q_INVOKABLE void clickExpand() { Q_EMIT expandClicked(); }
+    Q_INVOKABLE void clickContent() { Q_EMIT contentClicked(); }
+    Q_INVOKABLE void clickStartNew() { Q_EMIT startNewClicked(); }
+    Q_INVOKABLE void clickResume() { Q_EMIT resumeClicked(); }
+
+Q_SIGNALS:
+    void changed();
+    void refreshed();
+    void expandClicked();
+    void contentClicked();
+    void startNewClicked();
+    void resumeClicked();
+
+protected:
+    void onStarted() override { Refresh(); }
+    void onUpdate(double) override { Refresh(); }
+
+private:
+    QString m_TaskCounter;
+    bool m_CompleteShown = false;
+    bool m_IncompleteShown = false;
+    double m_ProgressAngle = 0.0;
+};
+
+// A task row of the content view.
+class mdlTrainingModuleTask : public platform::Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TrainingModuleTask)
+    Q_PROPERTY(QString taskNumber MEMBER TaskNumber NOTIFY changed)
+    Q_PROPERTY(QString name MEMBER Name NOTIFY changed)
+    Q_PROPERTY(bool completed MEMBER Completed NOTIFY changed)
+
+public:
+    using platform::Component::Component;
+    QString TaskNumber;
+    QString Name;
+    bool Completed = false;
+
+Q_SIGNALS:
+    void changed();
+};
+
+// An action row of the module overlay; the selected row's confirm button is the only one that takes taps.
+class mdlTrainingAction : public platform::Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TrainingAction)
+    Q_PROPERTY(QString name MEMBER Name NOTIFY changed)
+    Q_PROPERTY(bool complete MEMBER Complete NOTIFY changed)
+    Q_PROPERTY(bool selected MEMBER Selected NOTIFY changed)
+    Q_PROPERTY(bool showButtons MEMBER ShowButtons NOTIFY changed)
+
+public:
+    using platform::Component::Component;
+    QString Name;
+    bool Complete = false;
+    bool Selected = false;
+    bool ShowButtons = false;
+    Q_INVOKABLE void clickConfirm() {
+        if (Selected) {
+            Q_EMIT confirmClicked();
+        }
+    }
+
+Q_SIGNALS:
+    void changed();
+    void confirmClicked();
+};
+
+// The texts of the content view, the module overlay, the instructions and the clinical case; their
+// containers and buttons are the views' own.
+class mdlTrainingTexts : public platform::Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TrainingTexts)
+    Q_PROPERTY(QString title MEMBER Title NOTIFY changed)
+    Q_PROPERTY(QString description MEMBER Description NOTIFY changed)
+    Q_PROPERTY(QStringList lines MEMBER Lines NOTIFY changed)
+    Q_PROPERTY(bool startShown MEMBER StartShown NOTIFY changed)
+    Q_PROPERTY(QStringList pictures MEMBER Pictures NOTIFY changed)
+
+public:
+    using platform::Component::Component;
+    QString Title;
+    QString Description;
+    QStringList Lines;
+    QStringList Pictures;
+    bool StartShown = true;
+    void set(const QString& title, const QString& description, const QStringList& lines = {});
+    void showStart(bool shown);
+
+Q_SIGNALS:
+    void changed();
+};
+
+} // namespace pneumora
