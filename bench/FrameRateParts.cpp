@@ -176,7 +176,8 @@ std::function<bool()> answerPopups(QQuickWindow& window, const QString& panel) {
             QQuickItem* ok = findItem(popup, QStringLiteral("ButtonOk"));
             if (ok != nullptr && ok->isVisible() && popup->opacity() > 0.99) {
                 tap(window, ok);
-                runUntil([] { return false; }, 500);
+                // Once: a second tap while it fades out would land on the device behind it.
+                runUntil([&] { return !popup->isVisible(); }, 5000);
             }
             return false;
         }
@@ -192,7 +193,18 @@ bool settle(QQuickWindow& window, const QString& panel, int milliseconds) {
     QElapsedTimer clock;
     clock.start();
     const std::function<bool()> shown = answerPopups(window, panel);
-    return runUntil([&] { return shown() && clock.elapsed() > QuestionsAfter; }, milliseconds);
+    return runUntil(
+        [&] {
+            // A tap on a popup's OK while the camera still glides in may also pick the device behind it.
+            QQuickItem* close = findItem(window.contentItem(), QStringLiteral("ShowroomCloseViewPanel"));
+            if (panel == QStringLiteral("ShowroomMainViewPanel") && close != nullptr && close->isVisible() &&
+                close->opacity() > 0.99) {
+                QTest::keyClick(&window, Qt::Key_S);
+                runUntil([&] { return !close->isVisible(); }, 3000);
+            }
+            return shown() && clock.elapsed() > QuestionsAfter;
+        },
+        milliseconds);
 }
 
 bool loadingGone(QQuickWindow& window) {
@@ -271,8 +283,9 @@ int measureShowroom(const QStringList& arguments) {
         return 1;
     }
     // The first run's popups (help, consent) are answered before the line-up is measured.
-    if (!settle(window, QStringLiteral("ShowroomMainViewPanel"), 15000)) {
+    if (!settle(window, QStringLiteral("ShowroomMainViewPanel"), 30000)) {
         QTextStream(stderr) << "The showroom's main view did not show\n";
+        saveShot(window, QStringLiteral("showroom-failed"), arguments);
         return 1;
     }
     hideParts(window.contentItem(), arguments);
@@ -286,11 +299,13 @@ int measureShowroom(const QStringList& arguments) {
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, middle);
     if (!settle(window, QStringLiteral("ShowroomCloseViewPanel"), 10000)) {
         QTextStream(stderr) << "The showroom's close view did not show\n";
+        saveShot(window, QStringLiteral("close-failed"), arguments);
         return 1;
     }
     QTest::keyClick(&window, Qt::Key_W);
     if (!settle(window, QStringLiteral("ShowroomExploreViewPanel"), 10000)) {
         QTextStream(stderr) << "The showroom's explore view did not show\n";
+        saveShot(window, QStringLiteral("explore-failed"), arguments);
         return 1;
     }
     runUntil([] { return false; }, 2000);
