@@ -359,6 +359,8 @@ Item {
         view: view
     }
     SoftwareSelectionDocument {}
+    StickyDocument {}
+    WatermarkDocument {}
     HideEnvironmentDocument {}
 
     // Guided training: straight to the training without a portal, else after a login. A login leads on to

@@ -1,5 +1,6 @@
 #include "../framework/services/PlatformRun.h"
 #include "EventBuses.h"
+#include "SelectableHighlightStateFixer.h"
 #include "mdlFix.h"
 #include "mdlTextBuild.h"
 
@@ -60,6 +61,30 @@ TEST_F(StartSceneComponentsTest, FixRemovesTheLeftoverAlarmManagerObject) {
     run.Step();
     run.Step();
     EXPECT_EQ(run.scenes.findByName(mdlFix::kLeftoverName, platform::Inactive::Include), nullptr);
+}
+
+} // namespace
+} // namespace pneumora
+
+namespace pneumora {
+namespace {
+
+// A sprite-swap widget that turns highlighted keeps the picture of the state it came from.
+TEST(SelectableHighlightStateFixerTest, AHighlightedWidgetKeepsThePictureOfItsFormerState) {
+    QObject widget;
+    widget.setProperty("transition", QStringLiteral("SpriteSwap"));
+    widget.setProperty("highlightedSprite", QString());
+    widget.setProperty("sprite", QStringLiteral("plain.png"));
+    widget.setProperty("pressedSprite", QStringLiteral("pressed.png"));
+    widget.setProperty("selectionState", 2); // pressed
+    SelectableHighlightStateFixer fixer;
+    ASSERT_TRUE(SelectableHighlightStateFixer::Needs(widget));
+    fixer.Track(&widget);
+    widget.setProperty("selectionState", 1); // highlighted
+    fixer.Step();
+    EXPECT_EQ(widget.property("highlightedSprite").toString(), QStringLiteral("pressed.png"));
+    // A widget with a highlighted picture of its own is left alone.
+    EXPECT_FALSE(SelectableHighlightStateFixer::Needs(widget));
 }
 
 } // namespace
