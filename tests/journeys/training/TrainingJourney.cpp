@@ -10,7 +10,9 @@
 #include "mdlTrainingTutorial.h"
 #include "mdlVideoManager.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMediaPlayer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -418,6 +420,29 @@ TEST_F(TrainingJourney, LeavingToTheShowroomAndBackStartsAfresh) {
     EXPECT_EQ(stage(), 0);
     EXPECT_EQ(driver.text(QStringLiteral("TrainingTaskText")),
               QStringLiteral("1/5 - Standby and patient data"));
+}
+
+// The developers' Shift+F5 loads the trainer afresh, as it does the simulator.
+TEST_F(TrainingJourney, ShiftF5LoadsTheTrainerAfresh) {
+    startClinicalCase();
+    takeStagesUntil(2);
+    const auto sendKey = [&](QEvent::Type type, Qt::Key key, quint32 scanCode,
+                             Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
+        QCoreApplication::sendEvent(&driver.window(), &event);
+        driver.stepFrames(1);
+    };
+    sendKey(QEvent::KeyPress, Qt::Key_Shift, 50, Qt::ShiftModifier);
+    sendKey(QEvent::KeyPress, Qt::Key_F5, 71, Qt::ShiftModifier);
+    sendKey(QEvent::KeyRelease, Qt::Key_F5, 71, Qt::ShiftModifier);
+    sendKey(QEvent::KeyRelease, Qt::Key_Shift, 50, Qt::NoModifier);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return !loadingGone(driver); }, 5.0));
+    waitForMenu();
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(scenes().findAll<pneumora::mdlTrainingManager>().size(), 1U);
+    EXPECT_EQ(stage(), -1);
+    EXPECT_EQ(tileCounter(0), QStringLiteral("0/5"));
 }
 
 // Waits in real time, stepping frames, until the condition holds: the video plays on its own clock.
