@@ -108,7 +108,10 @@ void printReport(QTextStream& out, const std::vector<Round>& rounds) {
     printView(out, report, &Round::simulator, QStringLiteral("room"), QStringLiteral("at least 60 asked"));
     printView(out, report, &Round::simulator, QStringLiteral("screen"),
               QStringLiteral("at least 60 asked, at most 1.3 x the processor time and 1.6 x the memory"));
-    printView(out, report, &Round::showroom, QStringLiteral("showroom"), QStringLiteral("at least 60 asked"));
+    printView(out, report, &Round::showroom, QStringLiteral("showroom"),
+              QStringLiteral("main view with seven devices, at least 60 asked"));
+    printView(out, report, &Round::showroom, QStringLiteral("explore"),
+              QStringLiteral("a device explored, at least 60 asked"));
     out << QStringLiteral("  launch to the patient panel drawn: %1 x the bare scene's first frame; to the "
                           "onboarding drawn: %2 x (at most 3 asked, warm)\n")
                .arg(report.ratioOf(&Round::simulator, QStringLiteral("launch_ms"),

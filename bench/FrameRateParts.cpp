@@ -7,6 +7,7 @@
 #include "FrameMeasure.h"
 #include "Injector.h"
 #include "SceneManager.h"
+#include "SettingsStore.h"
 #include "SimulatorManager.h"
 #include "mdlCameraManager.h"
 #include "mdlVentilatorsManager.h"
@@ -112,9 +113,23 @@ void addSweep(QQmlEngine& engine, QQuickItem* canvas) {
     }
 }
 
+// "--graphics-quality N": the run starts with that stored quality (0 optimized, 1 maximized, the default
+// of a fresh installation).
+void storeGraphicsQuality(const QString& settingsFile, const QStringList& arguments) {
+    const qsizetype option = arguments.indexOf(QStringLiteral("--graphics-quality"));
+    if (option >= 0 && option + 1 < arguments.size()) {
+        platform::SettingsStore settings(settingsFile);
+        settings.setInt(QStringLiteral("AppSettingGraphicsQuality"), arguments.at(option + 1).toInt());
+    }
+}
+
+// A fresh settings file and data folder; the content folder may be given ("--content-folder PATH"), to
+// measure a changed copy of the scenes.
 ApplicationOptions optionsIn(const QTemporaryDir& folder, const QStringList& arguments) {
-    ApplicationOptions options;
+    ApplicationOptions options =
+        ApplicationOptions::fromArguments(QStringList{QStringLiteral("pneumora")} + arguments);
     options.settingsFile = folder.filePath(QStringLiteral("settings.json"));
+    storeGraphicsQuality(options.settingsFile, arguments);
     options.dataFolder = folder.filePath(QStringLiteral("data"));
     options.arguments = QStringList{QStringLiteral("pneumora")} + arguments;
     return options;
@@ -146,6 +161,38 @@ void printLaunch(QQuickWindow& window, Shown& first, const QElapsedTimer& sinceL
     QTextStream out(stdout);
     printFigure(out, QStringLiteral("launch_ms"),
                 static_cast<double>(untilDrawnWith(window, first, sinceLaunch)));
+}
+
+void tap(QQuickWindow& window, QQuickItem* control) {
+    const QPointF centre = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// A test that holds once that panel is shown with no popup over it, answering any popup with its OK.
+std::function<bool()> answerPopups(QQuickWindow& window, const QString& panel) {
+    return [&window, panel] {
+        QQuickItem* popup = findItem(window.contentItem(), QStringLiteral("PopupPanel"));
+        if (popup != nullptr && popup->isVisible()) {
+            QQuickItem* ok = findItem(popup, QStringLiteral("ButtonOk"));
+            if (ok != nullptr && ok->isVisible() && popup->opacity() > 0.99) {
+                tap(window, ok);
+                runUntil([] { return false; }, 500);
+            }
+            return false;
+        }
+        QQuickItem* shown = findItem(window.contentItem(), panel);
+        return shown != nullptr && shown->isVisible() && shown->opacity() > 0.99;
+    };
+}
+
+// Waits until that panel shows with no popup over it, for at least the few seconds after which the
+// showroom asks its first-run questions.
+bool settle(QQuickWindow& window, const QString& panel, int milliseconds) {
+    constexpr int QuestionsAfter = 4000;
+    QElapsedTimer clock;
+    clock.start();
+    const std::function<bool()> shown = answerPopups(window, panel);
+    return runUntil([&] { return shown() && clock.elapsed() > QuestionsAfter; }, milliseconds);
 }
 
 bool loadingGone(QQuickWindow& window) {
@@ -188,12 +235,8 @@ int measureSimulator(const QStringList& arguments) {
     return 0;
 }
 
-void tap(QQuickWindow& window, QQuickItem* control) {
-    const QPointF centre = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
-
-// Launch to the onboarding drawn with its Skip, then into the showroom and its line-up of devices.
+// Launch to the onboarding drawn with its Skip, then into the showroom: its line-up of devices, and the
+// middle one explored.
 int measureShowroom(const QStringList& arguments) {
     QElapsedTimer sinceLaunch;
     sinceLaunch.start();
@@ -208,20 +251,51 @@ int measureShowroom(const QStringList& arguments) {
     if (!runUntil([&] { return loadingGone(window) && skip(); }, 30000)) {
         return 1;
     }
-    tap(window, skip.item());
     const auto inShowroom = [&] {
         return application.scenes().find<mdlVentilatorsManager>() != nullptr && loadingGone(window);
     };
-    if (!runUntil(inShowroom, 30000)) {
+    // A tap while the slide still fades in is not taken: tap again, as a user would.
+    const auto skipped = [&] {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (skip()) {
+                tap(window, skip.item());
+            }
+            if (runUntil(inShowroom, 3000)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!skipped()) {
+        QTextStream(stderr) << "The showroom did not open after Skip\n";
         return 1;
     }
-    Shown ok(window, QStringLiteral("ButtonOk"));
-    if (runUntil(ok, 3000)) {
-        tap(window, ok.item()); // the showroom's help, shown on a first run
+    // The first run's popups (help, consent) are answered before the line-up is measured.
+    if (!settle(window, QStringLiteral("ShowroomMainViewPanel"), 15000)) {
+        QTextStream(stderr) << "The showroom's main view did not show\n";
+        return 1;
     }
+    hideParts(window.contentItem(), arguments);
     runUntil([] { return false; }, 2000);
     measureView(window, QStringLiteral("showroom"));
     saveShot(window, QStringLiteral("showroom"), arguments);
+    // The device in the middle of the line-up, close up, then explored.
+    const QPoint middle(window.width() / 2, window.height() * 46 / 100);
+    QTest::mouseMove(&window, middle);
+    runUntil([] { return false; }, 500);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, middle);
+    if (!settle(window, QStringLiteral("ShowroomCloseViewPanel"), 10000)) {
+        QTextStream(stderr) << "The showroom's close view did not show\n";
+        return 1;
+    }
+    QTest::keyClick(&window, Qt::Key_W);
+    if (!settle(window, QStringLiteral("ShowroomExploreViewPanel"), 10000)) {
+        QTextStream(stderr) << "The showroom's explore view did not show\n";
+        return 1;
+    }
+    runUntil([] { return false; }, 2000);
+    measureView(window, QStringLiteral("explore"));
+    saveShot(window, QStringLiteral("explore"), arguments);
     application.stop();
     return 0;
 }

@@ -300,7 +300,7 @@ UIElement {
                 }
             }
 
-            // The instructor's remote session; hidden until remote sessions are offered.
+            // The instructor's remote session, in place of the patient parameters while it is open.
             UIElement {
                 name: "ContainerRemoteClient"
                 width: card.innerWidth
@@ -322,16 +322,21 @@ UIElement {
                         PneumoraButton { name: "ButtonLeaveSession"; width: Style.px(400); text: "Leave"; showIcon: false }
                     }
                     Flickable {
+                        id: sessionLogView
                         objectName: "ScrollViewSessionLogs"
                         width: parent.width
                         height: Style.px(400)
                         clip: true
                         contentHeight: sessionLogs.implicitHeight
+                        // The newest line stays in sight.
+                        contentY: Math.max(0, contentHeight - height)
                         Text {
                             id: sessionLogs
                             objectName: "LabelSessionLogs"
                             width: parent.width
-                            wrapMode: Text.WordWrap
+                            // The server's texts are shown as they are: rich text could load pictures.
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                             color: Style.muted
                             font.family: Style.fontFamily
                             font.pixelSize: Style.fontSmall

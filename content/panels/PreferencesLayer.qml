@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Pneumora.Platform.Ui
 import Pneumora.Framework.Events
 import Pneumora.Framework.Panels
@@ -8,8 +7,8 @@ import Pneumora.Users.Panels
 import Pneumora.Shell
 
 // The preferences of a scene with everything that runs them: the panel, its ventilator-profile controller
-// and the ten weaning-trial sliders (ranges and steps), the bug report with its file dialog and its busy
-// panel. The scene gives it its ventilator profile.
+// and the ten weaning-trial sliders (ranges and steps), the bug report and its busy panel. The scene gives
+// it its ventilator profile.
 Item {
     id: layer
     objectName: "PreferencesLayer"
@@ -90,21 +89,12 @@ Item {
         BugReportObject {
             id: report
             preferencesPanelManager: panelManager
-            fileDialog: pictureDialog
             timeBusyMessage: 2
             logActive: true
             debugLog: true
             includeWarnings: true
             takeScreenshot: true
         }
-    }
-    FileDialog {
-        id: pictureDialog
-        title: "Load Files and Folders"
-        acceptLabel: "Load"
-        fileMode: FileDialog.OpenFiles
-        nameFilters: ["Images (*.jpg *.png)"]
-        onAccepted: report.AttachFiles(selectedFiles)
     }
 
     SendBugReportDocument {

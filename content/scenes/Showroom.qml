@@ -6,6 +6,7 @@ import QtQuick3D
 import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
+import Pneumora.Framework.Composition
 import Pneumora.Framework.Events
 import Pneumora.Framework.Panels
 import Pneumora.Shell
@@ -222,12 +223,29 @@ Item {
         AspectUtility {}
 
         environment: SceneEnvironment {
+            id: showroomEnvironment
             backgroundMode: SceneEnvironment.Color
             clearColor: Qt.rgba(49 / 255, 77 / 255, 121 / 255, 1)
-            // Multisampling and shadow maps would cost the software renderer most of its frame rate;
-            // soft contact shadows and light pools ground the devices instead.
+            // Shadow maps would cost the software renderer most of its frame rate; soft contact shadows
+            // and light pools ground the devices instead. Edges and occlusion follow the quality (below).
             antialiasingMode: SceneEnvironment.NoAA
             tonemapMode: SceneEnvironment.TonemapModeFilmic
+        }
+
+        // Two looks, chosen by the graphics quality: the optimized one draws plain edges; the maximized
+        // one smooths the edges over the frames in which the view stands still (a moving view draws as
+        // the optimized one does) and keeps speculars from sparkling. Multisampling and ambient occlusion
+        // would halve a software renderer's frame rate in every frame.
+        RenderingManager {
+            objectName: "RenderingManager"
+            postProcessVolume: showroomEnvironment
+            optimizedQualityProfile: RenderingProfile {
+                values: ({ antialiasingMode: SceneEnvironment.NoAA, specularAAEnabled: false, aoStrength: 0 })
+            }
+            maximizedQualityProfile: RenderingProfile {
+                values: ({ antialiasingMode: SceneEnvironment.ProgressiveAA, antialiasingQuality: SceneEnvironment.High,
+                           specularAAEnabled: true, aoStrength: 0 })
+            }
         }
 
         // The camera starts high and far, and glides to the first main-view point as the showroom opens.
@@ -355,6 +373,8 @@ Item {
         text: "Guided training"
         showIcon: false
         onClicked: ventilators.ShowLoginUITraining()
+
+        LocalizedTerm { term: "Guided training" }
     }
     PneumoraButton {
         objectName: "ButtonShowroomPreferences"
@@ -366,6 +386,8 @@ Item {
         text: "Preferences"
         showIcon: false
         onClicked: openPreferences.Invoke()
+
+        LocalizedTerm { term: "Preferences" }
     }
     UIEventSequence {
         id: openPreferences
@@ -377,4 +399,5 @@ Item {
     SettingsManager { id: profile }
     PreferencesLayer { settingsManager: profile }
     LoginLayer {}
+    LoggedOffNote {}
 }

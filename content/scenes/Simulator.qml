@@ -14,6 +14,7 @@ import Pneumora.Bedside
 import Pneumora.Room
 import Pneumora.Screen.Panels
 import Pneumora.DevTools
+import Pneumora.Online
 import "../documents"
 import "../panels"
 import "../screen"
@@ -164,6 +165,20 @@ Item {
     // The patient panel opens over the room once it is loaded; its first close shows the side menu.
     // It and the blood-gas panel share their place beside the device, so opening one closes the other.
     PatientPanelDocument { notAvailableMessage: notAvailableMessages }
+    // The connection's quality in the sticky panel, measured only where a speed-test address is set.
+    ConnectionQualityCheck { id: connectionQuality }
+    StickyPanelDocument {
+        id: sticky
+        StickyPanelManager { uiDocument: sticky; showOnStart: connectionQuality.measuring }
+    }
+    // An instructor's remote session drives the patient panel's three sliders.
+    RemoteClient {
+        modelParameters: [
+            RemoteModelParameter { name: "frc_mod"; modelProperty: "frc_mod"; multiplier: 1 },
+            RemoteModelParameter { name: "r_mech"; modelProperty: "r_mech"; multiplier: 1 },
+            RemoteModelParameter { name: "xm"; modelProperty: "xm"; multiplier: 1 }
+        ]
+    }
     BloodGasPanelDocument {}
     UIEventSequence {
         id: openPatientPanel
@@ -225,6 +240,7 @@ Item {
     PreferencesLayer { settingsManager: profile }
     // Until the showroom offers it, the login is reached from the preferences' user profile.
     LoginLayer {}
+    LoggedOffNote {}
 
     // The notice that something asked for is not available, above the device at the bottom.
     Item {

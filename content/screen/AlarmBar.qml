@@ -3,6 +3,7 @@ import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Screen.Alarms
+import Pneumora.Screen.Panels
 
 // The alarm bar: hidden with no alarm, it shows the active alarms in turn beside their count and highest
 // priority, and opens the alarm buffer.
@@ -14,6 +15,10 @@ Item {
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
     readonly property alias alarms: alarmList
     readonly property alias tones: alarmTones
     readonly property alias eventLog: log
@@ -107,11 +112,7 @@ Item {
             anchors.rightMargin: 2 * Style.screenGap
             anchors.verticalCenter: parent.verticalCenter
             visible: alarmTones.muted
-            text: {
-                root.screen && root.screen.language ? root.screen.language.languageCode : ""
-                const label = root.screen && root.screen.language ? root.screen.language.text(1063) : ""
-                return label + " " + alarmTones.countdownText
-            }
+            text: (texts.language ? texts.current.text("ID_BtnAlarmSilence") : "") + " " + alarmTones.countdownText
             color: alarmList.barTextColor
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontBody

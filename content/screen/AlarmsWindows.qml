@@ -4,6 +4,7 @@ import Pneumora.Platform
 import Pneumora.Platform.Ui
 import Pneumora.Framework.Presenters
 import Pneumora.Screen.Alarms
+import Pneumora.Screen.Panels
 
 // The Alarms window (three pages of alarm limits and the alarm buffer), the alarm help panel beside it,
 // and the Events window with the event log. The alarm list, tones and log themselves live on the alarm
@@ -21,20 +22,23 @@ Item {
     // The store's alarms panel and its window, for the screen's composition.
     readonly property alias alarmsView: alarmsView
     readonly property alias alarmsWindow: alarmsWindow
-    // The screen language's text of an id; follows a language switch.
-    function text(id) {
-        const language = screen ? screen.language : null
-        if (!language) {
-            return ""
-        }
-        language.languageCode
-        return language.text(id)
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
+    // The screen language's text of an id, by the id's name; follows a language switch.
+    function text(name) {
+        return texts.language ? texts.current.text(name) : ""
     }
     // An event's category in the screen's language, where its tables have a word for it.
-    readonly property var logTypeTextIds: ({ "Mode": 175 })
+    readonly property var logTypeTextIds: ({ "Mode": "ID_EventGroupMode" })
     function logTypeText(logType) {
         const id = logTypeTextIds[logType]
         return id !== undefined ? text(id) : logType
+    }
+    // The help of one alarm, over whichever alarms panel asked for it.
+    function openWarning(alarmText, helpText) {
+        warning.open(alarmText, helpText)
     }
     function openAlarms(tab) {
         alarmsTab = tab
@@ -62,7 +66,7 @@ Item {
         id: alarmsWindow
         objectName: "AlarmsWindow"
         name: "Alarms"
-        title: root.text(56)
+        title: root.text("ID_BtnAlarms")
 
         // The panel as the store's overlay panels show it: on the view's own object, beside the frame's
         // navigation view.
@@ -73,7 +77,7 @@ Item {
                 resolveId: ""
                 overlayButton: null
                 closeButton: alarmsWindow.closeButton
-                pressureAlarm: pressureLimits.control
+                pressureAlarm: pages.pressureLimits.control
                 onOpened: {
                     if (bound) {
                         root.alarmsTab = openedTab
@@ -86,10 +90,10 @@ Item {
             id: tabSelector
             resolveId: ""
             tabItems: [
-                TabItem { tabType: "Limits1"; tabView: limits1 },
-                TabItem { tabType: "Limits2"; tabView: limits2 },
-                TabItem { tabType: "Limits3"; tabView: limits3 },
-                TabItem { tabType: "Buffer"; tabView: bufferPage }
+                TabItem { tabType: "Limits1"; tabView: pages.limits1 },
+                TabItem { tabType: "Limits2"; tabView: pages.limits2 },
+                TabItem { tabType: "Limits3"; tabView: pages.limits3 },
+                TabItem { tabType: "Buffer"; tabView: pages.bufferPage }
             ]
         }
 
@@ -98,7 +102,7 @@ Item {
             spacing: Style.screenGap
             Repeater {
                 id: tabButtons
-                model: [25, 26, 27, 23]
+                model: ["ID_AlrmTBtnLimits1", "ID_AlrmTBtnLimits2", "ID_AlrmTBtnLimits3", "ID_AlrmTBtnBuffer"]
                 onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
                 ScreenButton {
                     objectName: "AlarmsTab" + index
@@ -118,138 +122,13 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
 
-            LimitsPage {
-                id: limits1
-                objectName: "AlarmsLimits1"
-                SceneObject.active: root.alarmsTab === 0
-                AlarmLimitControl {
-                    id: pressureLimits
-                    connector: root.screen ? root.screen.connector : null
-                    name: "Pressure"; title: root.text(448); unit: root.text(502); offText: root.text(332)
-                    minParameter: "Pressure_low"; maxParameter: "Pressure_high"; modelOutput: "MDL_O_PMAX"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "ExpMinVol"; title: root.text(392); unit: root.text(512); offText: root.text(332)
-                    minParameter: "ExpMinVol_low"; maxParameter: "ExpMinVol_high"; modelOutput: "MDL_O_V_EXP_MIN"
-                    currentValueDecimals: 1
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "fTotal"; title: root.text(395); unit: root.text(484); offText: root.text(332)
-                    minParameter: "fTotal_low"; maxParameter: "fTotal_high"; modelOutput: "MDL_O_RR_TOTAL"
-                }
-            }
-            LimitsPage {
-                id: limits2
-                objectName: "AlarmsLimits2"
-                SceneObject.active: root.alarmsTab === 1
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "Vt"; title: root.text(413); unit: root.text(493); offText: root.text(332)
-                    minParameter: "Vt_low"; maxParameter: "Vt_high"; modelOutput: "MDL_O_VT"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "PetCO2"; title: root.text(437); unit: root.text(497); offText: root.text(332)
-                    minParameter: "PetCO2_low"; maxParameter: "PetCO2_high"; modelOutput: "MDL_O_ETCO2"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "ApneaTime"; title: root.text(453); unit: root.text(509); offText: root.text(332)
-                    minParameter: "Invalid"; maxParameter: "Apnea_time"; modelOutput: "MDL_O_FULLSET_NUM"
-                }
-            }
-            LimitsPage {
-                id: limits3
-                objectName: "AlarmsLimits3"
-                SceneObject.active: root.alarmsTab === 2
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "SpO2"; title: root.text(612); unit: root.text(500); offText: root.text(332)
-                    minParameter: "SpO2_low"; maxParameter: "SpO2_high"; modelOutput: "MDL_O_SPO2"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "Pulse"; title: root.text(520); unit: root.text(484); offText: root.text(332)
-                    minParameter: "Pulse_low"; maxParameter: "Pulse_high"; modelOutput: "MDL_O_PULSE_OUT"
-                }
-                AlarmLimitControl {
-                    connector: root.screen ? root.screen.connector : null
-                    name: "Oxygen"; title: root.text(402); unit: root.text(500); offText: root.text(332)
-                    minParameter: "Invalid"; maxParameter: "OxygenMsg"; modelOutput: "MDL_O_OXYGEN"
-                }
-            }
-
-            // The alarm buffer: the active alarms, or the ended ones once none is active; newest first.
-            Item {
-                id: bufferPage
-                objectName: "AlarmsBuffer"
+            AlarmPages {
+                id: pages
                 anchors.fill: parent
-                SceneObject.active: root.alarmsTab === 3
-
-                Column {
-                    id: entries
-                    objectName: "AlarmBufferContainer"
-                    width: parent.width - resetButton.width - Style.screenGap
-                    spacing: root.alarms ? root.alarms.bufferSpacing : 0
-
-                    Repeater {
-                        model: root.alarms ? root.alarms.buffer : null
-                        delegate: ButtonWidget {
-                            id: entry
-                            objectName: "AlarmBufferEntry" + index
-                            width: entries.width
-                            height: Style.alarmEntryHeight
-                            onClicked: warning.open(model.alarmText, model.helpText)
-
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: entry.click()
-                                onPressedChanged: entry.setPressed(pressed)
-                            }
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: Style.screenRadius
-                                color: root.alarms.severityColor(model.severity)
-                                opacity: model.active ? 1 : 0.55
-                            }
-                            Text {
-                                objectName: entry.objectName + "Time"
-                                anchors.left: parent.left
-                                anchors.leftMargin: 2 * Style.screenGap
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: model.timeText
-                                color: root.alarms.severityTextColor(model.severity)
-                                font.family: Style.fontFamily
-                                font.pixelSize: Style.screenFontBody
-                            }
-                            Text {
-                                objectName: entry.objectName + "Text"
-                                x: 140
-                                width: parent.width - x - Style.screenGap
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: model.alarmText
-                                elide: Text.ElideRight
-                                color: root.alarms.severityTextColor(model.severity)
-                                font.family: Style.fontFamily
-                                font.pixelSize: Style.screenFontBody
-                                font.weight: Font.DemiBold
-                            }
-                        }
-                    }
-                }
-                ScreenButton {
-                    id: resetButton
-                    objectName: "AlarmBufferReset"
-                    raisedLook: true
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    width: 220
-                    text: root.text(76)
-                    interactable: root.alarms ? root.alarms.resetInteractable : false
-                    onClicked: root.alarms.ResetInactiveAlarms()
-                }
+                screen: root.screen
+                alarms: root.alarms
+                alarmsTab: root.alarmsTab
+                onEntryOpened: (alarmText, helpText) => warning.open(alarmText, helpText)
             }
         }
     }
@@ -312,7 +191,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: Style.screenGap
             width: 220
-            text: root.text(102)
+            text: root.text("ID_Close")
             onClicked: warning.SceneObject.active = false
         }
     }
@@ -321,7 +200,7 @@ Item {
         id: eventsWindow
         objectName: "EventsWindow"
         name: "Events"
-        title: root.text(65)
+        title: root.text("ID_BtnEvents")
 
         ListView {
             id: eventList
@@ -369,10 +248,5 @@ Item {
                 }
             }
         }
-    }
-
-    component LimitsPage: Row {
-        anchors.fill: parent
-        spacing: Style.screenGap
     }
 }

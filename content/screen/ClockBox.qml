@@ -2,6 +2,7 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Screen.Alarms
+import Pneumora.Screen.Panels
 
 // The clock and the ventilation time, with the "i" icon that tells that ended alarms are stored.
 Item {
@@ -15,6 +16,10 @@ Item {
         id: clock
         connector: root.screen ? root.screen.connector : null
         alarms: alarmBar ? alarmBar.alarms : null
+    }
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
     }
     // The alarm bar carries the screen's alarm list.
     readonly property var alarmBar: root.screen ? root.screen.alarmBar : null
@@ -41,12 +46,11 @@ Item {
         Text {
             objectName: "VentilationTime"
             text: {
-                const language = root.screen ? root.screen.language : null
-                if (!language) {
+                if (!texts.language) {
                     return ""
                 }
-                language.languageCode
-                return clock.ventilating ? language.text(823) + " " + clock.ventilationText : language.text(181)
+                return clock.ventilating ? texts.current.text("ID_VentilationTime") + " " + clock.ventilationText
+                                         : texts.current.text("ID_EventGroupStandby")
             }
             width: parent.width
             // Long hours and the German wording shrink to fit the box rather than run out of it.

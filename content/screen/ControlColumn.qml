@@ -14,6 +14,8 @@ Item {
     property var screen
 
     readonly property real buttonHeight: (height - 2 * Style.screenGap) / 4
+    // The value editor, which the store-bound buttons of the screen's other parts use too.
+    readonly property alias hotButtonEditor: hotButtons.editor
 
     RoundedTile {
         anchors.fill: parent
@@ -46,18 +48,18 @@ Item {
         anchors.topMargin: Style.screenGap
         anchors.bottomMargin: Style.screenGap
 
-        MainCircleButton { id: rate; objectName: "RateButton"; parameter: "Rate"; labelId: 468; unitId: 484 }
-        MainCircleButton { id: vt; objectName: "VTButton"; parameter: "VT"; labelId: 473; unitId: 493 }
-        MainCircleButton { id: pcontrol; objectName: "PcontrolButton"; parameter: "Pcontrol"; labelId: 459; unitId: 502 }
-        MainCircleButton { id: psupport; objectName: "PsupportButton"; parameter: "Psupport"; labelId: 467; unitId: 502 }
-        MainCircleButton { id: phighTwinlo; objectName: "PhighTwinloButton"; parameter: "Phigh_Twinlo"; labelId: 462; unitId: 502 }
-        MainCircleButton { id: phighAprv; objectName: "PhighAPRVButton"; parameter: "Phigh_APRV"; labelId: 462; unitId: 502 }
-        MainCircleButton { id: plowAprv; objectName: "PlowAPRVButton"; parameter: "Plow_APRV"; labelId: 464; unitId: 502 }
-        MainCircleButton { id: thigh; objectName: "ThighButton"; parameter: "T_high"; labelId: 469; unitText: "s" }
-        MainCircleButton { id: percentMinVol; objectName: "PercentMinVolButton"; parameter: "Percent_MinVol"; labelId: 466; unitText: "%" }
-        MainCircleButton { id: peep; objectName: "PEEPButton"; parameter: "PEEP"; labelId: 460; unitId: 502 }
-        MainCircleButton { id: oxygen; objectName: "OxygenButton"; parameter: "Oxygen"; labelId: 457; unitText: "%" }
-        MainCircleButton { id: flow; objectName: "FlowButton"; parameter: "Flow"; labelId: 122; unitId: 512 }
+        MainCircleButton { id: rate; objectName: "RateButton"; parameter: "Rate"; labelName: "ID_PtCapRate"; unitName: "ID_PtUnitbpermin" }
+        MainCircleButton { id: vt; objectName: "VTButton"; parameter: "VT"; labelName: "ID_PtCapVT"; unitName: "ID_PtUnitml" }
+        MainCircleButton { id: pcontrol; objectName: "PcontrolButton"; parameter: "Pcontrol"; labelName: "ID_PtCapPcontrol"; unitName: "ID_PtUnitPressurecmH20" }
+        MainCircleButton { id: psupport; objectName: "PsupportButton"; parameter: "Psupport"; labelName: "ID_PtCapPsupport"; unitName: "ID_PtUnitPressurecmH20" }
+        MainCircleButton { id: phighTwinlo; objectName: "PhighTwinloButton"; parameter: "Phigh_Twinlo"; labelName: "ID_PtCapPhigh"; unitName: "ID_PtUnitPressurecmH20" }
+        MainCircleButton { id: phighAprv; objectName: "PhighAPRVButton"; parameter: "Phigh_APRV"; labelName: "ID_PtCapPhigh"; unitName: "ID_PtUnitPressurecmH20" }
+        MainCircleButton { id: plowAprv; objectName: "PlowAPRVButton"; parameter: "Plow_APRV"; labelName: "ID_PtCapPlow"; unitName: "ID_PtUnitPressurecmH20" }
+        MainCircleButton { id: thigh; objectName: "ThighButton"; parameter: "T_high"; labelName: "ID_PtCapThigh"; unitText: "s" }
+        MainCircleButton { id: percentMinVol; objectName: "PercentMinVolButton"; parameter: "Percent_MinVol"; labelName: "ID_PtCapPrentageMinVol"; unitText: "%" }
+        MainCircleButton { id: peep; objectName: "PEEPButton"; parameter: "PEEP"; labelName: "ID_PtCapPEEP"; unitName: "ID_PtUnitPressurecmH20" }
+        MainCircleButton { id: oxygen; objectName: "OxygenButton"; parameter: "Oxygen"; labelName: "ID_PtCapOxygen"; unitText: "%" }
+        MainCircleButton { id: flow; objectName: "FlowButton"; parameter: "Flow"; labelName: "ID_ControlFlow"; unitName: "ID_PtUnitslpermin" }
     }
 
     component MainCircleButton: CircleButton {
@@ -72,11 +74,16 @@ Item {
     // The slider view lies over the whole toolbar, above the windows, so that buttons in windows edit
     // there too; no toolbar button shows half beside it.
     HotButtonPanel {
+        id: hotButtons
         parent: root.parent
         z: 100
         x: Style.screenMargin
         width: parent ? parent.width - 2 * Style.screenMargin : 0
         height: 86
         y: parent ? parent.height - Style.screenMargin - height : 0
+    }
+    // The editor that store-bound circle buttons (the closed-loop panels') edit with.
+    SceneRefManagerView {
+        buttonManager: hotButtons.editor
     }
 }

@@ -72,12 +72,12 @@ Item {
                 parameter: modelData
                 eventMode: root.eventMode
                 uiVariant: parent.variant
-                labelText: root.texts ? root.texts.settingLabel(modelData, root.texts.revision) : modelData
+                labelText: root.texts ? root.texts.current.settingLabel(modelData) : modelData
                 // The flow pattern has no unit: its value's name stands under the number.
                 unitText: !root.texts ? ""
                           : modelData === "Flow_pattern"
-                            ? root.texts.flowPatternName(settingButton.logic.currentValue, root.texts.revision)
-                            : root.texts.settingUnit(modelData, root.texts.revision)
+                            ? root.texts.current.flowPatternName(settingButton.logic.currentValue)
+                            : root.texts.current.settingUnit(modelData)
             }
         }
     }
@@ -103,11 +103,11 @@ Item {
         id: tabRow
         width: parent.width
         spacing: Style.screenGap
-        TabButton { id: basicTab; objectName: root.namePrefix + "BasicTab"; page: basicPage; text: root.texts ? root.texts.localized("Basic", "Basis", root.texts.revision) : "" }
-        TabButton { id: moreTab; objectName: root.namePrefix + "MoreTab"; page: morePage; text: root.texts ? root.texts.text("ID_SetupTBtnMore", root.texts.revision) : "" }
-        TabButton { id: apneaTab; objectName: root.namePrefix + "ApneaTab"; page: apneaPage; text: root.texts ? root.texts.text("ID_EventGroupApnea", root.texts.revision) : "" }
-        TabButton { id: trcTab; objectName: root.namePrefix + "TrcTab"; page: trcPage; text: root.texts ? root.texts.text("ID_TRC", root.texts.revision) : "" }
-        TabButton { id: patientTab; objectName: root.namePrefix + "PatientTab"; page: patientPage; text: root.texts ? root.texts.text("ID_Patient", root.texts.revision) : "" }
+        TabButton { id: basicTab; objectName: root.namePrefix + "BasicTab"; page: basicPage; text: root.texts ? root.texts.current.localized("Basic", "Basis") : "" }
+        TabButton { id: moreTab; objectName: root.namePrefix + "MoreTab"; page: morePage; text: root.texts ? root.texts.current.text("ID_SetupTBtnMore") : "" }
+        TabButton { id: apneaTab; objectName: root.namePrefix + "ApneaTab"; page: apneaPage; text: root.texts ? root.texts.current.text("ID_EventGroupApnea") : "" }
+        TabButton { id: trcTab; objectName: root.namePrefix + "TrcTab"; page: trcPage; text: root.texts ? root.texts.current.text("ID_TRC") : "" }
+        TabButton { id: patientTab; objectName: root.namePrefix + "PatientTab"; page: patientPage; text: root.texts ? root.texts.current.text("ID_Patient") : "" }
     }
 
     Item {
@@ -149,7 +149,7 @@ Item {
                 anchors.right: parent.right
                 width: parent.width / 2
                 horizontalAlignment: Text.AlignRight
-                text: root.texts ? root.texts.localized("High-flow therapy: use a high-flow interface, not a sealed mask.", "High-Flow-Therapie: eine High-Flow-Schnittstelle verwenden, keine dichte Maske.", root.texts.revision) : ""
+                text: root.texts ? root.texts.current.localized("High-flow therapy: use a high-flow interface, not a sealed mask.", "High-Flow-Therapie: eine High-Flow-Schnittstelle verwenden, keine dichte Maske.") : ""
             }
         }
         Item {
@@ -165,20 +165,20 @@ Item {
                     id: flowPTriggerToggle
                     objectName: root.namePrefix + "FlowTriggerToggle"
                     width: 420
-                    text: root.texts ? root.texts.localized("Trigger by flow", "Triggerung über Flow", root.texts.revision) : ""
+                    text: root.texts ? root.texts.current.localized("Trigger by flow", "Triggerung über Flow") : ""
                     onValueNotified: (on) => root.flowPTriggerSwitched(on)
                 }
                 Note {
                     id: flowTrigger
                     anchors.verticalCenter: parent.verticalCenter
                     color: Style.accent
-                    text: root.texts ? root.texts.text("ID_Flowtrigger", root.texts.revision) : ""
+                    text: root.texts ? root.texts.current.text("ID_Flowtrigger") : ""
                 }
                 Note {
                     id: pressureTrigger
                     anchors.verticalCenter: parent.verticalCenter
                     color: Style.accent
-                    text: root.texts ? root.texts.text("ID_Ptrigger", root.texts.revision) : ""
+                    text: root.texts ? root.texts.current.text("ID_Ptrigger") : ""
                 }
             }
         }
@@ -193,14 +193,14 @@ Item {
                     id: apneaBackupToggle
                     objectName: root.namePrefix + "ApneaBackupToggle"
                     width: 420
-                    text: root.texts ? root.texts.localized("Apnea backup", "Apnoe-Backup", root.texts.revision) : ""
+                    text: root.texts ? root.texts.current.localized("Apnea backup", "Apnoe-Backup") : ""
                     onValueNotified: (on) => root.apneaBackupSwitched(on)
                 }
                 ScreenToggle {
                     id: automaticToggle
                     objectName: root.namePrefix + "AutomaticToggle"
                     width: 420
-                    text: root.texts ? root.texts.text("ID_BtnAuto", root.texts.revision) : ""
+                    text: root.texts ? root.texts.current.text("ID_BtnAuto") : ""
                     onValueNotified: (on) => root.automaticSwitched(on)
                 }
                 Note { id: apneaBackupModeText; anchors.verticalCenter: parent.verticalCenter }

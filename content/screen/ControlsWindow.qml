@@ -11,7 +11,7 @@ ScreenWindow {
     id: root
     objectName: "RealWindow"
     name: "Real"
-    title: texts.text("ID_BtnControls", texts.revision) + "  " + modeName
+    title: texts.current.text("ID_BtnControls") + "  " + modeName
     SceneObject.active: true
     closesItself: false
 

@@ -21,6 +21,14 @@ Item {
     readonly property real halfWidth: (width - gap) / 2
     readonly property real thirdHeight: (height - 2 * gap) / 3
     readonly property real halfHeight: (height - gap) / 2
+    // The closed-loop screen's pages lie over the lower half of the closed-loop layout, its horizon bars
+    // above the CO2 and pulse curves: they take this much of the lower slots' height.
+    property real closedLoopInset: 0
+    readonly property alias layoutManager: layouts
+    readonly property alias closedLoopMainSlot: closedLoopMain.container
+    readonly property alias closedLoopLobrelSlot: closedLoopLobrel.container
+    readonly property alias closedLoopPCO2Slot: closedLoopPCO2.container
+    readonly property alias closedLoopPlethysSlot: closedLoopPlethys.container
 
     CurveManager {
         id: curves
@@ -105,16 +113,17 @@ Item {
         objectName: "Layout3"
         anchors.fill: parent
         SceneObject.active: layouts.activeLayout === 2
-        Slot { objectName: "Layout3Slot1"; layoutIndex: 2; panelIndex: 0; panelSize: 1; curve: 0; curve2: 3
+        Slot { id: closedLoopMain; objectName: "Layout3Slot1"; layoutIndex: 2; panelIndex: 0; panelSize: 1; curve: 0; curve2: 3
                width: root.halfWidth; height: root.halfHeight }
-        Slot { objectName: "Layout3Slot2"; layoutIndex: 2; panelIndex: 1; panelSize: 1; panelType: 2
+        Slot { id: closedLoopLobrel; objectName: "Layout3Slot2"; layoutIndex: 2; panelIndex: 1; panelSize: 1; panelType: 2
                graphicsPanelType: 1
                x: root.halfWidth + root.gap; width: root.halfWidth; height: root.halfHeight }
-        Slot { objectName: "Layout3Slot3"; layoutIndex: 2; panelIndex: 2; panelSize: 2; curve: 5
-               y: root.halfHeight + root.gap; width: root.halfWidth; height: root.halfHeight }
-        Slot { objectName: "Layout3Slot4"; layoutIndex: 2; panelIndex: 3; panelSize: 2; curve: 9
-               x: root.halfWidth + root.gap; y: root.halfHeight + root.gap
-               width: root.halfWidth; height: root.halfHeight }
+        Slot { id: closedLoopPCO2; objectName: "Layout3Slot3"; layoutIndex: 2; panelIndex: 2; panelSize: 2; curve: 5
+               y: root.halfHeight + root.gap + root.closedLoopInset; width: root.halfWidth
+               height: root.halfHeight - root.closedLoopInset }
+        Slot { id: closedLoopPlethys; objectName: "Layout3Slot4"; layoutIndex: 2; panelIndex: 3; panelSize: 2; curve: 9
+               x: root.halfWidth + root.gap; y: root.halfHeight + root.gap + root.closedLoopInset
+               width: root.halfWidth; height: root.halfHeight - root.closedLoopInset }
     }
     // Layout 4: a waveform over two curves and a loop.
     Item {

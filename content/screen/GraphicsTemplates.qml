@@ -1,9 +1,10 @@
 import QtQuick
 import Pneumora.Screen.Device
 import Pneumora.Screen.Waveforms
+import "autovia"
 
 // The graphics that the curve area's square slots show, by kind: 0 the lung picture, 1 the vent
-// status, 2 the adaptive mode's target graph, 3 the monitored values; the weaning status (4) has none.
+// status, 2 the adaptive mode's target graph, 3 the monitored values, 4 the closed-loop weaning status.
 Item {
     id: root
 
@@ -26,10 +27,14 @@ Item {
         id: monitoring
         MonitoringGraphic { screen: root.screen }
     }
+    Component {
+        id: weaning
+        LobrelGraphic { screen: root.screen }
+    }
 
     // The templates go with this scene: a run-wide list that still held them after the scene went would
     // hand the next scene's slots components that no longer exist.
-    Component.onCompleted: WaveformsScreen.graphicsTemplates = [lung, ventStatus, targetGraph, monitoring, null]
+    Component.onCompleted: WaveformsScreen.graphicsTemplates = [lung, ventStatus, targetGraph, monitoring, weaning]
     Component.onDestruction: {
         if (WaveformsScreen.graphicsTemplates.length > 0 && WaveformsScreen.graphicsTemplates[0] === lung)
             WaveformsScreen.graphicsTemplates = []

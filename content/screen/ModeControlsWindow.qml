@@ -11,7 +11,7 @@ ScreenWindow {
     id: root
     objectName: "VirtualWindow"
     name: "Virtual"
-    title: texts.localized("New mode", "Neuer Modus", texts.revision) + "  " + modeName
+    title: texts.current.localized("New mode", "Neuer Modus") + "  " + modeName
     SceneObject.active: true
     closesItself: false
 
@@ -81,14 +81,14 @@ ScreenWindow {
                 id: cancelButton
                 objectName: "VirtualCancelButton"
                 width: 260
-                text: texts.text("ID_BtnCancel", texts.revision)
+                text: texts.current.text("ID_BtnCancel")
             }
             ScreenButton {
                 id: confirmButton
                 objectName: "VirtualConfirmButton"
                 width: 260
                 raisedLook: true
-                text: texts.text("ID_BtnConfirm", texts.revision)
+                text: texts.current.text("ID_BtnConfirm")
                 // Before the panel's own handler: the mode and its prepared values go to the ventilator.
                 onClicked: root.modeChanger.ConfirmMode()
             }

@@ -56,7 +56,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 2 * Style.screenGap
             anchors.verticalCenter: parent.verticalCenter
-            text: texts.text("ID_Adult", texts.revision)
+            text: texts.current.text("ID_Adult")
             color: Style.muted
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontBody

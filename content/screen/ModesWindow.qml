@@ -10,7 +10,7 @@ ScreenWindow {
     id: root
     objectName: "ModesWindow"
     name: "Modes"
-    title: texts.text("ID_BtnMode", texts.revision)
+    title: texts.current.text("ID_BtnMode")
     // Registered with the screen's composition while active; the overlay panels hide it at once.
     SceneObject.active: true
     closesItself: false
@@ -89,7 +89,7 @@ ScreenWindow {
                     objectName: "ModeButton" + modelData
                     width: (modeGrid.width - 4 * Style.screenGap) / 5
                     height: 104
-                    text: texts.modeName(modelData, texts.revision)
+                    text: texts.current.modeName(modelData)
                     checked: changer.selectedMode === modelData
                     onClicked: modeConnector.SetVentilatorMode()
                     VentilatorModeConnector {
@@ -117,7 +117,7 @@ ScreenWindow {
             anchors.rightMargin: Style.screenGap
             anchors.bottom: parent.bottom
             width: 260
-            text: texts.text("ID_BtnCancel", texts.revision)
+            text: texts.current.text("ID_BtnCancel")
         }
         ScreenButton {
             id: confirmButton
@@ -126,7 +126,7 @@ ScreenWindow {
             anchors.bottom: parent.bottom
             width: 260
             raisedLook: true
-            text: texts.text("ID_BtnConfirm", texts.revision)
+            text: texts.current.text("ID_BtnConfirm")
         }
     }
 }

@@ -25,31 +25,31 @@ Item {
     }
 
     component Ppeak: MonitorTile {
-        output: "MDL_O_PMAX"; labelId: 406; unitId: 502
+        output: "MDL_O_PMAX"; labelName: "ID_ParamPpeak"; unitName: "ID_PtUnitPressurecmH20"
         upperLimit: "Pressure_high"; lowerLimit: "Pressure_low"; alarms: ["PAW_HIGH", "PAW_LOW", "P_LIMITED"]
     }
     component ExpMinVol: MonitorTile {
-        output: "MDL_O_V_EXP_MIN"; decimals: 1; labelId: 392; unitId: 512
+        output: "MDL_O_V_EXP_MIN"; decimals: 1; labelName: "ID_ParamExpMinVol"; unitName: "ID_PtUnitslpermin"
         upperLimit: "ExpMinVol_high"; lowerLimit: "ExpMinVol_low"; alarms: ["MINVOL_HIGH", "MINVOL_LOW"]
     }
     component Vte: MonitorTile {
-        output: "MDL_O_VT"; labelId: 414; unitId: 493
+        output: "MDL_O_VT"; labelName: "ID_ParamVTE"; unitName: "ID_PtUnitml"
         upperLimit: "Vt_high"; lowerLimit: "Vt_low"; alarms: ["VT_HIGH", "VT_LOW"]
     }
     component FTotal: MonitorTile {
-        output: "MDL_O_RR_TOTAL"; labelId: 395; unitId: 484
+        output: "MDL_O_RR_TOTAL"; labelName: "ID_ParamfTotal"; unitName: "ID_PtUnitbpermin"
         upperLimit: "fTotal_high"; lowerLimit: "fTotal_low"; alarms: ["RATE_HIGH", "RATE_LOW"]
     }
     component PetCO2: MonitorTile {
-        output: "MDL_O_ETCO2"; labelId: 437; unitId: 497
+        output: "MDL_O_ETCO2"; labelName: "ID_PetCO2"; unitName: "ID_PtUnitmmHg"
         upperLimit: "PetCO2_high"; lowerLimit: "PetCO2_low"; alarms: ["PETCO2_HIGH", "PETCO2_LOW"]
     }
     component SpO2: MonitorTile {
-        output: "MDL_O_SPO2"; labelId: 612; unitId: 500
+        output: "MDL_O_SPO2"; labelName: "ID_SpO2"; unitName: "ID_PtUnitPercentage"
         upperLimit: "SpO2_high"; lowerLimit: "SpO2_low"; alarms: ["SPO2_HIGH", "SPO2_LOW", "SPO2_LOW_HIGHPRIO"]
     }
     component Pulse: MonitorTile {
-        output: "MDL_O_PULSE_OUT"; labelId: 520; unitId: 484
+        output: "MDL_O_PULSE_OUT"; labelName: "ID_Pulse"; unitName: "ID_PtUnitbpermin"
         upperLimit: "Pulse_high"; lowerLimit: "Pulse_low"; alarms: ["PULSE_HIGH", "PULSE_LOW"]
     }
 
@@ -72,7 +72,7 @@ Item {
         spacing: Style.screenGap / 2
         SceneObject.active: false
         Ppeak {}
-        MonitorTile { output: "MDL_O_P_PLAT"; labelId: 407; unitId: 502 }
+        MonitorTile { output: "MDL_O_P_PLAT"; labelName: "ID_ParamPplateau"; unitName: "ID_PtUnitPressurecmH20" }
         ExpMinVol {}
         Vte {}
         FTotal {}
@@ -88,7 +88,7 @@ Item {
         ExpMinVol {}
         Vte {}
         FTotal {}
-        MonitorTile { output: "MDL_O_F_SPONT"; labelId: 394; unitId: 484 }
+        MonitorTile { output: "MDL_O_F_SPONT"; labelName: "ID_ParamfSpont"; unitName: "ID_PtUnitbpermin" }
         SpO2 {}
     }
     Column {

@@ -10,8 +10,9 @@ Rectangle {
 
     property string output
     property int decimals: 0
-    property int labelId: -1
-    property int unitId: -1
+    // The name's and the unit's text ids, by name ("ID_ParamPpeak").
+    property string labelName
+    property string unitName
     // Alarm-limit settings; empty for a value without limits.
     property string upperLimit
     property string lowerLimit
@@ -58,7 +59,7 @@ Rectangle {
         font.pixelSize: Style.screenFontBody
         font.weight: Font.Medium
         color: Style.muted
-        TranslatedLabel { languageID: tile.labelId; targetText: name }
+        TranslatedLabel { languageName: tile.labelName; targetText: name }
     }
     Text {
         id: unit
@@ -69,7 +70,7 @@ Rectangle {
         font.family: Style.fontFamily
         font.pixelSize: Style.screenFontSmall
         color: Style.muted
-        TranslatedLabel { languageID: tile.unitId; targetText: unit }
+        TranslatedLabel { languageName: tile.unitName; targetText: unit }
     }
 
     Column {

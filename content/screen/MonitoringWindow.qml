@@ -26,7 +26,7 @@ Item {
         id: window
         objectName: "MonitoringWindow"
         name: "Monitoring"
-        title: texts.text("ID_BtnMonitoring", texts.revision)
+        title: texts.current.text("ID_BtnMonitoring")
 
         MonitoredValueGrid {
             anchors.centerIn: parent

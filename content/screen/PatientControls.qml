@@ -29,7 +29,7 @@ Item {
         spacing: 2 * Style.screenGap
         Text {
             visible: root.withGender
-            text: root.texts ? root.texts.text("ID_TitleGender", root.texts.revision) : ""
+            text: root.texts ? root.texts.current.text("ID_TitleGender") : ""
             color: Style.muted
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontBody
@@ -42,7 +42,7 @@ Item {
                 objectName: root.namePrefix + "MaleButton"
                 width: 240
                 checked: !interactable
-                text: root.texts ? root.texts.text("ID_BtnGenderMale", root.texts.revision) : ""
+                text: root.texts ? root.texts.current.text("ID_BtnGenderMale") : ""
                 onClicked: root.maleClicked()
             }
             ScreenButton {
@@ -50,7 +50,7 @@ Item {
                 objectName: root.namePrefix + "FemaleButton"
                 width: 240
                 checked: !interactable
-                text: root.texts ? root.texts.text("ID_BtnGenderFemale", root.texts.revision) : ""
+                text: root.texts ? root.texts.current.text("ID_BtnGenderFemale") : ""
                 onClicked: root.femaleClicked()
             }
         }
@@ -63,7 +63,7 @@ Item {
                 height: 200
                 parameter: "Height_cm"
                 eventMode: root.eventMode
-                labelText: root.texts ? root.texts.text("ID_PtCapBodyHeight", root.texts.revision) : ""
+                labelText: root.texts ? root.texts.current.text("ID_PtCapBodyHeight") : ""
                 unitText: "cm"
             }
             CircleButton {
@@ -74,14 +74,14 @@ Item {
                 height: 200
                 parameter: "Height_inch"
                 eventMode: root.eventMode
-                labelText: root.texts ? root.texts.text("ID_PtCapBodyHeight", root.texts.revision) : ""
+                labelText: root.texts ? root.texts.current.text("ID_PtCapBodyHeight") : ""
                 unitText: "in"
             }
             Column {
                 visible: root.withGender
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
-                    text: root.texts ? root.texts.text("ID_ParamIBW", root.texts.revision) : ""
+                    text: root.texts ? root.texts.current.text("ID_ParamIBW") : ""
                     color: Style.muted
                     font.family: Style.fontFamily
                     font.pixelSize: Style.screenFontBody

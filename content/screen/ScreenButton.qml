@@ -11,6 +11,8 @@ ButtonWidget {
     // Raised buttons (the toolbar's right group, a window's confirm) stand out from the surface.
     property bool raisedLook: false
     property bool checked: false
+    // A text too long for the button shrinks to fit it rather than being cut short.
+    property bool shrinksToFit: false
 
     implicitWidth: Math.max(Style.screenTouchTarget, control.implicitWidth)
     implicitHeight: Style.screenTouchTarget
@@ -43,7 +45,11 @@ ButtonWidget {
             color: control.down || root.checked ? Style.background : control.enabled ? Style.text : Style.muted
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
+            // A long translation shrinks to its button; only a toolbar button that must keep its whole word
+            // refuses to elide.
+            elide: root.shrinksToFit ? Text.ElideNone : Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Style.screenFontSmall * 0.8
         }
     }
 }

@@ -29,7 +29,7 @@ Item {
         id: window
         objectName: "StandbyConfirmationWindow"
         name: "EntryStandby"
-        title: texts.text("ID_StdbyTxtStandby", texts.revision)
+        title: texts.current.text("ID_StdbyTxtStandby")
 
         Column {
             anchors.centerIn: parent
@@ -41,7 +41,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: texts.text("ID_StdbyTxtInfo1", texts.revision)
+                text: texts.current.text("ID_StdbyTxtInfo1")
                 color: Style.text
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontTitle
@@ -54,14 +54,14 @@ Item {
                     objectName: "StandbyCancelButton"
                     width: 280
                     raisedLook: true
-                    text: texts.text("ID_BtnCancel", texts.revision)
+                    text: texts.current.text("ID_BtnCancel")
                     onClicked: window.view.hide()
                 }
                 ScreenButton {
                     objectName: "StandbyConfirmButton"
                     width: 360
                     raisedLook: true
-                    text: texts.text("ID_StdbyEntryBtnActivateStdby", texts.revision)
+                    text: texts.current.text("ID_StdbyEntryBtnActivateStdby")
                     onClicked: {
                         window.view.hide()
                         root.screen.simulator.OnEnableStandby()

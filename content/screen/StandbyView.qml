@@ -37,7 +37,7 @@ Rectangle {
         Text {
             objectName: "StandbyTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: texts.text("ID_StdbyTxtStandby", texts.revision)
+            text: texts.current.text("ID_StdbyTxtStandby")
             color: Style.text
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontHeader
@@ -61,7 +61,7 @@ Rectangle {
             Text {
                 width: 240
                 anchors.verticalCenter: parent.verticalCenter
-                text: texts.text("ID_TitleGender", texts.revision)
+                text: texts.current.text("ID_TitleGender")
                 color: Style.muted
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontBody
@@ -71,7 +71,7 @@ Rectangle {
                 raisedLook: true
                 width: 220
                 checked: patient.gender === 0
-                text: texts.text("ID_BtnGenderMale", texts.revision)
+                text: texts.current.text("ID_BtnGenderMale")
                 onClicked: patient.setGender(0)
             }
             ScreenButton {
@@ -79,7 +79,7 @@ Rectangle {
                 raisedLook: true
                 width: 220
                 checked: patient.gender === 1
-                text: texts.text("ID_BtnGenderFemale", texts.revision)
+                text: texts.current.text("ID_BtnGenderFemale")
                 onClicked: patient.setGender(1)
             }
         }
@@ -91,7 +91,7 @@ Rectangle {
             Text {
                 width: 240
                 anchors.verticalCenter: parent.verticalCenter
-                text: texts.text("ID_PtCapBodyHeight", texts.revision)
+                text: texts.current.text("ID_PtCapBodyHeight")
                 color: Style.muted
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontBody
@@ -130,7 +130,7 @@ Rectangle {
             Text {
                 width: 240
                 anchors.verticalCenter: parent.verticalCenter
-                text: texts.text("ID_ParamIBW", texts.revision)
+                text: texts.current.text("ID_ParamIBW")
                 color: Style.muted
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontBody
@@ -151,7 +151,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 480
             raisedLook: true
-            text: texts.text("ID_StdbyBtnStartVent", texts.revision)
+            text: texts.current.text("ID_StdbyBtnStartVent")
             onClicked: root.screen.simulator.OnStartVentilator()
         }
     }

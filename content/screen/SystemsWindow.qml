@@ -39,7 +39,7 @@ Item {
         id: window
         objectName: "SystemsWindow"
         name: "Systems"
-        title: texts.text("ID_BtnSystem", texts.revision)
+        title: texts.current.text("ID_BtnSystem")
 
         Column {
             x: 2 * Style.screenGap
@@ -47,7 +47,7 @@ Item {
             spacing: 2 * Style.screenGap
 
             Text {
-                text: texts.text("ID_SensorTitle", texts.revision)
+                text: texts.current.text("ID_SensorTitle")
                 color: Style.muted
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontSmall
@@ -55,32 +55,32 @@ Item {
             }
             SensorRow {
                 buttonName: "SensorSpO2"
-                label: texts.text("ID_SpO2Sensor", texts.revision)
-                onText: texts.text("ID_On", texts.revision)
-                offText: texts.text("ID_Off", texts.revision)
+                label: texts.current.text("ID_SpO2Sensor")
+                onText: texts.current.text("ID_On")
+                offText: texts.current.text("ID_Off")
                 on: sensors.spO2Sensor === SensorStatus.On
                 onSwitched: on => sensors.SetSpO2(on)
             }
             SensorRow {
                 buttonName: "SensorPulse"
-                label: texts.text("ID_Pulse", texts.revision)
-                onText: texts.text("ID_On", texts.revision)
-                offText: texts.text("ID_Off", texts.revision)
+                label: texts.current.text("ID_Pulse")
+                onText: texts.current.text("ID_On")
+                offText: texts.current.text("ID_Off")
                 on: sensors.spO2Sensor === SensorStatus.On
                 switchable: false
             }
             SensorRow {
                 buttonName: "SensorCO2"
-                label: texts.text("ID_CO2Sensor", texts.revision)
-                onText: texts.text("ID_On", texts.revision)
-                offText: texts.text("ID_Off", texts.revision)
+                label: texts.current.text("ID_CO2Sensor")
+                onText: texts.current.text("ID_On")
+                offText: texts.current.text("ID_Off")
                 on: sensors.co2Sensor === SensorStatus.On
                 onSwitched: on => sensors.SetCO2(on)
             }
 
             Item { width: 1; height: Style.screenGap }
             Text {
-                text: texts.text("ID_SysTBtnInfo", texts.revision)
+                text: texts.current.text("ID_SysTBtnInfo")
                 color: Style.muted
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontSmall
@@ -93,8 +93,8 @@ Item {
 
                 Repeater {
                     model: [
-                        texts.text("ID_SysInfoInstrumentModel", texts.revision), "Z9",
-                        texts.text("ID_SysInfoApp", texts.revision), "Pneumora"
+                        texts.current.text("ID_SysInfoInstrumentModel"), "Z9",
+                        texts.current.text("ID_SysInfoApp"), "Pneumora"
                     ]
                     delegate: Text {
                         required property string modelData
@@ -138,7 +138,7 @@ Item {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: texts.text("ID_ParamLoudness", texts.revision)
+                text: texts.current.text("ID_ParamLoudness")
                 color: Style.text
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontBody

@@ -39,6 +39,8 @@ Item {
     // One opener of a store-driven panel.
     component PanelOpener: ScreenButton {
         raisedLook: true
+        // Four openers share the room of three while the target opener shows.
+        shrinksToFit: true
         width: (rightGroup.width - (rightGroup.shownCount - 1) * Style.screenGap) / rightGroup.shownCount
         height: root.height
         NavigationButton { event: "SelectModeEnterProxy" }
@@ -52,27 +54,27 @@ Item {
 
         WindowOpener {
             objectName: "MonitoringButton"
-            text: texts.text("ID_BtnMonitoring", texts.revision)
+            text: texts.current.text("ID_BtnMonitoring")
             event: "ShowMonitoring"
         }
         WindowOpener {
             objectName: "GraphicsButton"
-            text: texts.text("ID_BtnGraphics", texts.revision)
+            text: texts.current.text("ID_BtnGraphics")
             event: "ShowGraphics"
         }
         WindowOpener {
             objectName: "ToolsButton"
-            text: texts.text("ID_BtnUtilities", texts.revision)
+            text: texts.current.text("ID_BtnUtilities")
             event: "ShowTools"
         }
         WindowOpener {
             objectName: "EventsButton"
-            text: texts.text("ID_BtnEvents", texts.revision)
+            text: texts.current.text("ID_BtnEvents")
             event: "ShowEvents"
         }
         WindowOpener {
             objectName: "SystemButton"
-            text: texts.text("ID_BtnSystem", texts.revision)
+            text: texts.current.text("ID_BtnSystem")
             event: "ShowSystems"
         }
         FreezeButton {
@@ -95,17 +97,17 @@ Item {
         PanelOpener {
             id: alarmsButton
             objectName: "AlarmsButton"
-            text: texts.text("ID_BtnAlarms", texts.revision)
+            text: texts.current.text("ID_BtnAlarms")
         }
         PanelOpener {
             id: controlsButton
             objectName: "ControlsButton"
-            text: texts.text("ID_BtnControls", texts.revision)
+            text: texts.current.text("ID_BtnControls")
         }
         PanelOpener {
             id: modesButton
             objectName: "ModesButton"
-            text: texts.text("ID_BtnMode", texts.revision)
+            text: texts.current.text("ID_BtnMode")
         }
         // Only while the closed-loop mode runs; the overlay panels show and hide it.
         PanelOpener {
@@ -116,7 +118,7 @@ Item {
             Text {
                 id: targetText
                 anchors.centerIn: parent
-                text: texts.text("ID_Target", texts.revision)
+                text: texts.current.text("ID_Target")
                 color: Style.text
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontBody

@@ -5,6 +5,7 @@ import Pneumora.Platform.Ui
 import Pneumora.Simulator.Core
 import Pneumora.Screen.Spirex
 import Pneumora.Screen.Waveforms
+import Pneumora.Screen.Panels
 
 // The pressure-volume maneuver window: the graph, the recorded runs with their results, two cursors
 // with their readouts, the maneuver settings and the start and stop. Opened by "ShowToolsLarge" (the
@@ -15,10 +16,9 @@ Item {
 
     property var screen
     readonly property var connector: screen ? screen.connector : null
-    readonly property string languageCode: screen && screen.language ? screen.language.languageCode : ""
-
+    // A text of the screen by its id's name; follows a language switch.
     function tr(identifier) {
-        return texts.of(identifier, languageCode);
+        return texts.current.text(identifier)
     }
 
     anchors.fill: parent
@@ -32,7 +32,10 @@ Item {
     NavigationEvent { name: "CurveType"; show: [curveTypeView] }
     NavigationEvent { name: "ConfirmPeep"; show: [confirmPeepView] }
 
-    ScreenTexts { id: texts; connector: root.connector }
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
     // The not-available message of the screen, shown by whoever listens for its name.
     QtObject {
         id: messages

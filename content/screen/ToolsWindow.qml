@@ -5,6 +5,7 @@ import Pneumora.Platform.Ui
 import Pneumora.Simulator.Core
 import Pneumora.Screen.Spirex
 import Pneumora.Screen.Waveforms
+import Pneumora.Screen.Panels
 
 // The Tools window: the inspiratory and expiratory hold with its countdown, and the way to the
 // pressure-volume maneuver. Opened by the navigation event "Tools"; "HideTools" closes it.
@@ -16,10 +17,9 @@ Item {
     // The waveforms' curve manager, frozen after a completed hold.
     property var curveManager: WaveformsScreen.curveManager
     readonly property var connector: screen ? screen.connector : null
-    readonly property string languageCode: screen && screen.language ? screen.language.languageCode : ""
-
+    // A text of the screen by its id's name; follows a language switch.
     function tr(identifier) {
-        return texts.of(identifier, languageCode);
+        return texts.current.text(identifier)
     }
 
     anchors.fill: parent
@@ -31,7 +31,10 @@ Item {
         Item { NavigationEvent { name: modelData; hide: [window] } }
     }
 
-    ScreenTexts { id: texts; connector: root.connector }
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
     // The not-available message of the screen, shown by whoever listens for its name.
     QtObject {
         id: messages

@@ -2,6 +2,9 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Screen.Panels
+import Pneumora.Screen.Controls
+import Pneumora.Screen.Autovia
+import "autovia"
 
 // The ventilator's own screen, laid out at its native 1920 x 1080 and scaled as a whole into the space
 // it is given, letterboxed on the screen's background. Regions: the mode and patient at the top left,
@@ -54,6 +57,9 @@ Item {
             modeControlsView: windows.modeControlsWindow.panelView
             controlsView: windows.controlsWindow.panelView
             alarmsView: windows.alarmsView
+            autoviaWizardView: windows.autoviaWizardWindow.panelView
+            autoviaControlsView: windows.autoviaControlsWindow.panelView
+            autoviaAlarmsView: windows.autoviaAlarmsWindow.panelView
             modesButton: toolbar.modesButton
             controlsButton: toolbar.controlsButton
             targetButton: toolbar.targetButton
@@ -101,7 +107,18 @@ Item {
             height: canvas.bodyHeight
             screen: host
         }
+        // The closed-loop screens' shared models, for every closed-loop view of the screen, and what the
+        // store-bound buttons reach of the device screen: its value editor and Modes window.
+        AutoviaComposition {}
+        SceneRefManagerView {
+            buttonManager: controlColumn.hotButtonEditor
+            modeChanger: windows.modesWindow.modeChanger
+        }
+
         CurveArea {
+            id: curveArea
+            // The page header and the horizon bars of the closed-loop screen sit above the lower curves.
+            closedLoopInset: autovia.view.ventilationOverlayShown ? 64 + Style.screenGap + 92 : 0
             x: canvas.middleX
             y: canvas.bodyY
             width: canvas.middleWidth
@@ -109,11 +126,23 @@ Item {
             screen: host
         }
         ControlColumn {
+            id: controlColumn
             x: canvas.rightX
             y: canvas.bodyY
             width: canvas.columnWidth
             height: canvas.bodyHeight
             screen: host
+        }
+        // The closed-loop mode's main screen: over the right column while the mode is chosen, over the
+        // lower half of the curves while it ventilates.
+        AutoviaScreen {
+            id: autovia
+            anchors.fill: parent
+            screen: host
+            curveArea: curveArea
+            controlsRect: Qt.rect(canvas.rightX, canvas.bodyY, canvas.columnWidth, canvas.bodyHeight)
+            ventilationRect: Qt.rect(canvas.middleX, canvas.bodyY + (canvas.bodyHeight + Style.screenGap) / 2,
+                                     canvas.middleWidth, (canvas.bodyHeight - Style.screenGap) / 2)
         }
         Toolbar {
             id: toolbar
@@ -151,7 +180,7 @@ Item {
                 id: pausedText
                 objectName: "PausedText"
                 anchors.centerIn: parent
-                text: pauseTexts.localized("Simulation paused", "Simulation angehalten", pauseTexts.revision)
+                text: pauseTexts.current.localized("Simulation paused", "Simulation angehalten")
                 color: Style.background
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontHeader

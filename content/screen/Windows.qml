@@ -2,6 +2,7 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Screen.Panels
+import "autovia"
 
 // The windows of the screen, all created with the screen and hidden until opened. The store-driven
 // panels (mode selector, new-mode controls, controls) come first; each other window is one line.
@@ -15,6 +16,9 @@ Item {
     readonly property alias modesWindow: modesWindow
     readonly property alias modeControlsWindow: modeControlsWindow
     readonly property alias controlsWindow: controlsWindow
+    readonly property alias autoviaWizardWindow: autoviaWizardWindow
+    readonly property alias autoviaControlsWindow: autoviaControlsWindow
+    readonly property alias autoviaAlarmsWindow: autoviaAlarmsWindow
 
     readonly property string selectedModeName: modesWindow.modeChanger.selectedMode
     readonly property string activeModeName: root.screen && root.screen.connector
@@ -47,13 +51,27 @@ Item {
         id: modeControlsWindow
         screen: root.screen
         modeChanger: modesWindow.modeChanger
-        modeName: modesWindow.modeChanger.selectedMode !== "" ? texts.modeName(modesWindow.modeChanger.selectedMode, texts.revision) : ""
+        modeName: modesWindow.modeChanger.selectedMode !== "" ? texts.current.modeName(modesWindow.modeChanger.selectedMode) : ""
     }
     ControlsWindow {
         id: controlsWindow
         screen: root.screen
         modeData: modesWindow.modeData
         modeName: root.activeModeName
+    }
+    // The closed-loop mode's set-up, controls and alarm limits.
+    AutoviaWizardWindow {
+        id: autoviaWizardWindow
+        screen: root.screen
+    }
+    AutoviaControlsWindow {
+        id: autoviaControlsWindow
+        screen: root.screen
+    }
+    AutoviaAlarmsWindow {
+        id: autoviaAlarmsWindow
+        screen: root.screen
+        onAlarmHelpRequested: (alarmText, helpText) => alarmsWindows.openWarning(alarmText, helpText)
     }
     GraphWindow { screen: root.screen }
     GraphicsWindow { screen: root.screen }
@@ -63,7 +81,12 @@ Item {
         id: alarmsWindows
         screen: root.screen
     }
-    SystemsWindow { screen: root.screen }
+    SystemsWindow {
+        id: systemsWindow
+        screen: root.screen
+    }
+    // The closed loop's controllers and the sensors they need follow each other.
+    SensorStatusView { sensorStatus: systemsWindow.sensors }
     MonitoringWindow { screen: root.screen }
     // Above every other window: the question whether to go to standby.
     StandbyConfirmationWindow { screen: root.screen }

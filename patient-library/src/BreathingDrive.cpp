@@ -16,6 +16,9 @@ constexpr double lowestOwnRate = 4;
 constexpr double stiffnessDrive = 0.3; // drive added per unit of elastic load (normal C / C - 1)
 constexpr double stiffnessRate = 1.2;  // rate added per unit of elastic load
 constexpr double onsetSteepness = 6;   // neural inspirations per time constant of the muscle's rise
+// The muscle's rise follows the drive's ramp, which the respiratory centres start at much the same pace
+// however long the breath will last: a slow breath levels off sooner, it does not start slower.
+constexpr double longestOnset = 0.25; // s
 
 double elasticLoad(const DriveProfile& profile, const BreathingSituation& situation) {
     return std::clamp(profile.normalCompliance / std::max(situation.compliance, 1.0) - 1, 0.0, 3.0);
@@ -67,11 +70,17 @@ double musclePressure(const BreathingIntent& intent, double t) {
     if (t < intent.neuralInspiration) {
         // The inspiratory muscles pull hardest at first and level off towards the end of the neural
         // inspiration.
-        double rise =
-            (1 - std::exp(-onsetSteepness * t / intent.neuralInspiration)) / (1 - std::exp(-onsetSteepness));
+        double onset = std::min(intent.neuralInspiration / onsetSteepness, longestOnset);
+        double rise = (1 - std::exp(-t / onset)) / (1 - std::exp(-intent.neuralInspiration / onset));
         return intent.muscleAmplitude * rise;
     }
     return intent.muscleAmplitude * std::exp(-(t - intent.neuralInspiration) / relaxationTime);
+}
+
+double amplitudeReaching(const BreathingIntent& intent, double pressure, double t) {
+    BreathingIntent unit = intent;
+    unit.muscleAmplitude = 1;
+    return pressure / std::max(musclePressure(unit, t), 1e-6);
 }
 
 } // namespace patient

@@ -55,4 +55,7 @@ double leastWorkRate(double alveolarVentilation, double deadSpace, double timeCo
 // occlusion pressure after 100 ms shows the drive) over the neural inspiration, then relaxation.
 double musclePressure(const BreathingIntent& intent, double t);
 
+// The amplitude with which the same breath's muscle pressure reaches `pressure` (cmH2O) after `t` seconds.
+double amplitudeReaching(const BreathingIntent& intent, double pressure, double t);
+
 } // namespace patient

@@ -21,6 +21,12 @@ constexpr double lowestPressureVolumeControl = -10;
 // trigger delay): at least this long, and a weak effort at most this long.
 constexpr int shortestTriggerSamples = 3;
 constexpr int longestTriggerSamples = 15;
+// A patient who breathes against a trigger pulls as hard as it takes to reach it within the usual delay
+// (a less sensitive trigger costs effort), up to an effort that can be kept up breath after breath (about
+// 40 % of a ventilated patient's maximal inspiratory pressure); a weaker patient takes longer.
+constexpr double usualTriggerDelay = 0.12; // s
+constexpr double sustainableEffort = 20;   // cmH2O
+constexpr double triggerTolerance = 1e-6;  // cmH2O; an effort sized for the trigger reaches it
 // Overdistension: the share of the fully recruited capacity filled at the end of inspiration above which
 // compressed capillaries turn alveoli into dead space, and the dead space added when the lung is full.
 constexpr double overdistensionStart = 0.75;
@@ -281,8 +287,14 @@ void Patient::planTrigger(BreathPlan& plan, const BreathTiming& timing) const {
     }
     double threshold = plan.triggerOccludes ? profile_.triggerPressure
                                             : profile_.mechanics.inspiratoryResistance * profile_.triggerFlow;
+    double& amplitude = plan.intent.muscleAmplitude;
+    if (amplitude > 0) {
+        double reaching = amplitudeReaching(plan.intent, threshold, usualTriggerDelay);
+        amplitude = std::max(amplitude, std::min(reaching, sustainableEffort));
+    }
     int lead = shortestTriggerSamples;
-    while (lead < longestTriggerSamples && musclePressure(plan.intent, lead * sampleTime_) < threshold) {
+    while (lead < longestTriggerSamples &&
+           musclePressure(plan.intent, lead * sampleTime_) < threshold - triggerTolerance) {
         ++lead;
     }
     auto cycle = static_cast<int>(std::lround(timing.cycle / sampleTime_));

@@ -126,7 +126,12 @@ bool Application::start() {
         run_.reset();
         return false;
     }
+    // Showing the window sets its state anew: the full screen that the stored settings applied is kept.
+    const Qt::WindowStates states = run_->window->windowStates();
     run_->window->show();
+    if (run_->window->windowStates() != states) {
+        run_->window->setWindowStates(states);
+    }
     return true;
 }
 

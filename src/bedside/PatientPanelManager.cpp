@@ -162,8 +162,7 @@ void PatientPanelManager::OnEnvironmentLoaded() {
         SetElementVisible(panel->Button(kCancelButton), false);
         SetElementVisible(panel->Button(kStartButton), true);
         SetRemoteClientState(false);
-        // Remote sessions are not offered yet, so their button stays hidden.
-        SetElementVisible(panel->Button(kRemoteClientButton), false);
+        SetElementVisible(panel->Button(kRemoteClientButton), _remoteClientOffered);
     }
     if (!_firstCloseSubscribed) {
         UIEvents()->Subscribe(UIEventType::CLOSE_PATIENT_PANEL, this, &PatientPanelManager::OnFirstClose);
@@ -363,6 +362,11 @@ void PatientPanelManager::SetRemoteClientState(bool enabled) {
         button->setValue(enabled ? PneumoraButton::VisualState::Selected
                                  : PneumoraButton::VisualState::Enabled);
     }
+}
+
+void PatientPanelManager::SetRemoteClientButtonVisibility(bool visible) {
+    _remoteClientOffered = visible;
+    SetElementVisible(Panel() == nullptr ? nullptr : Panel()->Button(kRemoteClientButton), visible);
 }
 
 void PatientPanelManager::SetRemoteSessionJoinButtonVisibility(bool visible) {

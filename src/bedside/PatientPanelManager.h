@@ -108,6 +108,8 @@ public:
 
     // Remote session.
     void SetRemoteClientState(bool enabled);
+    // The remote-session button is offered only where a remote-session backend is set up.
+    void SetRemoteClientButtonVisibility(bool visible);
     void SetRemoteSessionJoinButtonVisibility(bool visible);
     void SetRemoteSessionLeaveButtonVisibility(bool visible);
     QString GetRemoteSessionNameTextFieldValue();
@@ -157,6 +159,7 @@ private:
     // What ConnectControls did, undone in reverse by DisconnectControls.
     QList<std::function<void()>> _disconnects;
     bool _firstCloseSubscribed = false;
+    bool _remoteClientOffered = false;
 };
 
 } // namespace pneumora

@@ -106,6 +106,27 @@ float mdlEventManagerNotUsed::GetFloat(const QString& eventName) {
     return ok ? value : 0.0F;
 }
 
+int mdlEventManagerNotUsed::GetInt(const QString& eventName) {
+    bool ok = false;
+    const int value = dataStorage().value(eventName).toInt(&ok);
+    return ok ? value : 0;
+}
+
+bool mdlEventManagerNotUsed::GetBool(const QString& eventName) {
+    // Only a stored flag: any text would read as true.
+    const QVariant value = dataStorage().value(eventName);
+    return value.typeId() == QMetaType::Bool && value.toBool();
+}
+
+QString mdlEventManagerNotUsed::GetString(const QString& eventName) {
+    const QVariant value = dataStorage().value(eventName);
+    return value.canConvert<QString>() ? value.toString() : QString();
+}
+
+QObject* mdlEventManagerNotUsed::GetSceneObject(const QString& eventName) {
+    return dataStorage().value(eventName).value<QObject*>();
+}
+
 void mdlEventManagerNotUsed::PauseListening(bool pause) {
     for (auto it = paused().begin(); it != paused().end(); ++it) {
         it.value() = pause;

@@ -27,7 +27,13 @@ public:
 
     static void SetData(const QString& eventName, const QVariant& data) { dataStorage()[eventName] = data; }
     static QVariant GetData(const QString& eventName) { return dataStorage().value(eventName); }
+    // The stored value as that type; 0, false, an empty text or none when there is none or it does not
+    // convert.
     static float GetFloat(const QString& eventName);
+    static int GetInt(const QString& eventName);
+    static bool GetBool(const QString& eventName);
+    static QString GetString(const QString& eventName);
+    static QObject* GetSceneObject(const QString& eventName);
     static const QObject* GetSender(const QString& eventName) { return sender().value(eventName); }
     static bool IsPaused(const QString& eventName) { return paused().value(eventName, true); }
     static void PauseListening(bool pause = true);

@@ -56,7 +56,8 @@ mdlUtilUI* mdlUtilUI::Instance() {
         }
         s_Instance = scenes->find<mdlUtilUI>();
         if (s_Instance.isNull()) {
-            QQuickItem* object = scenes->createObject(QStringLiteral("mdlUtilUI (Singleton)"));
+            // Fades run on across scene loads: the splash fades while the first scene may already go.
+            QQuickItem* object = scenes->createObject(QStringLiteral("mdlUtilUI (Singleton)"), true);
             s_Instance = scenes->addComponent<mdlUtilUI>(object);
         }
     }

@@ -98,6 +98,9 @@ QtObject {
     // bottom. The button's component computes the fill on the same numbers.
     readonly property real circleRingStart: 0.17
     readonly property real circleRingSpan: 0.66
+    // The ring's stroke: a twentieth of the dial, never thinner than 6 pixels.
+    readonly property real circleRingWidth: 0.05
+    readonly property real circleRingMinWidth: 6
     // The device's graphics and windows: the adaptive mode's target graph (blue field, green target,
     // yellow current point, red protection box), the vent-status bars and the sensor states.
     readonly property color krlField: "#1E4E8C"
@@ -111,4 +114,15 @@ QtObject {
     // The width of the screen's side columns (monitored values, main-screen controls), as the screen
     // lays them out.
     readonly property int screenColumnWidth: 300
+
+    // The closed-loop screens: the automatic buttons' frame, the target zone and the zones beyond it.
+    readonly property color autoviaAccent: "#3D8BFF"
+    readonly property color autoviaFill: "#000000"
+    readonly property color autoviaTarget: "#1E7A4A"
+    readonly property color autoviaTargetLine: "#3DD67A"
+    readonly property color autoviaLow: "#5A2A2E"
+    readonly property color autoviaVeryLow: "#7A2228"
+    readonly property color autoviaHigh: "#4A3A1C"
+    readonly property color autoviaMarker: "#FFFFFF"
+    readonly property color autoviaBand: "#2FB8C6"
 }

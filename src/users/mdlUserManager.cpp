@@ -1,5 +1,6 @@
 #include "mdlUserManager.h"
 
+#include "AnalyticsInfo.h"
 #include "ContentLoader.h"
 #include "CredentialStore.h"
 #include "Injector.h"
@@ -26,6 +27,7 @@ void mdlUserManager::inject(platform::Injector& injector) {
     m_UIEvents = &injector.get<EventManager<UIEventType>>();
     m_Popup = std::make_unique<PopupRequest>(*m_UIEvents);
     m_Store = injector.find<MainStore>();
+    m_Analytics = tryGet<AnalyticsInfo>(injector);
     m_WebSettings = tryGet<WebServicesSettings>(injector);
     m_Password = tryGet<RememberedPassword>(injector);
     m_Scenes = injector.find<platform::SceneManager>();

@@ -20,6 +20,7 @@ class SceneManager;
 namespace pneumora {
 
 class ILoginPanelView;
+class AnalyticsInfo;
 class IPreferencesAccountView;
 class MainStore;
 class PopupRequest;
@@ -101,12 +102,15 @@ private:
     void OnLoginSuccess();
     void OnLoginFailed();
     void OpenPopup(PopupType type);
+    // The preferences' opt-out switch and installation id, from the analytics record.
+    void RefreshOptOutSwitch();
     bool IsOnline() const;
     platform::Routine Login(QString email, QString password);
 
     platform::SceneManager* m_Scenes = nullptr;
     EventManager<UIEventType>* m_UIEvents = nullptr;
     MainStore* m_Store = nullptr;
+    AnalyticsInfo* m_Analytics = nullptr;
     const WebServicesSettings* m_WebSettings = nullptr;
     std::shared_ptr<mdlLoginService> m_LoginService;
     QPointer<RememberedPassword> m_Password;

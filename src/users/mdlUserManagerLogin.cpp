@@ -75,6 +75,7 @@ void mdlUserManager::onEnabled() {
         m_UIEvents->Subscribe(UIEventType::CLICK_EULA_BUTTON, this, &mdlUserManager::OnClickViewEula);
         m_UIEvents->Subscribe(UIEventType::CLICK_LOGIN_BUTTON, this, &mdlUserManager::OnClickLogin);
         m_UIEvents->Subscribe(UIEventType::CLICK_LOGOFF_BUTTON, this, &mdlUserManager::OnClickLogoff);
+        m_UIEvents->Subscribe(UIEventType::CLICK_OPTOUT_BUTTON, this, &mdlUserManager::OnClickOptInOut);
     }
     if (m_LoginPanel != nullptr) {
         m_LoginPanel->OnRememberMeValueChanged = [this](bool value) { OnRememberMeValueChange(value); };
@@ -107,6 +108,7 @@ void mdlUserManager::onDisabled() {
         m_UIEvents->Unsubscribe(UIEventType::CLICK_EULA_BUTTON, this, &mdlUserManager::OnClickViewEula);
         m_UIEvents->Unsubscribe(UIEventType::CLICK_LOGIN_BUTTON, this, &mdlUserManager::OnClickLogin);
         m_UIEvents->Unsubscribe(UIEventType::CLICK_LOGOFF_BUTTON, this, &mdlUserManager::OnClickLogoff);
+        m_UIEvents->Unsubscribe(UIEventType::CLICK_OPTOUT_BUTTON, this, &mdlUserManager::OnClickOptInOut);
     }
     if (m_LoginPanel != nullptr && m_LoginPanelObject) {
         m_LoginPanel->OnRememberMeValueChanged = {};
@@ -151,6 +153,7 @@ void mdlUserManager::StartUp() {
     }
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
+        RefreshOptOutSwitch();
     }
 }
 
@@ -249,6 +252,7 @@ void mdlUserManager::OnLoginSuccess() {
     UserAccessLevel = m_LoginService->UserAccessLevel;
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
+        RefreshOptOutSwitch();
     }
     Q_EMIT loadSceneRequested();
 }
@@ -265,6 +269,7 @@ void mdlUserManager::OnLoginFailed() {
     }
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
+        RefreshOptOutSwitch();
     }
     if (m_UIEvents == nullptr) {
         return;
@@ -286,6 +291,7 @@ void mdlUserManager::OnClickLogoff() {
     UserAccessLevel = mdlUserAccessLevel::NONE;
     if (m_PreferencesPanel != nullptr) {
         m_PreferencesPanel->DisableLoginElements();
+        RefreshOptOutSwitch();
     }
 }
 

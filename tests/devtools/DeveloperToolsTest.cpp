@@ -1,5 +1,6 @@
 #include "DebugTools.h"
 #include "EventDebugger.h"
+#include "EventTrigger.h"
 #include "TimeGraph.h"
 #include "UML.h"
 #include "mdlEventManagerNotUsed.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -79,6 +81,37 @@ TEST(FileHandler, SampleFilesLoseTheirHeaderAndAnUnfinishedLastLine) {
     EXPECT_EQ(mdlFileHandler::CleanFilename(QStringLiteral("a b/c:d?.csv")), QStringLiteral("abcd.csv"));
 }
 
+TEST(EventTrigger, HandsEachPointerEventToTheEntriesOfItsKindInOrder) {
+    QObject element;
+    EventTrigger trigger;
+    element.installEventFilter(&trigger);
+    QStringList heard;
+    mdlExtensionMethods::AddListener(trigger, QEvent::MouseButtonPress, [&](QPointerEvent* event) {
+        heard << QStringLiteral("press %1").arg(event->points().value(0).position().x());
+        // Added during an event: it hears the next one.
+        mdlExtensionMethods::AddListener(trigger, QEvent::MouseButtonPress,
+                                         [&](QPointerEvent*) { heard << QStringLiteral("late"); });
+    });
+    mdlExtensionMethods::AddListener(trigger, QEvent::MouseButtonRelease,
+                                     [&](QPointerEvent*) { heard << QStringLiteral("release"); });
+    mdlExtensionMethods::AddListener(trigger, QEvent::Timer,
+                                     [&](QPointerEvent*) { heard << QStringLiteral("timer"); });
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(7, 3), QPointF(7, 3), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(7, 3), QPointF(7, 3), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QTimerEvent timer(1);
+    QCoreApplication::sendEvent(&element, &press);
+    QCoreApplication::sendEvent(&element, &timer);
+    QCoreApplication::sendEvent(&element, &release);
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("press 7"), QStringLiteral("release")}))
+        << "a timer is no pointer event";
+    heard.clear();
+    QCoreApplication::sendEvent(&element, &press);
+    EXPECT_EQ(heard.mid(0, 2), (QStringList{QStringLiteral("press 7"), QStringLiteral("late")}));
+}
+
 TEST(EventManagerNotUsed, NamesPausesDataAndFilters) {
     using Manager = mdlEventManagerNotUsed;
     int peep = 0;
@@ -98,6 +131,14 @@ TEST(EventManagerNotUsed, NamesPausesDataAndFilters) {
     EXPECT_EQ(peep, 1);
     EXPECT_FLOAT_EQ(Manager::GetFloat(QStringLiteral("PeepChange")), 5.0F);
     EXPECT_FLOAT_EQ(Manager::GetFloat(QStringLiteral("Nothing")), 0.0F);
+    Manager::SetData(QStringLiteral("Text"), QStringLiteral("high"));
+    EXPECT_EQ(Manager::GetInt(QStringLiteral("Text")), 0) << "a text that is no number";
+    EXPECT_FALSE(Manager::GetBool(QStringLiteral("Text")));
+    EXPECT_EQ(Manager::GetString(QStringLiteral("Text")), QStringLiteral("high"));
+    EXPECT_EQ(Manager::GetSceneObject(QStringLiteral("Text")), nullptr);
+    QObject stored;
+    Manager::SetData(QStringLiteral("Target"), QVariant::fromValue(&stored));
+    EXPECT_EQ(Manager::GetSceneObject(QStringLiteral("Target")), &stored);
     Manager::PauseListening(QStringLiteral("PeepChange"));
     Manager::SendEvent(QStringLiteral("PeepChange"));
     EXPECT_EQ(peep, 1) << "paused";

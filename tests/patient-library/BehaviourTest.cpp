@@ -80,16 +80,16 @@ struct TriggerCase {
     const char* name;
     int scenario;
     double pressureTrigger; // 0: flow trigger 2 l/min
-    double longestLead;     // s; a calm effort on a pressure trigger takes longer
+    double support;         // cmH2O; a calm patient on high support makes a weak effort of its own
 };
 
 class Trigger : public ::testing::TestWithParam<TriggerCase> {};
 
 TEST_P(Trigger, ShowsTheEffortBeforeTheVentilatorAnswers) {
     const TriggerCase& c = GetParam();
-    TriggerSeen t = trigger(c.scenario, c.pressureTrigger, 0.05);
+    TriggerSeen t = trigger(c.scenario, c.pressureTrigger, 0.05, c.support);
     EXPECT_GE(t.lead, 0.05);
-    EXPECT_LE(t.lead, c.longestLead);
+    EXPECT_LE(t.lead, 0.15);
     if (c.pressureTrigger > 0) {
         EXPECT_NEAR(t.dip, c.pressureTrigger, 0.25 * c.pressureTrigger) << "dip below PEEP";
         EXPECT_NEAR(t.flow, 0, 0.2) << "closed circuit";
@@ -101,10 +101,11 @@ TEST_P(Trigger, ShowsTheEffortBeforeTheVentilatorAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Trigger,
-                         ::testing::Values(TriggerCase{"Flow", 1, 0, 0.15},
-                                           TriggerCase{"Pressure", 1, 2, 0.2},
-                                           TriggerCase{"PressureArds", 2, 2, 0.15},
-                                           TriggerCase{"FlowArds", 2, 0, 0.15}),
+                         ::testing::Values(TriggerCase{"Flow", 1, 0, 5}, TriggerCase{"Pressure", 1, 2, 5},
+                                           TriggerCase{"PressureHighSupport", 1, 2, 16},
+                                           TriggerCase{"InsensitivePressure", 1, 4, 10},
+                                           TriggerCase{"PressureArds", 2, 2, 5},
+                                           TriggerCase{"FlowArds", 2, 0, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OwnBreathing, StiffLungsBreatheFastAndShallow) {

@@ -109,12 +109,12 @@ ShuntedOutput venousReturn() {
     return result;
 }
 
-TriggerSeen trigger(int scenario, double pressureTrigger, double variability) {
+TriggerSeen trigger(int scenario, double pressureTrigger, double variability, double support) {
     startLibrary(scenario);
     setParameter("pt_motiv", 5);
     setParameter("active_var", static_cast<float>(variability));
     setParameter("trigger_pressure", static_cast<float>(pressureTrigger));
-    Settings s = pressureSupport(5);
+    Settings s = pressureSupport(support);
     if (scenario != 1) {
         s.peep = 8;
         s.fio2 = 0.4;

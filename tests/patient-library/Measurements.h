@@ -60,9 +60,9 @@ struct TriggerSeen {
     double flow = 0;         // l/min drawn at the last sample before the breath
     double lowestVolume = 0; // ml, lowest volume of any sample
 };
-// An active patient (drive 5) in pressure support 5: the breaths before the ventilator answers. Scenario 1
+// An active patient (drive 5) in pressure support: the breaths before the ventilator answers. Scenario 1
 // at PEEP 5 on air, scenario 2 at PEEP 8 and FiO2 0.4. pressureTrigger 0 uses the flow trigger of 2 l/min.
-TriggerSeen trigger(int scenario, double pressureTrigger, double variability);
+TriggerSeen trigger(int scenario, double pressureTrigger, double variability, double support = 5);
 
 struct OwnBreathing {
     double rate, volumePerKg, minuteVolume;

@@ -367,12 +367,14 @@ void ardsTrial() {
 void triggers() {
     for (int scenario : {1, 2}) {
         for (double pressure : {0.0, 2.0, 4.0}) {
-            TriggerSeen t = trigger(scenario, pressure, 0.05);
-            std::printf(
-                "%s, trigger %s %.0f: effort %.0f ms before the breath, dip %.2f cmH2O, flow %.1f l/min, "
-                "lowest volume %.1f ml\n",
-                scenario == 1 ? "normal" : "ARDS moderate", pressure > 0 ? "pressure" : "flow",
-                pressure > 0 ? pressure : 2.0, t.lead * 1000, t.dip, t.flow, t.lowestVolume);
+            for (double support : {5.0, 16.0}) {
+                TriggerSeen t = trigger(scenario, pressure, 0.05, support);
+                std::printf("%s, support %.0f, trigger %s %.0f: effort %.0f ms before the breath, dip %.2f "
+                            "cmH2O, flow %.1f l/min, lowest volume %.1f ml\n",
+                            scenario == 1 ? "normal" : "ARDS moderate", support,
+                            pressure > 0 ? "pressure" : "flow", pressure > 0 ? pressure : 2.0, t.lead * 1000,
+                            t.dip, t.flow, t.lowestVolume);
+            }
         }
     }
     struct Case {

@@ -1,6 +1,9 @@
 #include "AnalyticsInfo.h"
+#include "DeveloperFlyCamera.h"
 #include "InfoPointTexts.h"
+#include "SceneObject.h"
 #include "SettingsStore.h"
+#include "ShowroomLeftovers.h"
 #include "ShowroomSpace.h"
 #include "SmallShellPanels.h"
 #include "mdlAspectUtility.h"
@@ -126,6 +129,42 @@ TEST(Letterbox, KeepsSixteenByNineInAnyWindow) {
     EXPECT_NEAR(wider.x(), 0.1, 0.001);
     EXPECT_EQ(mdlAspectUtility::Viewport(1920, 1080, 1.777778, true), QRectF(0, 0, 1, 1));
     EXPECT_EQ(mdlAspectUtility::Viewport(1080, 2400, 2400.0 / 1080.0, true), QRectF(0, 0, 1, 1));
+}
+
+} // namespace
+
+namespace {
+
+// The classic version picker: the chosen version's frame and mark show, and start is usable only with a
+// version.
+TEST(SoftwareVersionSelector, ShowsTheChosenVersionAndAllowsStartOnlyWithOne) {
+    pneumora::mdlSoftwareVersionSelector picker;
+    QObject twoFrame, twoMark, threeFrame, threeMark, start;
+    picker.VersionTwoFrame = &twoFrame;
+    picker.VersionTwoSelectedIndicator = &twoMark;
+    picker.VersionThreeFrame = &threeFrame;
+    picker.VersionThreeSelectedIndicator = &threeMark;
+    picker.StartButton = &start;
+    start.setProperty("enabled", true);
+    using Version = pneumora::mdlVentilatorSoftwareVersion;
+    const struct {
+        Version version;
+        bool two, three;
+    } rows[] = {{Version::Two, true, false}, {Version::Three, false, true}, {Version::None, false, false}};
+    for (const auto& row : rows) {
+        picker.OnSelectSoftwareVersion(row.version);
+        EXPECT_EQ(platform::SceneObject::of(&twoFrame)->isActive(), row.two);
+        EXPECT_EQ(platform::SceneObject::of(&twoMark)->isActive(), row.two);
+        EXPECT_EQ(platform::SceneObject::of(&threeFrame)->isActive(), row.three);
+        EXPECT_EQ(platform::SceneObject::of(&threeMark)->isActive(), row.three);
+        EXPECT_EQ(start.property("enabled").toBool(), row.two || row.three);
+    }
+}
+
+TEST(DeveloperFlyCamera, ThePitchStaysWithinEightyDegrees) {
+    EXPECT_FLOAT_EQ(pneumora::DeveloperFlyCamera::ClampPitch(95.0F), 80.0F);
+    EXPECT_FLOAT_EQ(pneumora::DeveloperFlyCamera::ClampPitch(350.0F), -10.0F);
+    EXPECT_FLOAT_EQ(pneumora::DeveloperFlyCamera::ClampPitch(-120.0F), -80.0F);
 }
 
 } // namespace

@@ -102,4 +102,35 @@ bool startVentilation(AppDriver& driver) {
     return true;
 }
 
+bool enterClosedLoop(AppDriver& driver) {
+    const auto tap = [&](const QString& name) {
+        const bool tapped = driver.tap(name);
+        driver.stepFrames(3);
+        if (!tapped) {
+            ADD_FAILURE() << "No " << name.toStdString() << " on the way into the closed-loop mode";
+        }
+        return tapped;
+    };
+    if (!tap(QStringLiteral("ModesButton")) || !tap(QStringLiteral("ModeButtonAKRL")) ||
+        !tap(QStringLiteral("ModesConfirmButton")) || !tap(QStringLiteral("WizardArdsToggle"))) {
+        return false;
+    }
+    for (const char* group : {"PercentMinVol_Mode", "PEEP_Mode", "Oxygen_Mode", "Lobrel"}) {
+        if (!tap(QStringLiteral("Wizard%1Auto").arg(QLatin1String(group)))) {
+            return false;
+        }
+    }
+    for (int step = 0; step < 4; ++step) {
+        if (!tap(QStringLiteral("WizardContinueButton"))) {
+            return false;
+        }
+    }
+    if (!tap(QStringLiteral("AutoviaControlsConfirmButton")) ||
+        !tap(QStringLiteral("AutoviaAlarmsConfirmButton"))) {
+        return false;
+    }
+    driver.stepSeconds(0.5);
+    return true;
+}
+
 } // namespace support

@@ -38,4 +38,9 @@ bool enterVentilatorScreen(AppDriver& driver);
 // Starts ventilation with the standby view's Start, entering the screen first when it is not shown.
 bool startVentilation(AppDriver& driver);
 
+// Sets up the closed-loop mode as a trainee does on the ventilator's screen: Modes, the closed-loop mode,
+// all four controllers automatic with ARDS, every set-up step continued, the closed-loop controls and
+// alarms confirmed. False (and a failure) when a control is missing.
+bool enterClosedLoop(AppDriver& driver);
+
 } // namespace support

@@ -23,7 +23,7 @@ struct ModeRights {
 };
 
 // The rights the application ships: NIV and high-flow need a breathing patient, SPONT lets a trainee
-// make the patient apneic, the synchronised and bilevel modes need a passive one, AKRL waits for its wizard.
+// make the patient apneic, the synchronised and bilevel modes need a passive one, the closed loop takes both.
 TEST(RightsTest, TheAuthoredAssetGivesEachModeItsPatients) {
     mdlUserManager manager;
     manager.SetVentilatorUserRights(AuthoredRights());
@@ -35,7 +35,7 @@ TEST(RightsTest, TheAuthoredAssetGivesEachModeItsPatients) {
         {VentModeID::PCMV, true, true, true},     {VentModeID::PSIMV, true, true, true},
         {VentModeID::XJVCMV, true, true, true},   {VentModeID::KRL, true, true, true},
         {VentModeID::NIV_ST, true, true, true},   {VentModeID::NCPAP_PS, true, true, true},
-        {VentModeID::AKRL, false, false, false},
+        {VentModeID::AKRL, true, true, true},
     };
     for (const ModeRights& row : table) {
         SCOPED_TRACE(std::string(enumName(row.mode)));

@@ -11,6 +11,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -34,6 +35,8 @@ QByteArray reasonPhrase(int status) {
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 500:
+        return "Internal Server Error";
     default:
         return "Status";
     }
@@ -49,12 +52,14 @@ Reply textReply(int status, const QByteArray& text) {
 
 // The route of a path: the first entry whose prefix starts it.
 QString routeOf(const QString& path) {
-    static const std::array<std::pair<const char*, const char*>, 5> routes = {{
+    static const std::array<std::pair<const char*, const char*>, 7> routes = {{
         {"/.oauth/userinfo", "userinfo"},
         {"/config/", "config"},
         {"/tracker/", "tracker"},
         {"/analytics/", "analytics"},
         {"/devserver/", "control"},
+        {"/api/", "remote"},
+        {"/speedtest/", "speedtest"},
     }};
     for (const auto& [prefix, route] : routes) {
         if (path.startsWith(QLatin1String(prefix))) {
@@ -122,6 +127,14 @@ bool DevServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* soc
     case FailureMode::Junk:
         writeReply(socket, {200, "text/html", "<html><body>Maintenance</body></html>", {}});
         return true;
+    case FailureMode::Error:
+        // After the delay, if one is asked for: a client can be caught in the middle of a failing post.
+        QTimer::singleShot(failure.delayMs, socket, [socket = QPointer<QTcpSocket>(socket)] {
+            if (socket) {
+                writeReply(socket, textReply(500, "failing on request"));
+            }
+        });
+        return true;
     case FailureMode::Slow: {
         // The answer is made at once, sent later; a socket gone meanwhile takes nothing.
         const Reply reply = answer(route, request);
@@ -161,6 +174,16 @@ Reply DevServer::answer(const QString& route, const QHttpServerRequest& request)
     }
     if (route == QLatin1String("control")) {
         return control(request);
+    }
+    if (route == QLatin1String("remote")) {
+        const QUrlQuery query = request.query();
+        const auto [status, body] = m_remote.handle(
+            request.url().path(), query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded),
+            query.queryItemValue(QStringLiteral("session"), QUrl::FullyDecoded), request.body());
+        return {status, status == 200 ? "application/json" : "text/plain", body, {}};
+    }
+    if (route == QLatin1String("speedtest")) {
+        return speedTest(request);
     }
     return textReply(404, "not found");
 }
@@ -218,13 +241,21 @@ Reply DevServer::analytics(const QHttpServerRequest& request) {
     return {204, "text/plain", {}, {}};
 }
 
+Reply DevServer::speedTest(const QHttpServerRequest& request) const {
+    constexpr qint64 kDefaultBytes = 20LL * 1000 * 1000;
+    constexpr qint64 kMaxBytes = 200LL * 1000 * 1000;
+    const qint64 asked = request.query().queryItemValue(QStringLiteral("bytes")).toLongLong();
+    const qint64 bytes = asked > 0 ? std::min(asked, kMaxBytes) : kDefaultBytes;
+    return {200, "application/octet-stream", QByteArray(bytes, '\0'), {}};
+}
+
 Reply DevServer::control(const QHttpServerRequest& request) {
     const QUrlQuery query = request.query();
     FailureMode mode = FailureMode::None;
     if (request.url().path() != QLatin1String("/devserver/failure") ||
         !DevServerFailures::parseMode(query.queryItemValue(QStringLiteral("mode")), mode)) {
-        return textReply(400,
-                         "use /devserver/failure?route=ROUTE&mode=none|slow|silent|refuse|junk[&delay=MS]");
+        return textReply(
+            400, "use /devserver/failure?route=ROUTE&mode=none|slow|silent|refuse|junk|error[&delay=MS]");
     }
     m_failures.set(query.queryItemValue(QStringLiteral("route")),
                    {mode, query.queryItemValue(QStringLiteral("delay")).toInt()});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DevServerFailures.h"
+#include "DevServerRemote.h"
 #include "DevServerTracker.h"
 
 #include <QAbstractHttpServer>
@@ -42,8 +43,11 @@ struct Reply {
 //   GET  /tracker/api/projects/KEY/issue-types, POST /tracker/api/issues,
 //   POST /tracker/api/issues/KEY-N/attachments  the issue tracker (kept in the data folder)
 //   POST /analytics/events                    analytics batches (kept in the data folder)
-//   POST /devserver/failure?route=R&mode=M[&delay=MS]  makes route R (userinfo, config, tracker, analytics)
-//        answer slowly, not at all, by closing the connection or with junk; mode none restores it.
+//   POST /api/...                             the remote-session backend (DevServerRemote.h)
+//   GET  /speedtest/file[?bytes=N]            N bytes (20 MB by default) for the connection probe
+//   POST /devserver/failure?route=R&mode=M[&delay=MS]  makes route R (userinfo, config, tracker, analytics,
+//        remote, speedtest) answer slowly, not at all, by closing the connection, with junk or with status
+//        500; mode none restores it.
 class DevServer final : public QAbstractHttpServer {
     Q_OBJECT
 
@@ -56,6 +60,7 @@ public:
 
     DevServerFailures& failures() { return m_failures; }
     DevServerTracker& tracker() { return m_tracker; }
+    DevServerRemote& remote() { return m_remote; }
     const QList<RecordedRequest>& requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
     QList<Account>& accounts() { return m_accounts; }
@@ -76,12 +81,14 @@ private:
     Reply runtimeConfig() const;
     Reply analytics(const QHttpServerRequest& request);
     Reply control(const QHttpServerRequest& request);
+    Reply speedTest(const QHttpServerRequest& request) const;
     void send(const QHttpServerRequest& request, QTcpSocket* socket, const QString& route);
 
     QString m_dataFolder;
     quint16 m_port = 0;
     DevServerFailures m_failures;
     DevServerTracker m_tracker;
+    DevServerRemote m_remote;
     QList<Account> m_accounts;
     QList<RecordedRequest> m_requests;
     QByteArray m_runtimeConfig;

@@ -6,12 +6,13 @@
 namespace devserver {
 
 bool DevServerFailures::parseMode(const QString& name, FailureMode& mode) {
-    static const std::array<std::pair<const char*, FailureMode>, 5> names = {{
+    static const std::array<std::pair<const char*, FailureMode>, 6> names = {{
         {"none", FailureMode::None},
         {"slow", FailureMode::Slow},
         {"silent", FailureMode::Silent},
         {"refuse", FailureMode::Refuse},
         {"junk", FailureMode::Junk},
+        {"error", FailureMode::Error},
     }};
     for (const auto& [text, value] : names) {
         if (name == QLatin1String(text)) {

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
-// pneumora-devserver [--port N] [--data-folder DIR] [--fail ROUTE=MODE[:DELAY_MS]]...
+// pneumora-devserver [--port N] [--data-folder DIR] [--remote-key KEY] [--fail ROUTE=MODE[:DELAY_MS]]...
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pneumora-devserver"));
@@ -20,15 +20,23 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("Folder for the issues and analytics batches received."),
                                   QStringLiteral("DIR"),
                                   QDir::tempPath() + QStringLiteral("/pneumora-devserver"));
-    const QCommandLineOption fail(QStringLiteral("fail"),
-                                  QStringLiteral("Route (userinfo, config, tracker, analytics) and failure "
-                                                 "(slow, silent, refuse, junk), e.g. userinfo=slow:3000."),
-                                  QStringLiteral("ROUTE=MODE[:MS]"));
-    parser.addOptions({port, data, fail});
+    const QCommandLineOption fail(
+        QStringLiteral("fail"),
+        QStringLiteral(
+            "Route (userinfo, config, tracker, analytics, remote, "
+            "speedtest) and failure (slow, silent, refuse, junk, error), e.g. userinfo=slow:3000."),
+        QStringLiteral("ROUTE=MODE[:MS]"));
+    const QCommandLineOption remoteKey(
+        QStringLiteral("remote-key"),
+        QStringLiteral("Access key of the remote-session backend (also PNEUMORA_REMOTE_KEY); without one "
+                       "the backend refuses every request."),
+        QStringLiteral("KEY"), qEnvironmentVariable("PNEUMORA_REMOTE_KEY"));
+    parser.addOptions({port, data, fail, remoteKey});
     parser.process(app);
 
     QTextStream out(stdout);
     devserver::DevServer server(parser.value(data));
+    server.remote().setAccessKey(parser.value(remoteKey));
     for (const QString& entry : parser.values(fail)) {
         const QStringList routeAndMode = entry.split(QLatin1Char('='));
         const QStringList modeAndDelay = routeAndMode.value(1).split(QLatin1Char(':'));

@@ -3,6 +3,7 @@ import QtQuick3D
 import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
+import Pneumora.Framework.Composition
 import Pneumora.Shell
 import Pneumora.Room
 import "room"
@@ -53,12 +54,29 @@ Item {
         visible: (cameraManager.cullingMask & 1) !== 0
 
         environment: SceneEnvironment {
+            id: roomEnvironment
             backgroundMode: SceneEnvironment.Color
             clearColor: "#1B2430"
             // Multisampling costs a software renderer nearly half its frame rate (23 against 38 frames a
-            // second at 1920 x 1080), so edges are left as they are; the filmic tones stay.
+            // second at 1920 x 1080): only the maximized quality (below) smooths the edges.
             antialiasingMode: SceneEnvironment.NoAA
             tonemapMode: SceneEnvironment.TonemapModeFilmic
+        }
+
+        // Two looks, chosen by the graphics quality: the optimized one draws plain edges; the maximized
+        // one smooths the edges over the frames in which the view stands still (a moving view draws as
+        // the optimized one does) and keeps speculars from sparkling. Multisampling and ambient occlusion
+        // would halve a software renderer's frame rate in every frame.
+        RenderingManager {
+            objectName: "RenderingManager"
+            postProcessVolume: roomEnvironment
+            optimizedQualityProfile: RenderingProfile {
+                values: ({ antialiasingMode: SceneEnvironment.NoAA, specularAAEnabled: false, aoStrength: 0 })
+            }
+            maximizedQualityProfile: RenderingProfile {
+                values: ({ antialiasingMode: SceneEnvironment.ProgressiveAA, antialiasingQuality: SceneEnvironment.High,
+                           specularAAEnabled: true, aoStrength: 0 })
+            }
         }
 
         PerspectiveCamera {

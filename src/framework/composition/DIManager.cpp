@@ -1,9 +1,11 @@
 #include "DIManager.h"
 
 #include "AnalyticsInfo.h"
+#include "AnalyticsPipeline.h"
 #include "BehaviouralContext.h"
 #include "ConfigLoader.h"
 #include "ContentLoader.h"
+#include "DataFolder.h"
 #include "GraphicsSettings.h"
 #include "Injector.h"
 #include "LocalizationHelper.h"
@@ -14,6 +16,7 @@
 #include "MainStore.h"
 #include "PanelContextDiManager.h"
 #include "PreferencesPanelManagerPresenter.h"
+#include "RenderingSettings.h"
 #include "SessionInfo.h"
 #include "SettingsStore.h"
 #include "TipsSettings.h"
@@ -76,6 +79,25 @@ DIManager::DIManager(platform::Injector& container)
     _graphicsSettingsPresenter->OnEnable();
     _graphicsSettingsPresenter->OnPreferencesOpened();
     StartRuntimeConfiguration(container, content);
+    StartAnalytics(container);
+}
+
+void DIManager::StartAnalytics(platform::Injector& container) {
+    const auto* folder = container.find<platform::DataFolder>();
+    const auto* settings = container.find<platform::SettingsStore>();
+    AnalyticsPipelineOptions options;
+    options.sessionId = _sessionInfo.SessionId;
+    options.bufferFilePath = folder != nullptr ? folder->filePath(kAnalyticsBufferFileName) : QString();
+    options.buildVersion = BuildVersionString();
+    options.dryRun = settings != nullptr && settings->getBool(kAnalyticsDryRunKey);
+    options.endpoint = [config = _configLoader.get()](std::function<void(const QString&)> done) {
+        if (config == nullptr) {
+            done({});
+            return;
+        }
+        config->GetApiUrlAsync(std::move(done));
+    };
+    BuildAnalyticsPipeline(_store, _analyticsInfo, std::move(options));
 }
 
 bool DIManager::ShowShowroomTips() const {
@@ -161,6 +183,10 @@ DIManager::ResolveLocalizationUIPresenter(PneumoraDropdownField* languageDropdow
     auto presenter = std::make_unique<LocalizationUIPresenter>(localizationModel);
     presenter->SetView(std::make_unique<LocalizationUIView>(languageDropdown, *presenter));
     return presenter;
+}
+
+std::unique_ptr<RenderingPresenter> DIManager::ResolvePostProcessPresenter() {
+    return std::make_unique<RenderingPresenter>(_renderingSettings.useIBL, *_graphicsSettingsModel);
 }
 
 std::shared_ptr<PanelContext> DIManager::ResolvePanelContext(QQuickItem* uiDocument,

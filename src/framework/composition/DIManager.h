@@ -26,6 +26,7 @@ class ConfigLoader;
 class GraphicsSettingsModel;
 class GraphicsSettingsPresenter;
 class PreferencesPanelManagerPresenter;
+class RenderingPresenter;
 class TipsSettingsModel;
 class IUserSettings;
 class LocalizationModel;
@@ -62,6 +63,8 @@ public:
         PneumoraButtonGroup* graphicsQualityButtonGroup, platform::ToggleWidget* fullScreenToggle,
         platform::ToggleWidget* vSyncToggle, PneumoraDropdownField* resolutionDropdown,
         QQuickItem* displayLabel);
+    // For a 3D scene's rendering manager: a presenter over the graphics quality and the rendering asset.
+    std::unique_ptr<RenderingPresenter> ResolvePostProcessPresenter();
     // For every panel manager: its panel's context, localized as the panel's type says.
     std::shared_ptr<PanelContext> ResolvePanelContext(QQuickItem* uiDocument,
                                                       LocalizationType localizationType) override;
@@ -94,6 +97,8 @@ public:
 
 private:
     void StartRuntimeConfiguration(platform::Injector& container, const platform::ContentLoader& content);
+    // The usage analytics: the store's first middleware, built once with the root.
+    void StartAnalytics(platform::Injector& container);
 
     EventManager<LocalizeEventType>& _localizeEventManager;
     EventManager<AddressableLoadingEventType>& _addressableLoadingEventManager;

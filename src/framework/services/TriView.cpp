@@ -6,11 +6,14 @@
 namespace pneumora {
 
 void TriView::MoveTriWithPercent(float percent) {
-    const float degrees = percent < 0.0F ? 0.0F : TriValWithPercent(percent);
-    // Qt turns items clockwise for a positive rotation, the dial's formulas counter-clockwise.
     if (auto* needle = qobject_cast<QQuickItem*>(sceneObject())) {
-        needle->setRotation(-degrees);
+        needle->setRotation(RotationWithPercent(percent));
     }
+}
+
+float TriView::RotationWithPercent(float percent) const {
+    // Qt turns items clockwise for a positive rotation, the dial's formulas counter-clockwise.
+    return percent < 0.0F ? 0.0F : -TriValWithPercent(percent);
 }
 
 float TriView::TriValWithPercent(float percent) const {

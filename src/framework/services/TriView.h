@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE void MoveTriWithPercent(float percent);
     // Degrees counter-clockwise, as the dial's formulas have them.
     float TriValWithPercent(float percent) const;
+    // The item rotation MoveTriWithPercent gives: Qt turns clockwise for a positive rotation.
+    float RotationWithPercent(float percent) const;
 };
 
 } // namespace pneumora

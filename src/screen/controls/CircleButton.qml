@@ -7,8 +7,8 @@ import Pneumora.Framework.Services
 
 // A circle button of the ventilator screen: a light face with the value and unit, a ring around it
 // that fills while the button is edited, a needle at the value's place in the range, orange markers at
-// the limits and soft thresholds, and the setting's name below. Its behaviour is the component
-// `logic`; the face, ring, needle and markers are the scene objects the component draws through.
+// the limits and soft thresholds, and the setting's name below. Its behaviour and state are the
+// component `logic`; everything drawn here binds to it.
 ButtonWidget {
     id: root
 
@@ -18,16 +18,16 @@ ButtonWidget {
     property alias uiVariant: logic.uiVariant
     property string labelText
     property string unitText
-    // Or, in the screen's language, by text id.
-    property int labelId: -1
-    property int unitId: -1
+    // Or, in the screen's language, by the text id's name ("ID_PtCapPEEP").
+    property string labelName
+    property string unitName
     // The dial's diameter; the name sits below it.
     property real dialSize: Math.min(width, height - caption.height - Style.screenGap / 2)
     readonly property alias logic: logic
 
-    // The sprites the component swaps on the main button while it is active.
-    property var pressedSprite
-    property var selectedSprite
+    // The main button's sprites, which the component swaps while it is active.
+    readonly property var pressedSprite: logic.pressedSprite
+    readonly property var selectedSprite: logic.selectedSprite
 
     implicitWidth: 240
     implicitHeight: 200
@@ -38,14 +38,18 @@ ButtonWidget {
         id: logic
         value: valueText
         unit: unitLabel
+        label: caption
         min: minText
         max: maxText
         backgroundImage: face
         borderFillImage: ring
         triView: needle
         triViewImage: needleTick
+        textColor: Style.circleButtonText
+        ghostedTextColor: Style.circleButtonGhosted
         triViewColor: Style.accent
         triViewActivatedColor: Style.accent
+        markerActivatedColor: Style.circleButtonMarker
         triUpdateToCurrent: true
         ringStart: Style.circleRingStart
         ringSpan: Style.circleRingSpan
@@ -60,13 +64,13 @@ ButtonWidget {
     }
 
     TranslatedLabel {
-        enabled: root.labelId >= 0
-        languageID: root.labelId
+        enabled: root.labelName !== ""
+        languageName: root.labelName
         targetText: caption
     }
     TranslatedLabel {
-        enabled: root.unitId >= 0
-        languageID: root.unitId
+        enabled: root.unitName !== ""
+        languageName: root.unitName
         targetText: unitLabel
     }
 
@@ -82,7 +86,7 @@ ButtonWidget {
         height: root.dialSize
         anchors.horizontalCenter: parent.horizontalCenter
 
-        readonly property real ringWidth: Math.max(6, width * 0.05)
+        readonly property real ringWidth: Math.max(Style.circleRingMinWidth, width * Style.circleRingWidth)
         readonly property real ringRadius: width / 2 - ringWidth / 2
 
         // The track: two thirds of the circle, open at the bottom.
@@ -109,13 +113,13 @@ ButtonWidget {
             }
         }
 
-        // The fill ring, shown while the button is edited; the component sets its fill.
+        // The fill ring, shown while the button is edited.
         Shape {
             id: ring
             objectName: "Image"
-            property real fillAmount: 0
+            readonly property real fillAmount: logic.fillAmount
             anchors.fill: parent
-            visible: false
+            visible: logic.ringShown
             // Drawn once at twice the size and filtered down: as smooth as multisampling, at less cost.
             layer.enabled: true
             layer.smooth: true
@@ -137,12 +141,12 @@ ButtonWidget {
             }
         }
 
-        // The needle: a tick on the ring, turned by its TriView.
+        // The needle: a tick on the ring at the value's place.
         Item {
             id: needle
-            property vector3d scale3d: Qt.vector3d(1, 1, 1)
+            readonly property vector3d scale3d: logic.needleScale
             anchors.fill: parent
-            TriView {}
+            rotation: logic.needleAngle
             Rectangle {
                 id: needleTick
                 width: dial.ringWidth * 1.4
@@ -150,7 +154,9 @@ ButtonWidget {
                 radius: width / 2
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -dial.ringWidth * 0.5
-                color: Style.accent
+                color: logic.needleColor
+                enabled: !logic.ghosted
+                opacity: logic.ghosted ? 0 : 1
                 antialiasing: true
                 transform: Scale {
                     origin.x: needleTick.width / 2
@@ -161,15 +167,43 @@ ButtonWidget {
             }
         }
 
-        CircleButtonMarker { id: minLimitMarker; ringWidth: dial.ringWidth }
-        CircleButtonMarker { id: maxLimitMarker; ringWidth: dial.ringWidth }
-        CircleButtonMarker { id: minReconfirmMarker; ringWidth: dial.ringWidth }
-        CircleButtonMarker { id: maxReconfirmMarker; ringWidth: dial.ringWidth }
+        CircleButtonMarker {
+            id: minLimitMarker
+            ringWidth: dial.ringWidth
+            rotation: logic.minLimitAngle
+            scale3d: logic.minLimitScale
+            color: logic.markerActivatedColor
+            ghosted: logic.ghosted
+        }
+        CircleButtonMarker {
+            id: maxLimitMarker
+            ringWidth: dial.ringWidth
+            rotation: logic.maxLimitAngle
+            scale3d: logic.maxLimitScale
+            color: logic.markerActivatedColor
+            ghosted: logic.ghosted
+        }
+        CircleButtonMarker {
+            id: minReconfirmMarker
+            ringWidth: dial.ringWidth
+            rotation: logic.minReconfirmAngle
+            scale3d: logic.minReconfirmScale
+            color: logic.markerActivatedColor
+            ghosted: logic.ghosted
+        }
+        CircleButtonMarker {
+            id: maxReconfirmMarker
+            ringWidth: dial.ringWidth
+            rotation: logic.maxReconfirmAngle
+            scale3d: logic.maxReconfirmScale
+            color: logic.markerActivatedColor
+            ghosted: logic.ghosted
+        }
 
         // The face; its sprite is the editor's background of this variant and state.
         Rectangle {
             id: face
-            property var sprite
+            readonly property var sprite: logic.faceSprite
             width: dial.width - 4 * dial.ringWidth
             height: width
             radius: width / 2
@@ -192,7 +226,8 @@ ButtonWidget {
                 font.family: Style.fontFamily
                 font.pixelSize: parent.height * 0.36
                 font.weight: Font.DemiBold
-                color: Style.circleButtonText
+                text: logic.valueText
+                color: logic.valueColor
             }
             Text {
                 id: unitLabel
@@ -208,7 +243,7 @@ ButtonWidget {
                 textFormat: Text.StyledText
                 font.family: Style.fontFamily
                 font.pixelSize: Math.max(12, parent.height * 0.13)
-                color: Style.circleButtonUnit
+                color: logic.ghosted ? logic.ghostedTextColor : Style.circleButtonUnit
             }
         }
 
@@ -216,7 +251,8 @@ ButtonWidget {
         Text {
             id: minText
             objectName: "Min"
-            visible: false
+            visible: logic.rangeShown
+            text: logic.minText
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             font.family: Style.fontFamily
@@ -226,7 +262,8 @@ ButtonWidget {
         Text {
             id: maxText
             objectName: "Max"
-            visible: false
+            visible: logic.rangeShown
+            text: logic.maxText
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             font.family: Style.fontFamily

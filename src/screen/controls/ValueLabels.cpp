@@ -2,6 +2,7 @@
 
 #include "EnumNames.h"
 #include "IAlarmColorSource.h"
+#include "LanguageID.h"
 #include "VentilatorModel.h"
 #include "mdlSimulatorConnector.h"
 
@@ -387,6 +388,16 @@ void mdlDataBusLabelUpdater::onUpdate(double /*seconds*/) {
 }
 
 // Translations.
+
+QString mdlTranslatedLabelUpdater::languageName() const {
+    return QString::fromLatin1(enumName(static_cast<pneumora::LanguageID>(LanguageID)));
+}
+
+void mdlTranslatedLabelUpdater::setLanguageName(const QString& name) {
+    if (const auto id = enumFromName<pneumora::LanguageID>(name.toStdString())) {
+        LanguageID = static_cast<int>(*id);
+    }
+}
 
 void mdlTranslatedLabelUpdater::onEnabled() {
     _connector = mdlSimulatorConnector::Instance();

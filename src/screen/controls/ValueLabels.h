@@ -228,6 +228,8 @@ class mdlTranslatedLabelUpdater : public platform::Component, public ITranslated
     Q_OBJECT
     QML_NAMED_ELEMENT(TranslatedLabel)
     Q_PROPERTY(int languageID MEMBER LanguageID)
+    // The same id by its name ("ID_PtCapPEEP"); an unknown name sets no id.
+    Q_PROPERTY(QString languageName READ languageName WRITE setLanguageName)
     Q_PROPERTY(QQuickItem* targetText MEMBER TargetText)
     Q_PROPERTY(QQuickItem* targetRichText MEMBER TargetRichText)
 
@@ -241,6 +243,8 @@ public:
 
     void Refresh();
     void RefreshText() override { Refresh(); }
+    QString languageName() const;
+    void setLanguageName(const QString& name);
 
 Q_SIGNALS:
     void textChanged(const QString& text);

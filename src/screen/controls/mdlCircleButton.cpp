@@ -7,7 +7,6 @@
 #include "PopupEventMessage.h"
 #include "RunScenes.h"
 #include "SceneManager.h"
-#include "SceneTree.h"
 #include "TriView.h"
 #include "ValueLabels.h"
 #include "mdlButtonManager.h"
@@ -21,47 +20,9 @@ namespace pneumora {
 
 namespace {
 
-// The triggers warning shows once per run until the Controls window opens again; the flag belongs to
-// the run that set it, so a new run starts with it clear.
-bool triggerWarningShown = false;
-QPointer<platform::SceneManager> triggerWarningRun;
-
-void setText(QQuickItem* item, const QString& text) {
-    if (item != nullptr) {
-        item->setProperty("text", text);
-    }
-}
-
-void setColor(QQuickItem* item, const QColor& color) {
-    if (item != nullptr) {
-        item->setProperty("color", color);
-    }
-}
-
-void setShown(QQuickItem* item, bool shown) {
-    if (item != nullptr) {
-        item->setVisible(shown);
-    }
-}
-
-void setScale(QQuickItem* item, const QVector3D& scale) {
-    if (item != nullptr) {
-        item->setProperty("scale3d", scale);
-    }
-}
-
-void turnNeedle(QQuickItem* needle, float percent) {
-    if (needle == nullptr) {
-        return;
-    }
-    if (auto* view = platform::SceneTree::find<TriView>(needle, platform::Inactive::Include)) {
-        view->MoveTriWithPercent(percent);
-    }
-}
-
-QQuickItem* childNamed(QQuickItem* root, const char* name) {
-    return root != nullptr ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
-}
+// The triggers warning shows once per run until the Controls window opens again. The flag is a property
+// of the run's scene manager, so a new run starts with it clear and nothing outlives the run.
+constexpr const char* triggersWarningShown = "pneumoraTriggersWarningShown";
 
 } // namespace
 
@@ -71,12 +32,14 @@ mdlCircleButton::mdlCircleButton(QObject* parent)
 mdlCircleButton::~mdlCircleButton() = default;
 
 bool mdlCircleButton::TriggerTypeWarningShown() {
-    return triggerWarningShown && triggerWarningRun == RunScenes::Current();
+    const platform::SceneManager* scenes = RunScenes::Current();
+    return scenes != nullptr && scenes->property(triggersWarningShown).toBool();
 }
 
 void mdlCircleButton::SetTriggerTypeWarningShown(bool shown) {
-    triggerWarningShown = shown;
-    triggerWarningRun = RunScenes::Current();
+    if (platform::SceneManager* scenes = RunScenes::Current()) {
+        scenes->setProperty(triggersWarningShown, shown);
+    }
 }
 
 QString mdlCircleButton::parameterName() const {
@@ -118,37 +81,12 @@ void mdlCircleButton::inject(platform::Injector& injector) {
     _definitionData.Inject(injector);
 }
 
-// The scene's objects that were not given are found by their names, once.
 void mdlCircleButton::SetUp() {
     if (_setUp) {
         return;
     }
     _setUp = true;
     QQuickItem* root = item();
-    if (Value == nullptr) {
-        Value = childNamed(root, "Value");
-    }
-    if (Value == nullptr) {
-        Value = childNamed(root, "Max_Val");
-    }
-    if (Value == nullptr) {
-        Value = childNamed(root, "Min_Val");
-    }
-    for (auto [field, name] : {std::pair{&Unit, "Unit"}, {&Label, "Label"}, {&Min, "Min"}, {&Max, "Max"}}) {
-        if (*field == nullptr) {
-            *field = childNamed(root, name);
-        }
-    }
-    for (const char* name : {"Image", "Alt bar", "Alt bar (1)"}) {
-        if (BorderFillImage == nullptr) {
-            BorderFillImage = childNamed(root, name);
-        }
-    }
-    if (TriViewObject == nullptr && root != nullptr) {
-        if (auto* needle = platform::SceneTree::find<TriView>(root, platform::Inactive::Include)) {
-            TriViewObject = needle->item();
-        }
-    }
     if (ButtonManager == nullptr) {
         ButtonManager = mdlButtonManager::Find();
     }
@@ -265,7 +203,6 @@ void mdlCircleButton::ActivateButton() {
     }
     IsActive = true;
     LastValue = CurrentValue;
-    SetMainButtonSprites();
     _reconfirmMin = UseMinReconfirmValue && CurrentValue > MinReconfirmValue;
     _reconfirmMax = UseMaxReconfirmValue && CurrentValue < MaxReconfirmValue;
     ReadResolutionAndDecimals(CurrentValue);
@@ -280,7 +217,6 @@ void mdlCircleButton::ActivateButton() {
 
 void mdlCircleButton::DeactivateButton() {
     IsActive = false;
-    SetMainButtonSprites();
     if (ButtonManager != nullptr && ButtonManager->CurrentCircleButton == this) {
         ButtonManager->HideHotButtonView();
     }
@@ -418,40 +354,23 @@ void mdlCircleButton::OnVentilatorModeChange(VentModeID /*mode*/) {
     UpdateUI();
 }
 
+// A ghosted button greys its texts, hides its needle and markers and refuses taps.
 void mdlCircleButton::EnableButton() {
     _ghosted = false;
-    for (QQuickItem* text : {Value, ValueRichText, Unit, Label, LabelIcon}) {
-        setColor(text, TextColor);
-    }
-    for (QQuickItem* image :
-         {TriViewImage, MinLimitImage, MaxLimitImage, MinReconfirmImage, MaxReconfirmImage}) {
-        if (image != nullptr) {
-            image->setEnabled(true);
-            image->setOpacity(1.0);
-        }
-    }
     if (auto* button = qobject_cast<platform::ButtonWidget*>(item())) {
         button->setInteractable(true);
     }
     Q_EMIT stateChanged();
+    Q_EMIT lookChanged();
 }
 
 void mdlCircleButton::DisableButton() {
     _ghosted = true;
-    for (QQuickItem* text : {Value, ValueRichText, Unit, Label, LabelIcon}) {
-        setColor(text, GhostedTextColor);
-    }
-    for (QQuickItem* image :
-         {TriViewImage, MinLimitImage, MaxLimitImage, MinReconfirmImage, MaxReconfirmImage}) {
-        if (image != nullptr) {
-            image->setEnabled(false);
-            image->setOpacity(0.0);
-        }
-    }
     if (auto* button = qobject_cast<platform::ButtonWidget*>(item())) {
         button->setInteractable(false);
     }
     Q_EMIT stateChanged();
+    Q_EMIT lookChanged();
 }
 
 float mdlCircleButton::FractionOf(float value) const {
@@ -484,18 +403,12 @@ QVariant mdlCircleButton::BackgroundSprite() const {
     return IsActive ? editor.CircleButtonActivated : editor.CircleButtonNormal;
 }
 
-void mdlCircleButton::SetMainButtonSprites() {
-    QQuickItem* button = item();
-    if (button == nullptr) {
-        return;
-    }
-    if (DisablePressedSpriteWhenActive) {
-        button->setProperty("pressedSprite", IsActive ? QVariant() : MainButtonPressedSprite);
-    }
-    if (MainButtonSelectedSpriteSwap) {
-        button->setProperty("selectedSprite",
-                            IsActive ? MainButtonActivatedSprite : MainButtonSelectedSprite);
-    }
+QVariant mdlCircleButton::pressedSprite() const {
+    return DisablePressedSpriteWhenActive && IsActive ? QVariant() : MainButtonPressedSprite;
+}
+
+QVariant mdlCircleButton::selectedSprite() const {
+    return MainButtonSelectedSpriteSwap && IsActive ? MainButtonActivatedSprite : MainButtonSelectedSprite;
 }
 
 void mdlCircleButton::UpdateUI() {
@@ -504,31 +417,27 @@ void mdlCircleButton::UpdateUI() {
         return;
     }
     const Type type = VentilatorParameterType;
-    const QString value = connector->FormatVentilatorParameter(CurrentValue, type, Decimals);
-    const QString minimum = connector->FormatVentilatorParameter(MinValue, type, Decimals);
-    const QString maximum = connector->FormatVentilatorParameter(MaxValue, type, Decimals);
-    setText(Value, value);
-    setText(ValueRichText, value);
-    setText(Min, minimum);
-    setText(MinRichText, minimum);
-    setText(Max, maximum);
-    setText(MaxRichText, maximum);
-    if (BackgroundImage != nullptr) {
-        BackgroundImage->setProperty("sprite", BackgroundSprite());
-    }
+    look_.value = connector->FormatVentilatorParameter(CurrentValue, type, Decimals);
+    look_.minimum = connector->FormatVentilatorParameter(MinValue, type, Decimals);
+    look_.maximum = connector->FormatVentilatorParameter(MaxValue, type, Decimals);
+    look_.faceSprite = BackgroundSprite();
     const float fraction = FractionOf(CurrentValue);
     if (IsActive) {
         ShowActiveLook(fraction);
     } else {
         ShowInactiveLook(fraction);
     }
+    Q_EMIT lookChanged();
+}
+
+// The needle's and the markers' rotation at a fraction of the range.
+float mdlCircleButton::AngleAt(float fraction) const {
+    return dial_.RotationWithPercent(fraction * 100.0F);
 }
 
 void mdlCircleButton::ShowActiveLook(float fraction) {
-    if (BorderFillImage != nullptr) {
-        BorderFillImage->setVisible(true);
-        BorderFillImage->setProperty("fillAmount", fraction * ringSpan + ringStart);
-    }
+    look_.ringShown = true;
+    look_.fillAmount = fraction * ringSpan + ringStart;
     if (TriUpdateToCurrent) {
         float needle = fraction;
         if (UseMinLimit) {
@@ -537,47 +446,37 @@ void mdlCircleButton::ShowActiveLook(float fraction) {
         if (UseMaxLimit) {
             needle = std::min(needle, FractionOf(MaxLimitValue));
         }
-        turnNeedle(TriViewObject, needle * 100.0F);
-        setScale(TriViewObject, TriViewActivatedScale);
-        setColor(TriViewImage, TriViewActivatedColor);
+        look_.needle.angle = AngleAt(needle);
+        look_.needleActivated = true;
     }
     if (UseMinReconfirmValue) {
-        PlaceMarker(MinReconfirm, MinReconfirmImage, _reconfirmMin, MinReconfirmValue);
+        look_.minReconfirm = MarkerAt(_reconfirmMin, MinReconfirmValue);
     }
     if (UseMaxReconfirmValue) {
-        PlaceMarker(MaxReconfirm, MaxReconfirmImage, _reconfirmMax, MaxReconfirmValue);
+        look_.maxReconfirm = MarkerAt(_reconfirmMax, MaxReconfirmValue);
     }
     if (UseMinLimit) {
-        PlaceMarker(MinLimit, MinLimitImage, MinLimitValue > MinValue, MinLimitValue);
+        look_.minLimit = MarkerAt(MinLimitValue > MinValue, MinLimitValue);
     }
     if (UseMaxLimit) {
-        PlaceMarker(MaxLimit, MaxLimitImage, MaxLimitValue < MaxValue, MaxLimitValue);
+        look_.maxLimit = MarkerAt(MaxLimitValue < MaxValue, MaxLimitValue);
     }
-    for (QQuickItem* text : {Min, MinRichText, Max, MaxRichText}) {
-        setShown(text, true);
-    }
+    look_.rangeShown = true;
 }
 
-void mdlCircleButton::PlaceMarker(QQuickItem* marker, QQuickItem* image, bool shown, float value) {
-    turnNeedle(marker, FractionOf(value) * 100.0F);
-    setScale(marker, shown ? MarkerActivatedScale : QVector3D());
-    setColor(image, MarkerActivatedColor);
+mdlCircleButton::Hand mdlCircleButton::MarkerAt(bool shown, float value) const {
+    return {.angle = AngleAt(FractionOf(value)), .shown = shown};
 }
 
 void mdlCircleButton::ShowInactiveLook(float fraction) {
-    if (BorderFillImage != nullptr) {
-        BorderFillImage->setVisible(false);
-        BorderFillImage->setProperty("fillAmount", 0.0F);
+    look_.ringShown = false;
+    look_.fillAmount = 0.0F;
+    look_.needle.angle = AngleAt(fraction);
+    look_.needleActivated = false;
+    for (Hand* marker : {&look_.minLimit, &look_.maxLimit, &look_.minReconfirm, &look_.maxReconfirm}) {
+        marker->shown = false;
     }
-    turnNeedle(TriViewObject, fraction * 100.0F);
-    setScale(TriViewObject, QVector3D(1.0F, 1.0F, 1.0F));
-    setColor(TriViewImage, TriViewColor);
-    for (QQuickItem* marker : {MinLimit, MaxLimit, MinReconfirm, MaxReconfirm}) {
-        setScale(marker, QVector3D());
-    }
-    for (QQuickItem* text : {Min, MinRichText, Max, MaxRichText}) {
-        setShown(text, false);
-    }
+    look_.rangeShown = false;
 }
 
 float mdlCircleButton::Scale(float oldMin, float oldMax, float newMin, float newMax, float oldValue) {

@@ -5,6 +5,7 @@
 #include "Component.h"
 #include "DefinitionDataWatch.h"
 #include "EventManager.h"
+#include "TriView.h"
 #include "UIEventType.h"
 #include "VentModeID.h"
 #include "VentilatorParameterType.h"
@@ -32,10 +33,11 @@ namespace pneumora {
 // `Custom` mode the owner fills range and value when the button asks for its defaults, and applying
 // only raises the apply events.
 //
-// The component sits on its main button (a ButtonWidget) and draws through the scene objects it is
-// given: value, unit, label, minimum and maximum texts (items with `text` and `color`), the fill ring
-// (`fillAmount`, `visible`), the needle and four markers (items with a TriView and a `scale3d`), and a
-// background image whose `sprite` it sets to one of the editor's eight.
+// The component sits on its main button (a ButtonWidget) and holds what the button shows as notifying
+// properties: the value and range texts, the face's sprite (one of the editor's eight), the fill ring,
+// the needle and the four markers, and whether it is active or ghosted. The QML binds to them; the
+// component writes into no item. The scene-object fields (`value`, `unit`, `label`, ...) only say which
+// items those are, for the owners that attach their own components to them.
 class mdlCircleButton : public platform::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(CircleButtonComponent)
@@ -45,11 +47,11 @@ class mdlCircleButton : public platform::Component {
     Q_PROPERTY(bool sendMessageCurrentValue MEMBER SendMessageCurrentValue)
     // Where the fill ring starts and how much of the circle it spans, as fractions; the QML sets them from
     // the style, which draws the track on the same numbers.
-    Q_PROPERTY(float ringStart MEMBER ringStart)
-    Q_PROPERTY(float ringSpan MEMBER ringSpan)
+    Q_PROPERTY(float ringStart MEMBER ringStart NOTIFY lookChanged)
+    Q_PROPERTY(float ringSpan MEMBER ringSpan NOTIFY lookChanged)
     Q_PROPERTY(
         QString circleButtonEventMode READ eventModeName WRITE setEventModeName NOTIFY definitionChanged)
-    // Scene objects; each is optional.
+    // Scene objects; each is optional, and none is drawn through.
     Q_PROPERTY(QQuickItem* value MEMBER Value)
     Q_PROPERTY(QQuickItem* valueRichText MEMBER ValueRichText)
     Q_PROPERTY(QQuickItem* unit MEMBER Unit)
@@ -82,16 +84,16 @@ class mdlCircleButton : public platform::Component {
     Q_PROPERTY(bool disablePressedSpriteWhenActive MEMBER DisablePressedSpriteWhenActive)
     Q_PROPERTY(QVariant mainButtonPressedSprite MEMBER MainButtonPressedSprite)
     // Look.
-    Q_PROPERTY(QColor textColor MEMBER TextColor)
-    Q_PROPERTY(QColor ghostedTextColor MEMBER GhostedTextColor)
+    Q_PROPERTY(QColor textColor MEMBER TextColor NOTIFY lookChanged)
+    Q_PROPERTY(QColor ghostedTextColor MEMBER GhostedTextColor NOTIFY lookChanged)
     Q_PROPERTY(bool isLimitsVariant MEMBER IsLimitsVariant)
     Q_PROPERTY(bool isTabVariant MEMBER IsTabVariant)
     Q_PROPERTY(bool isStandbyVariant MEMBER IsStandbyVariant)
-    Q_PROPERTY(QColor triViewColor MEMBER TriViewColor)
-    Q_PROPERTY(QColor triViewActivatedColor MEMBER TriViewActivatedColor)
-    Q_PROPERTY(QVector3D triViewActivatedScale MEMBER TriViewActivatedScale)
+    Q_PROPERTY(QColor triViewColor MEMBER TriViewColor NOTIFY lookChanged)
+    Q_PROPERTY(QColor triViewActivatedColor MEMBER TriViewActivatedColor NOTIFY lookChanged)
+    Q_PROPERTY(QVector3D triViewActivatedScale MEMBER TriViewActivatedScale NOTIFY lookChanged)
     Q_PROPERTY(bool triUpdateToCurrent MEMBER TriUpdateToCurrent)
-    Q_PROPERTY(QColor markerActivatedColor MEMBER MarkerActivatedColor)
+    Q_PROPERTY(QColor markerActivatedColor MEMBER MarkerActivatedColor NOTIFY lookChanged)
     Q_PROPERTY(QVector3D markerActivatedScale MEMBER MarkerActivatedScale)
     Q_PROPERTY(bool useMinLimit MEMBER UseMinLimit)
     Q_PROPERTY(bool useMaxLimit MEMBER UseMaxLimit)
@@ -106,6 +108,28 @@ class mdlCircleButton : public platform::Component {
     Q_PROPERTY(float minValue READ minValue NOTIFY stateChanged)
     Q_PROPERTY(float maxValue READ maxValue NOTIFY stateChanged)
     Q_PROPERTY(float fraction READ fraction NOTIFY stateChanged)
+    // What is drawn, as UpdateUI last worked it out. Angles are the items' rotations in degrees.
+    Q_PROPERTY(QString valueText READ valueText NOTIFY lookChanged)
+    Q_PROPERTY(QString minText READ minText NOTIFY lookChanged)
+    Q_PROPERTY(QString maxText READ maxText NOTIFY lookChanged)
+    Q_PROPERTY(bool rangeShown READ rangeShown NOTIFY lookChanged)
+    Q_PROPERTY(QColor valueColor READ valueColor NOTIFY lookChanged)
+    Q_PROPERTY(QVariant faceSprite READ faceSprite NOTIFY lookChanged)
+    Q_PROPERTY(QVariant pressedSprite READ pressedSprite NOTIFY stateChanged)
+    Q_PROPERTY(QVariant selectedSprite READ selectedSprite NOTIFY stateChanged)
+    Q_PROPERTY(bool ringShown READ ringShown NOTIFY lookChanged)
+    Q_PROPERTY(float fillAmount READ fillAmount NOTIFY lookChanged)
+    Q_PROPERTY(float needleAngle READ needleAngle NOTIFY lookChanged)
+    Q_PROPERTY(QVector3D needleScale READ needleScale NOTIFY lookChanged)
+    Q_PROPERTY(QColor needleColor READ needleColor NOTIFY lookChanged)
+    Q_PROPERTY(float minLimitAngle READ minLimitAngle NOTIFY lookChanged)
+    Q_PROPERTY(QVector3D minLimitScale READ minLimitScale NOTIFY lookChanged)
+    Q_PROPERTY(float maxLimitAngle READ maxLimitAngle NOTIFY lookChanged)
+    Q_PROPERTY(QVector3D maxLimitScale READ maxLimitScale NOTIFY lookChanged)
+    Q_PROPERTY(float minReconfirmAngle READ minReconfirmAngle NOTIFY lookChanged)
+    Q_PROPERTY(QVector3D minReconfirmScale READ minReconfirmScale NOTIFY lookChanged)
+    Q_PROPERTY(float maxReconfirmAngle READ maxReconfirmAngle NOTIFY lookChanged)
+    Q_PROPERTY(QVector3D maxReconfirmScale READ maxReconfirmScale NOTIFY lookChanged)
 
 public:
     using Type = mdlVentilatorParameterType;
@@ -217,12 +241,36 @@ public:
     float minValue() const { return MinValue; }
     float maxValue() const { return MaxValue; }
     float fraction() const;
+    QString valueText() const { return look_.value; }
+    QString minText() const { return look_.minimum; }
+    QString maxText() const { return look_.maximum; }
+    bool rangeShown() const { return look_.rangeShown; }
+    QColor valueColor() const { return _ghosted ? GhostedTextColor : TextColor; }
+    QVariant faceSprite() const { return look_.faceSprite; }
+    QVariant pressedSprite() const;
+    QVariant selectedSprite() const;
+    bool ringShown() const { return look_.ringShown; }
+    float fillAmount() const { return look_.fillAmount; }
+    float needleAngle() const { return look_.needle.angle; }
+    QVector3D needleScale() const {
+        return look_.needleActivated ? TriViewActivatedScale : QVector3D(1, 1, 1);
+    }
+    QColor needleColor() const { return look_.needleActivated ? TriViewActivatedColor : TriViewColor; }
+    float minLimitAngle() const { return look_.minLimit.angle; }
+    QVector3D minLimitScale() const { return MarkerScale(look_.minLimit); }
+    float maxLimitAngle() const { return look_.maxLimit.angle; }
+    QVector3D maxLimitScale() const { return MarkerScale(look_.maxLimit); }
+    float minReconfirmAngle() const { return look_.minReconfirm.angle; }
+    QVector3D minReconfirmScale() const { return MarkerScale(look_.minReconfirm); }
+    float maxReconfirmAngle() const { return look_.maxReconfirm.angle; }
+    QVector3D maxReconfirmScale() const { return MarkerScale(look_.maxReconfirm); }
     mdlButtonManager* buttonManager() const { return ButtonManager; }
     void setButtonManager(mdlButtonManager* manager) { ButtonManager = manager; }
 
 Q_SIGNALS:
     void definitionChanged();
     void stateChanged();
+    void lookChanged();
     // The scene's side of the events above, raised before the run-time listeners.
     void valuesChanged(float value);
     void valueApplied(float value);
@@ -235,6 +283,23 @@ protected:
     void onLateUpdate(double seconds) override;
 
 private:
+    // A needle or marker: its rotation, and for a marker whether it shows.
+    struct Hand {
+        float angle = 0.0F;
+        bool shown = false;
+    };
+    struct Look {
+        QString value, minimum, maximum;
+        bool rangeShown = false;
+        QVariant faceSprite;
+        bool ringShown = false;
+        float fillAmount = 0.0F;
+        Hand needle;
+        // Scaled and coloured as the edited needle; only buttons whose needle follows the edit.
+        bool needleActivated = false;
+        Hand minLimit, maxLimit, minReconfirm, maxReconfirm;
+    };
+
     void SetUp();
     void ReadResolutionAndDecimals(float value);
     void SendValue(float value);
@@ -242,13 +307,19 @@ private:
     void RaiseSetDefaultValues();
     void ShowActiveLook(float fraction);
     void ShowInactiveLook(float fraction);
-    void PlaceMarker(QQuickItem* marker, QQuickItem* image, bool shown, float value);
-    void SetMainButtonSprites();
+    Hand MarkerAt(bool shown, float value) const;
+    float AngleAt(float fraction) const;
+    QVector3D MarkerScale(const Hand& marker) const {
+        return marker.shown ? MarkerActivatedScale : QVector3D();
+    }
     void ShowTriggersWarning();
     QVariant BackgroundSprite() const;
     float FractionOf(float value) const;
     mdlSimulatorConnector* Connector() const;
 
+    Look look_;
+    // The dial's turning rule, shared by the needle and the markers.
+    TriView dial_;
     bool _reconfirmMin = false;
     bool _reconfirmMax = false;
     bool _ghosted = false;

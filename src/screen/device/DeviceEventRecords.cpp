@@ -64,7 +64,7 @@ std::array<DeviceAlarmEntry, 22> build() {
 
 } // namespace
 
-const std::array<DeviceAlarmEntry, 22>& DeviceAlarmCatalogue::Items() {
+const std::array<DeviceAlarmEntry, 22>& DeviceAlarmData::Items() {
     static const std::array<DeviceAlarmEntry, 22> items = build();
     return items;
 }

@@ -54,7 +54,7 @@ struct DeviceAlarmEntry {
     bool PendingOnGuiConfirmation = false;
 };
 
-struct DeviceAlarmCatalogue {
+struct DeviceAlarmData {
     static constexpr int alarmPriorityLow = 1;
     static constexpr int alarmPriorityMedium = 2;
     static constexpr int alarmPriorityHigh = 3;

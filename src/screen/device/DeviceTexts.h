@@ -10,13 +10,15 @@ namespace pneumora {
 class mdlSimulatorConnector;
 
 // The ventilator screen's texts by their id's name, in the screen's language, for scene bindings:
-// `text: texts.text("ID_ParamCstat", texts.revision)` follows a change of language. The texts come
+// `text: texts.current.text("ID_ParamCstat")` follows a change of language. The texts come
 // from the screen's language manager when one is given, else through the connector; before either is
 // there a text is empty.
 class DeviceTexts : public ConnectedComponent {
     Q_OBJECT
     QML_NAMED_ELEMENT(DeviceTexts)
     Q_PROPERTY(QObject* language READ language WRITE setLanguage NOTIFY revisionChanged)
+    // Notifies on every language change; `revision` counts the changes.
+    Q_PROPERTY(DeviceTexts* current READ current NOTIFY revisionChanged)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
 public:
@@ -28,6 +30,7 @@ public:
 
     QObject* language() const { return m_language; }
     void setLanguage(QObject* language);
+    DeviceTexts* current() { return this; }
     int revision() const { return m_revision; }
 
 Q_SIGNALS:

@@ -10,7 +10,7 @@ GraphicFrame {
     id: root
     objectName: "KrlGraphGraphic"
 
-    title: texts.text("ID_CurveParamBtnKRL", texts.revision) + "   " + graph.minuteVolumeText + " l/min"
+    title: texts.current.text("ID_CurveParamBtnKRL") + "   " + graph.minuteVolumeText + " l/min"
 
     DeviceTexts {
         id: texts
@@ -49,7 +49,7 @@ GraphicFrame {
         anchors.horizontalCenter: field.horizontalCenter
         anchors.top: field.bottom
         anchors.topMargin: 4
-        text: texts.text("ID_CurveCaptionKRLFrequency", texts.revision)
+        text: texts.current.text("ID_CurveCaptionKRLFrequency")
         color: Style.muted
         font.family: Style.fontFamily
         font.pixelSize: Style.screenFontSmall

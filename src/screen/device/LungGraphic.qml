@@ -8,8 +8,8 @@ GraphicFrame {
     id: root
     objectName: "LungGraphic"
 
-    title: (lungs.gender === 1 ? texts.text("ID_BtnGenderFemale", texts.revision)
-                               : texts.text("ID_BtnGenderMale", texts.revision)) + ", " + lungs.heightText + " cm"
+    title: (lungs.gender === 1 ? texts.current.text("ID_BtnGenderFemale")
+                               : texts.current.text("ID_BtnGenderMale")) + ", " + lungs.heightText + " cm"
 
     DeviceTexts {
         id: texts
@@ -108,7 +108,7 @@ GraphicFrame {
     GraphicValue {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        label: texts.text("ID_ParamRinsp", texts.revision)
+        label: texts.current.text("ID_ParamRinsp")
         value: lungs.resistanceText
         valueName: "LungResistance"
     }
@@ -116,7 +116,7 @@ GraphicFrame {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         alignRight: true
-        label: texts.text("ID_ParamCstat", texts.revision)
+        label: texts.current.text("ID_ParamCstat")
         value: lungs.complianceText
         valueName: "LungCompliance"
     }

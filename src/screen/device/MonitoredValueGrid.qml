@@ -41,7 +41,7 @@ Grid {
                 y: 6
                 width: parent.width / 2
                 text: modelData.textId !== undefined && root.textSource
-                      ? root.textSource.text(modelData.textId, root.textSource.revision) : modelData.name
+                      ? root.textSource.current.text(modelData.textId) : modelData.name
                 color: Style.muted
                 font.family: Style.fontFamily
                 font.pixelSize: Style.screenFontSmall

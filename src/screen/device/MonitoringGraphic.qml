@@ -7,7 +7,7 @@ GraphicFrame {
     id: root
     objectName: "MonitoringGraphic"
 
-    title: texts.text("ID_BtnMonitoring", texts.revision)
+    title: texts.current.text("ID_BtnMonitoring")
 
     DeviceTexts {
         id: texts

@@ -5,6 +5,7 @@
 #include "mdlDataBus.h"
 
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QQuickItem>
 
@@ -114,6 +115,32 @@ public:
     using platform::Component::Component;
     int id = 0;
     bool b_enableBestFit = true;
+};
+
+// The alarms whose start would colour a graphic, and the colours by priority.
+class ColorChangeOnAlarm : public platform::Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ColorChangeOnAlarm)
+    Q_PROPERTY(QList<int> subscribedAlarms MEMBER mySubscribedAlarms)
+    Q_PROPERTY(QObject* graphic MEMBER myMG)
+    Q_PROPERTY(QList<QColor> prioritizedColors MEMBER prioritizedColors)
+
+public:
+    using platform::Component::Component;
+    QList<int> mySubscribedAlarms; // alarm ids
+    QPointer<QObject> myMG;
+    QList<QColor> prioritizedColors;
+};
+
+// The model output a text would show.
+class GetParamValueForText : public platform::Component {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(GetParamValueForText)
+    Q_PROPERTY(int output MEMBER OutPutVal)
+
+public:
+    using platform::Component::Component;
+    int OutPutVal = 0; // model output index
 };
 
 class InactiveButtonWhenHotControl : public platform::Component {

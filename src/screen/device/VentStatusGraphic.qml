@@ -9,7 +9,7 @@ GraphicFrame {
     id: root
     objectName: "VentStatusGraphic"
 
-    title: texts.text("ID_CurveParamBtnVentStatus", texts.revision)
+    title: texts.current.text("ID_CurveParamBtnVentStatus")
     readonly property bool allInRange: oxygenation.withinRange && co2.withinRange && volume.withinRange
                                        && pressure.withinRange
 
@@ -31,7 +31,7 @@ GraphicFrame {
             id: oxygenation
             objectName: "VentStatusOxygenation"
             height: parent.height
-            label: texts.text("ID_Oxygenation", texts.revision)
+            label: texts.current.text("ID_Oxygenation")
             output: "MDL_O_SPO2"
             lowSetting: "SpO2_low"
             highSetting: "SpO2_high"
@@ -40,7 +40,7 @@ GraphicFrame {
             id: co2
             objectName: "VentStatusCO2"
             height: parent.height
-            label: texts.text("ID_CO2elimination", texts.revision)
+            label: texts.current.text("ID_CO2elimination")
             output: "MDL_O_ETCO2"
             lowSetting: "PetCO2_low"
             highSetting: "PetCO2_high"
@@ -49,7 +49,7 @@ GraphicFrame {
             id: volume
             objectName: "VentStatusVolume"
             height: parent.height
-            label: texts.text("ID_ParamExpMinVol", texts.revision)
+            label: texts.current.text("ID_ParamExpMinVol")
             output: "MDL_O_V_EXP_MIN"
             lowSetting: "ExpMinVol_low"
             highSetting: "ExpMinVol_high"

@@ -1,6 +1,8 @@
 #include "DISimulatorManager.h"
 
 #include "ContentLoader.h"
+#include "CorvaneLibraryModel.h"
+#include "CorvaneLibraryPresenter.h"
 #include "DIResolver.h"
 #include "IModesWindow.h"
 #include "Injector.h"
@@ -10,6 +12,8 @@
 #include "ParameterWriteBack.h"
 #include "RoutingMiddleware.h"
 #include "SceneTree.h"
+#include "SensorStatusPresenter.h"
+#include "SwitchableAutoButtonGroupPresenter.h"
 #include "VentilatorPanelsPresenter.h"
 #include "VentilatorPanelsUIManager.h"
 #include "VentilatorParametersSyncMiddleware.h"
@@ -86,6 +90,7 @@ void DISimulatorManager::BuildSceneReferences(platform::Injector& injector) {
     _modeSelectorModel = std::make_unique<ModeSelectorModel>(*autoviaModeInfo, _store);
     _ventilatorRouter = std::make_unique<VentilatorRouter>();
     _writeBack = std::make_shared<ParameterWriteBack>();
+    BuildClosedLoopParts();
 
     ComposeFixedViews(*autoviaModeInfo);
     if (_ventilatorPanelsPresenter && modeData != nullptr) {
@@ -97,6 +102,29 @@ void DISimulatorManager::BuildSceneReferences(platform::Injector& injector) {
     _middlewares.push_back(std::make_shared<ParameterCheckerMiddleware>());
     _middlewares.push_back(std::make_shared<RoutingMiddleware>(*_ventilatorRouter, _store));
     _store.AddMiddlewares(_middlewares);
+}
+
+void DISimulatorManager::BuildClosedLoopParts() {
+    _corvaneLibraryModel = std::make_unique<CorvaneLibraryModel>();
+    _corvaneLibraryPresenter = std::make_unique<CorvaneLibraryPresenter>(*_corvaneLibraryModel, _store);
+    using Type = mdlVentilatorParameterType;
+    for (Type parameter : {Type::PercentMinVol_Mode, Type::PEEP_Mode, Type::Oxygen_Mode, Type::Lobrel}) {
+        _autoButtonGroups.push_back(std::make_unique<SwitchableAutoButtonGroupPresenter>(parameter, _store));
+    }
+    _sensorStatusModel = std::make_unique<SensorStatusModel>();
+    _sensorStatusPresenter = std::make_unique<SensorStatusPresenter>(*_sensorStatusModel, _store);
+}
+
+SwitchableAutoButtonGroupPresenter*
+DISimulatorManager::ResolveSwitchableAutoButtonGroupPresenter(mdlVentilatorParameterType parameter) const {
+    for (const auto& group : _autoButtonGroups) {
+        if (group->Parameter() == parameter) {
+            return group.get();
+        }
+    }
+    qCritical().noquote()
+        << QStringLiteral("No Auto/Manual group for %1").arg(QString::fromLatin1(enumName(parameter)));
+    return nullptr;
 }
 
 void DISimulatorManager::ComposeFixedViews(const mdlModeInfo& autoviaModeInfo) {
@@ -133,6 +161,12 @@ void DISimulatorManager::ComposeFixedViews(const mdlModeInfo& autoviaModeInfo) {
     _ventilatorPanelsPresenter = std::make_shared<VentilatorPanelsPresenter>(
         *_ventilatorRouter, autoviaModeInfo, _store, *_modeSelectorModel,
         findInScene<IAlarmsPanelComposer>(_sceneRoot));
+    using Type = mdlVentilatorParameterType;
+    _ventilatorPanelsPresenter->SetClosedLoopParts(
+        _corvaneLibraryPresenter.get(), {ResolveSwitchableAutoButtonGroupPresenter(Type::PercentMinVol_Mode),
+                                         ResolveSwitchableAutoButtonGroupPresenter(Type::PEEP_Mode),
+                                         ResolveSwitchableAutoButtonGroupPresenter(Type::Oxygen_Mode),
+                                         ResolveSwitchableAutoButtonGroupPresenter(Type::Lobrel)});
     resolver->AddPresenter<VentilatorPanelsPresenter, VentilatorPanelsUIManager, IVentilatorPanelsView>(
         _ventilatorPanelsPresenter, QString());
 }

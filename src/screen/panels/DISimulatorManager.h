@@ -4,6 +4,7 @@
 #include "EventManager.h"
 #include "IMiddleware.h"
 #include "VentilatorEventType.h"
+#include "VentilatorParameterType.h"
 #include "mdlModeInfo.h"
 
 #include <QPointer>
@@ -19,10 +20,15 @@ class Injector;
 
 namespace pneumora {
 
+class CorvaneLibraryModel;
+class CorvaneLibraryPresenter;
 class DIResolver;
 class MainStore;
 class ModeSelectorModel;
 class ParameterWriteBack;
+class SensorStatusModel;
+class SensorStatusPresenter;
+class SwitchableAutoButtonGroupPresenter;
 class VentilatorPanelsPresenter;
 class VentilatorParametersSyncPresenter;
 class VentilatorRouter;
@@ -46,6 +52,13 @@ public:
         return _ventilatorPanelsPresenter;
     }
     VentilatorRouter* Router() const { return _ventilatorRouter.get(); }
+    // The scene's one Auto/Manual group of a closed-loop mode setting; none for any other setting.
+    SwitchableAutoButtonGroupPresenter*
+    ResolveSwitchableAutoButtonGroupPresenter(mdlVentilatorParameterType parameter) const;
+    // The closed-loop library's threshold tables, filled while the set-up panel is shown.
+    CorvaneLibraryModel* LibraryModel() const { return _corvaneLibraryModel.get(); }
+    // The closed loop's sensor coupling, one for the scene.
+    SensorStatusPresenter* SensorStatus() const { return _sensorStatusPresenter.get(); }
 
     // The closed-loop description as the packaged content holds it, or none.
     static std::optional<mdlModeInfo> LoadAutoviaModeInfo(const platform::ContentLoader& content);
@@ -53,6 +66,7 @@ public:
 private:
     void BuildSceneReferences(platform::Injector& injector);
     void ComposeFixedViews(const mdlModeInfo& autoviaModeInfo);
+    void BuildClosedLoopParts();
 
     MainStore& _store;
     EventManager<VentilatorEventType>* _ventilatorEventManager = nullptr;
@@ -64,6 +78,11 @@ private:
     std::shared_ptr<VentilatorParametersSyncPresenter> _syncPresenter;
     std::shared_ptr<VentilatorPanelsPresenter> _ventilatorPanelsPresenter;
     std::vector<std::shared_ptr<IMiddleware>> _middlewares;
+    std::unique_ptr<CorvaneLibraryModel> _corvaneLibraryModel;
+    std::unique_ptr<CorvaneLibraryPresenter> _corvaneLibraryPresenter;
+    std::vector<std::unique_ptr<SwitchableAutoButtonGroupPresenter>> _autoButtonGroups;
+    std::unique_ptr<SensorStatusModel> _sensorStatusModel;
+    std::unique_ptr<SensorStatusPresenter> _sensorStatusPresenter;
     bool _disposed = false;
 };
 

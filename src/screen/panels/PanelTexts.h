@@ -7,14 +7,16 @@
 namespace pneumora {
 
 // The ventilator screen's texts for the panels' scene data: a text by its language id's name, in the
-// screen's language, and a mode's display name. `revision` moves whenever the language changes, so a
-// binding that passes it is evaluated again.
+// screen's language, and a mode's display name. Bindings call them through `current`, which notifies
+// whenever the language changes, so every text follows a switch:
 //
-//     text: texts.text("ID_BtnConfirm", texts.revision)
+//     text: texts.current.text("ID_BtnConfirm")
 class PanelTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* language READ language WRITE setLanguage NOTIFY languageChanged)
+    Q_PROPERTY(PanelTexts* current READ current NOTIFY revisionChanged)
+    // Counts the language changes; the older way to make a binding read again, for callers that pass it.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
 
 public:
@@ -22,9 +24,11 @@ public:
 
     QObject* language() const { return _language; }
     void setLanguage(QObject* language);
+    PanelTexts* current() { return this; }
     int revision() const { return _revision; }
 
     // The name's text, or the name itself when the language does not know it (so a missing text shows up).
+    // The revision arguments are ignored.
     Q_INVOKABLE QString text(const QString& name, int revision = 0) const;
     Q_INVOKABLE QString modeName(const QString& mode, int revision = 0) const;
     // A text of the panels that the device's tables lack, in English or, for a German screen, German.

@@ -1,5 +1,7 @@
 #include "VentilatorPanelsPresenter.h"
 
+#include "AutoviaControlsView.h"
+#include "AutoviaWizardView.h"
 #include "ControlsPresenters.h"
 #include "DIResolver.h"
 #include "MainStore.h"
@@ -38,6 +40,12 @@ VentilatorPanelsPresenter::~VentilatorPanelsPresenter() {
     }
 }
 
+void VentilatorPanelsPresenter::SetClosedLoopParts(IAutoviaLibraryLink* library,
+                                                   AutoviaWizardPresenter::Groups groups) {
+    _corvaneLibraryPresenter = library;
+    _autoButtonGroups = groups;
+}
+
 void VentilatorPanelsPresenter::Compose(DIResolver& resolver, const QString&) {
     _modeSelectorPresenter =
         resolver.AddPresenter<ModeSelectorPresenter, ModeSelectorUIManager, IModeSelectorView>(
@@ -47,10 +55,20 @@ void VentilatorPanelsPresenter::Compose(DIResolver& resolver, const QString&) {
             std::make_shared<ModeControlsPresenter>(_store, _modeSelectorModel), QString());
     _controlsPresenter = resolver.AddPresenter<ControlsPresenter, ControlsView, IControlsView>(
         std::make_shared<ControlsPresenter>(_store, _modeSelectorModel), QString());
-    // The closed-loop alarms panel ("autovia") comes with the closed-loop screens, which the screen does not
-    // have yet; until then only the ordinary alarms panel is composed.
+    if (_corvaneLibraryPresenter != nullptr) {
+        _autoviaWizardPresenter =
+            resolver.AddPresenter<AutoviaWizardPresenter, AutoviaWizardView, IAutoviaWizardView>(
+                std::make_shared<AutoviaWizardPresenter>(*_corvaneLibraryPresenter, _autoButtonGroups,
+                                                         _autoviaModeInfo, _store),
+                QString());
+    }
+    _autoviaControlsPresenter =
+        resolver.AddPresenter<AutoviaControlsPresenter, AutoviaControlsView, IAutoviaControlsView>(
+            std::make_shared<AutoviaControlsPresenter>(_store), QString());
     if (_alarmsComposer != nullptr) {
         _alarmsPresenter = _alarmsComposer->ComposeAlarmsPresenter(resolver, _store, QString());
+        _autoviaAlarmsPresenter =
+            _alarmsComposer->ComposeAlarmsPresenter(resolver, _store, QStringLiteral("autovia"));
     }
     _ventilatorRouter.Listener = this;
 }
@@ -67,12 +85,20 @@ void VentilatorPanelsPresenter::OnRouteChanged(const IRoute*, const IRoute& newR
         ShowPanel(OverlayPanel::Real);
         break;
     case VentilatorRouteType::AutoviaControls:
+        if (_autoviaControlsPresenter) {
+            _autoviaControlsPresenter->IsForWizardProperty =
+                static_cast<const AutoviaControlsRoute&>(newRoute).IsWizard;
+        }
         ShowPanel(OverlayPanel::AutoviaControls);
         break;
     case VentilatorRouteType::Alarms:
         ShowAlarms(static_cast<const AlarmsRoute&>(newRoute));
         break;
     case VentilatorRouteType::AutoviaWizard:
+        if (_autoviaWizardPresenter) {
+            _autoviaWizardPresenter->IsForWizardProperty =
+                static_cast<const AutoviaWizardRoute&>(newRoute).IsWizard;
+        }
         ShowPanel(OverlayPanel::AutoviaWizard);
         break;
     case VentilatorRouteType::MainScreen:

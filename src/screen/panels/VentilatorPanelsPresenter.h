@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AutoviaWizardPresenter.h"
 #include "IAlarmsPanelPresenter.h"
 #include "OverlayPanel.h"
 #include "ReactiveInterfaces.h"
@@ -12,6 +13,7 @@
 
 namespace pneumora {
 
+class AutoviaControlsPresenter;
 class ControlsPresenter;
 class MainStore;
 class ModeControlsPresenter;
@@ -29,8 +31,9 @@ public:
 };
 
 // Composes the store-driven overlay panels, shows the one panel of the current route and turns the
-// toolbar's buttons into navigation actions. The closed-loop panels join it with the closed-loop screens;
-// the alarms panels come from the scene's alarms composer, when the scene has one.
+// toolbar's buttons into navigation actions. The closed-loop set-up and controls panels join when the
+// scene hands over the closed-loop library and the Auto/Manual groups; the alarms panels (ordinary and
+// closed-loop) come from the scene's alarms composer, when the scene has one.
 class VentilatorPanelsPresenter final
     : public IRouteListener,
       public IReactivePresenter<VentilatorPanelsPresenter, IVentilatorPanelsView> {
@@ -42,6 +45,9 @@ public:
                               MainStore& store, ModeSelectorModel& modeSelectorModel,
                               IAlarmsPanelComposer* alarmsComposer, Deferrer deferrer = {});
     ~VentilatorPanelsPresenter() override;
+
+    // Before composition: what the closed-loop set-up panel works with.
+    void SetClosedLoopParts(IAutoviaLibraryLink* library, AutoviaWizardPresenter::Groups groups);
 
     void SetView(IVentilatorPanelsView* view) override { View = view; }
     void Compose(DIResolver& resolver, const QString& id) override;
@@ -65,6 +71,10 @@ public:
     const std::shared_ptr<ModeSelectorPresenter>& ModeSelector() const { return _modeSelectorPresenter; }
     const std::shared_ptr<ModeControlsPresenter>& ModeControls() const { return _modeControlsPresenter; }
     const std::shared_ptr<ControlsPresenter>& Controls() const { return _controlsPresenter; }
+    const std::shared_ptr<AutoviaWizardPresenter>& AutoviaWizard() const { return _autoviaWizardPresenter; }
+    const std::shared_ptr<AutoviaControlsPresenter>& AutoviaControls() const {
+        return _autoviaControlsPresenter;
+    }
 
     IVentilatorPanelsView* View = nullptr;
 
@@ -81,6 +91,10 @@ private:
     std::shared_ptr<ModeSelectorPresenter> _modeSelectorPresenter;
     std::shared_ptr<ModeControlsPresenter> _modeControlsPresenter;
     std::shared_ptr<ControlsPresenter> _controlsPresenter;
+    IAutoviaLibraryLink* _corvaneLibraryPresenter = nullptr;
+    AutoviaWizardPresenter::Groups _autoButtonGroups;
+    std::shared_ptr<AutoviaWizardPresenter> _autoviaWizardPresenter;
+    std::shared_ptr<AutoviaControlsPresenter> _autoviaControlsPresenter;
     std::shared_ptr<IAlarmsPanelPresenter> _alarmsPresenter;
     std::shared_ptr<IAlarmsPanelPresenter> _autoviaAlarmsPresenter;
     std::optional<OverlayPanel> _currentPanel;

@@ -478,6 +478,12 @@ void mdlCameraController::onLateUpdate(double seconds) {
             isCameraPositioningOnStartScene = false;
         }
     }
+    if (DebugCameraPosition && m_Input != nullptr) {
+        if (!FlyCamera.character) {
+            FlyCamera.character = _cam;
+        }
+        FlyCamera.Step(*m_Input, deltaTime);
+    }
     if (!_camIsFrozen && _cam != nullptr) {
         Smooth(deltaTime);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component.h"
+#include "DeveloperFlyCamera.h"
 #include "Event.h"
 #include "EventManager.h"
 #include "ShowroomNavigationEventType.h"
@@ -53,6 +54,8 @@ class mdlCameraController : public platform::Component {
     Q_PROPERTY(QObject* view MEMBER m_View)
     Q_PROPERTY(pneumora::mdlExploreCameraController* exploreCamera MEMBER m_ExploreCamera)
     Q_PROPERTY(float cameraPanTime MEMBER CameraPanTime)
+    // The developer's free camera (off in every scene): it moves the body node, turning the head node.
+    Q_PROPERTY(bool debugCameraPosition MEMBER DebugCameraPosition)
     Q_PROPERTY(QObject* enviroment MEMBER Enviroment)
     Q_PROPERTY(QColor exploreCameraColor MEMBER exploreCameraColor)
     Q_PROPERTY(QColor mainCameraColor MEMBER mainCameraColor)
@@ -74,6 +77,9 @@ public:
 
     QPointer<mdlVentilatorsManager> manager;
     float CameraPanTime = 1.5F;
+    bool DebugCameraPosition = false;
+    // Body and head default to the camera when the scene sets neither.
+    DeveloperFlyCamera FlyCamera;
     QPointer<QObject> Enviroment;
     // The explore view's solid background; the main and close views clear to mainCameraColor.
     QColor exploreCameraColor = QColor::fromRgbF(132.0F / 255.0F, 132.0F / 255.0F, 132.0F / 255.0F, 1.0F);

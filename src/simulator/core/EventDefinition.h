@@ -15,7 +15,8 @@ struct mdlEventDefinition {
     static QString SetRun() { return QStringLiteral("SetRun"); }
 };
 
-// Two message names kept with the vocabulary; nothing sends or reads them.
+// Two message names kept with the vocabulary; only the name-keyed event manager's test components,
+// which no scene holds, use the first.
 struct mdlMessagesVentilator {
     static QString PeepChange() { return QStringLiteral("PeepChange"); }
     static QString PinspChange() { return QStringLiteral("PinspChange"); }

@@ -18,6 +18,13 @@ std::int64_t localTicks(const QDateTime& time) {
     return milliseconds * TicksPerMillisecond;
 }
 
+QDateTime localDateTimeOfTicks(std::int64_t ticks) {
+    const std::int64_t milliseconds = ticks / TicksPerMillisecond;
+    const QDate date = QDate::fromJulianDay(FirstDayOfYearOne + milliseconds / MillisecondsPerDay);
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds % MillisecondsPerDay));
+    return QDateTime(date, time, Qt::LocalTime);
+}
+
 int secondsOfLocalDay(const QDateTime& time) {
     const QTime local = time.toLocalTime().time();
     return local.hour() * 3600 + local.minute() * 60 + local.second();

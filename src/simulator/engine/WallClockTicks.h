@@ -9,6 +9,9 @@ namespace pneumora {
 // which trial records are stored and compared.
 std::int64_t localTicks(const QDateTime& time);
 
+// The local date and time of such a stamp.
+QDateTime localDateTimeOfTicks(std::int64_t ticks);
+
 // Seconds since local midnight, whole seconds.
 int secondsOfLocalDay(const QDateTime& time);
 

@@ -10,6 +10,9 @@ list(APPEND engine_sources
   ClosedLoopArrays.h
   WallClockTicks.h WallClockTicks.cpp
   mdlAKRLController.h mdlAKRLController.cpp
+  IAutoviaController.h
+  KRLSafetyLimits.h KRLSafetyLimits.cpp
+  mdlVentilatorModel_old.h
   BreathMeasurement.h BreathMeasurement.cpp
   mdlBackBoneVentilator.h
   BackBoneControlValues.cpp

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IAutoviaController.h"
 #include "PatientSeams.h"
 #include "SimulatorSeams.h"
 
@@ -45,7 +46,8 @@ private:
     mdlBackBoneVentilator& m_controller;
 };
 
-class mdlClosedLoopSeam : public IClosedLoopController, public ITargetGraphStatus {
+// The closed-loop controller for the facade, the adaptive target graph and the closed-loop screens.
+class mdlClosedLoopSeam : public IClosedLoopController, public ITargetGraphStatus, public IAutoviaController {
 public:
     explicit mdlClosedLoopSeam(mdlAKRLController& controller)
         : m_controller(controller) {}
@@ -70,6 +72,15 @@ public:
     void protectionLimits(float& minRate, float& maxRate, float& minVolume, float& maxVolume) const override;
     QString targetMinuteVolumeText() const override;
     void targetMinuteVolumeCurve(std::vector<std::array<float, 2>>& points) const override;
+
+    float getOutput(int id) const override { return m_controller.getOutput(id); }
+    AKRL_State GetAKRLState() const override { return m_controller.GetAKRLState(); }
+    SBT_State GetSBTState() const override { return m_controller.GetSBTState(); }
+    SBT_Status& GetSBTStatus() override { return m_controller.GetSBTStatus(); }
+    void ManualStartSBT() override { m_controller.ManualStartSBT(); }
+    void ManualStopSBT() override { m_controller.ManualStopSBT(); }
+    float getEtCO2() const override { return m_controller.getEtCO2(); }
+    float getPMax() const override { return m_controller.getPMax(); }
 
 private:
     mdlAKRLController& m_controller;

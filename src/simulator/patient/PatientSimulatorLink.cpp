@@ -1,5 +1,6 @@
 #include "PatientSimulatorLink.h"
 
+#include "CorvaneLibrary.h"
 #include "PatientModel.h"
 #include "ScenarioManager.h"
 #include "SimulatorManager.h"
@@ -9,7 +10,17 @@ namespace pneumora {
 
 namespace {
 constexpr int closedLoopRunning = 2; // AKRL_State: idle 0, starting 1, running 2
-}
+
+// What the facade publishes for a model property is the library's current value of it.
+class LibraryParameterReader final : public IPatientParameters {
+public:
+    float parameterValue(std::string_view name) const override {
+        QByteArray id(name.data(), static_cast<qsizetype>(name.size()));
+        return CorvaneLibrary::getParameterValue(id);
+    }
+};
+LibraryParameterReader libraryParameters;
+} // namespace
 
 QObject* mdlPatientSimulatorLink::simulatorManager() const {
     return facade_;
@@ -41,6 +52,7 @@ void mdlPatientSimulatorLink::Link() {
         patient_->setSettings(this);
         if (facade_) {
             facade_->setPatientModel(patient_);
+            facade_->setPatientParameters(&libraryParameters);
         }
         if (settings_) {
             settings_->setPatientModel(patient_);

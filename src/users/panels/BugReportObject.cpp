@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -160,6 +161,7 @@ void BugReportObject::AddScreenShot(const QString& path) {
     if (_preferencesPanelManager) {
         _preferencesPanelManager->SetLabelAttachedScreenshotText(kScreenshotsAttached);
     }
+    Q_EMIT attached(path);
 }
 
 QString BugReportObject::Description(const QString& answer1, const QString& answer2, const QString& email) {
@@ -239,9 +241,23 @@ void BugReportObject::ReportNotSent() {
 }
 
 void BugReportObject::OpenFileDialog() {
-    if (fileDialog) {
-        QMetaObject::invokeMethod(fileDialog, "open");
+    if (dialog_) {
+        dialog_->raise();
+        return;
     }
+    dialog_ = new QFileDialog(nullptr, QStringLiteral("Load Files and Folders"), QDir::homePath(),
+                              QStringLiteral("Images (*.jpg *.png)"));
+    // Qt's own dialog: a platform one would drop the button text and the quick link.
+    dialog_->setOption(QFileDialog::DontUseNativeDialog);
+    dialog_->setFileMode(QFileDialog::ExistingFiles);
+    dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog_->setLabelText(QFileDialog::Accept, QStringLiteral("Load"));
+    dialog_->setSidebarUrls({QUrl::fromLocalFile(QDir::homePath())});
+    dialog_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog_, &QFileDialog::finished, this, [this](int result) {
+        AttachFiles(result == QDialog::Accepted && dialog_ ? dialog_->selectedUrls() : QList<QUrl>{});
+    });
+    dialog_->open();
 }
 
 void BugReportObject::AttachFiles(const QList<QUrl>& picks) {

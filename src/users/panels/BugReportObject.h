@@ -17,6 +17,8 @@ class SceneManager;
 class DataFolder;
 } // namespace platform
 
+class QFileDialog;
+
 namespace pneumora {
 
 class BugReportLogCapture;
@@ -38,8 +40,6 @@ class BugReportObject : public platform::Component {
     Q_PROPERTY(bool debugLog MEMBER debugLog)
     Q_PROPERTY(bool includeWarnings MEMBER includeWarnings)
     Q_PROPERTY(bool takeScreenshot MEMBER takeScreenshot)
-    // The file-open dialog of the scene: anything with open(); it hands the picks to AttachFiles.
-    Q_PROPERTY(QObject* fileDialog MEMBER fileDialog)
     Q_PROPERTY(bool ready READ Ready NOTIFY readyChanged)
 
 public:
@@ -53,7 +53,6 @@ public:
     bool debugLog = true;
     bool includeWarnings = true;
     bool takeScreenshot = true;
-    QPointer<QObject> fileDialog;
 
     QString issueType;
     QString trackerBaseRestURL;
@@ -68,6 +67,8 @@ public:
 
     void AddScreenShot(const QString& path);
     void SendForm();
+    // Qt's own file dialog (Qt Quick's needs a module this platform may lack), not modal to the frame
+    // loop; its picks go to AttachFiles. One at a time.
     void OpenFileDialog();
     // The dialog's picks: the first file is copied into a folder of its own under the data folder and
     // attached; folders are not taken.
@@ -83,6 +84,8 @@ Q_SIGNALS:
     void readyChanged();
     // The outcome of a send: the created issue's key, or empty when it was not sent.
     void sent(const QString& issueKey);
+    // A file was added to the next report's attachments.
+    void attached(const QString& path);
 
 protected:
     void inject(platform::Injector& injector) override;
@@ -108,6 +111,7 @@ private:
     std::unique_ptr<TrackerClient> _trackerClient;
     std::unique_ptr<BugReportLogCapture> _logCapture;
     QString logFilePath;
+    QPointer<QFileDialog> dialog_;
     QStringList screenshotPaths;
     bool _sending = false;
     bool _tokenPending = false;

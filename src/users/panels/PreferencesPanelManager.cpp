@@ -87,6 +87,12 @@ void PreferencesPanelManager::onEnabled() {
                 OnSbtSliderValueChanged.at(static_cast<std::size_t>(i)).raise();
             }));
         }
+        // The usage-data switch asks the user manager, which sets it once the change is done.
+        if (platform::ToggleWidget* toggle = panel->optOutButton()) {
+            _sliderConnections.push_back(
+                connect(toggle, &platform::ToggleWidget::valueNotified, this,
+                        [this] { _uiEvents->Publish(UIEventType::CLICK_OPTOUT_BUTTON); }));
+        }
     }
     if (_presenter) {
         _presenter->OnEnable();

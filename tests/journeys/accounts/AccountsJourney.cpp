@@ -1,5 +1,7 @@
 #include "AppDriver.h"
 #include "BugReportObject.h"
+#include "ConfigLoader.h"
+#include "DIManager.h"
 #include "DevServer.h"
 #include "EventManager.h"
 #include "Injector.h"
@@ -15,7 +17,15 @@
 #include "mdlSettingsManager.h"
 #include "mdlUserManager.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -291,3 +301,170 @@ TEST_F(AccountsJourney, ABugReportReachesTheTrackerOrKeepsItsText) {
 }
 
 } // namespace
+
+namespace {
+
+bool switchOn(support::AppDriver& driver) {
+    QQuickItem* toggle = support::shownItem(driver, "ButtonOptOut");
+    return toggle != nullptr && toggle->property("isOn").toBool();
+}
+
+int storedOptOut(support::AppDriver& driver) {
+    return driver.application().settings().getInt(QStringLiteral("Analytics_UserOptedOut"), -1);
+}
+
+} // namespace
+
+// The switch reads "share usage data": turning it off asks first and holds for the next start; turning it
+// back on asks nothing.
+TEST_F(AccountsJourney, OptingOutAsksForAConfirmationAndHolds) {
+    start();
+    openPreferences();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTabUserProfile")));
+    driver.stepSeconds(0.3);
+    ASSERT_TRUE(switchOn(driver));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOptOut")));
+    ASSERT_TRUE(until([this] { return popups.kinds.contains(PopupType::DATA_USAGE_OPTOUT); }, 1.0));
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(switchOn(driver)); // unchanged until confirmed
+    driver.saveScreenshot(QStringLiteral("opt-out-confirmation"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonCancel")));
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(switchOn(driver));
+    EXPECT_NE(storedOptOut(driver), 1);
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOptOut")));
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(switchOn(driver));
+    EXPECT_EQ(storedOptOut(driver), 1);
+    driver.stop();
+
+    start();
+    openPreferences();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTabUserProfile")));
+    driver.stepSeconds(0.3);
+    EXPECT_FALSE(switchOn(driver));
+    popups.kinds.clear();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOptOut")));
+    driver.stepSeconds(0.5);
+    EXPECT_TRUE(switchOn(driver));
+    EXPECT_FALSE(popups.kinds.contains(PopupType::DATA_USAGE_OPTOUT));
+    EXPECT_EQ(storedOptOut(driver), 0);
+}
+
+// The hidden chord logs off without the preferences, and says so for a moment.
+TEST_F(AccountsJourney, TheHiddenChordLogsOff) {
+    start();
+    pneumora::mdlUserManager::UserLoggedIn = true;
+    // Plain events: QTest would press and release the modifiers around the final key itself.
+    const auto send = [this](QEvent::Type type, Qt::Key key, quint32 scanCode, Qt::KeyboardModifiers held) {
+        QKeyEvent event(type, key, held, scanCode, 0, 0);
+        QCoreApplication::sendEvent(&driver.window(), &event);
+        driver.stepFrames(1);
+    };
+    const Qt::KeyboardModifiers all = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    send(QEvent::KeyPress, Qt::Key_Control, 37, Qt::ControlModifier);
+    send(QEvent::KeyPress, Qt::Key_Alt, 64, Qt::ControlModifier | Qt::AltModifier);
+    send(QEvent::KeyPress, Qt::Key_Shift, 50, all);
+    send(QEvent::KeyPress, Qt::Key_L, 46, all);
+    EXPECT_FALSE(pneumora::mdlUserManager::UserLoggedIn);
+    EXPECT_TRUE(shown("LoggedOffNote"));
+    driver.saveScreenshot(QStringLiteral("logged-off-note"));
+    send(QEvent::KeyRelease, Qt::Key_L, 46, all);
+    send(QEvent::KeyRelease, Qt::Key_Shift, 50, Qt::ControlModifier | Qt::AltModifier);
+    send(QEvent::KeyRelease, Qt::Key_Alt, 64, Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, 37, Qt::NoModifier);
+    driver.stepSeconds(2.5);
+    EXPECT_FALSE(shown("LoggedOffNote"));
+}
+
+// The runtime configuration the stand-in serves names the analytics endpoint; with the server down at
+// the next start the copy kept from the last run names the same one.
+TEST_F(AccountsJourney, TheServedConfigurationsEndpointHoldsWhenTheServerIsDown) {
+    const QString served = server.baseUrl().toString() + QStringLiteral("/analytics/served-events");
+    server.setRuntimeConfig(
+        QStringLiteral(R"({"analytics":{"events_endpoint_url":"%1"}})").arg(served).toUtf8());
+    const auto resolvedEndpoint = [this]() -> QString {
+        pneumora::ConfigLoader* config =
+            driver.application().runScope().get<pneumora::DIManager>().RuntimeConfig();
+        if (config == nullptr || !until([config] { return config->IsResolved(); }, 12.0)) {
+            return QStringLiteral("(not resolved)");
+        }
+        return config->ApiUrl();
+    };
+    start();
+    EXPECT_EQ(resolvedEndpoint(), served);
+    const bool asked =
+        std::any_of(server.requests().begin(), server.requests().end(), [](const auto& request) {
+            return request.path == QLatin1String("/config/runtime-config.prod.json");
+        });
+    EXPECT_TRUE(asked);
+    driver.stop();
+
+    server.failures().set(QStringLiteral("config"), devserver::Failure{FailureMode::Refuse});
+    driver.warnings().expect(QStringLiteral("Error loading remote runtime config: "));
+    start();
+    EXPECT_EQ(resolvedEndpoint(), served);
+    EXPECT_TRUE(driver.warnings().takeUnmet().isEmpty());
+}
+
+namespace {
+
+QFileDialog* openFileDialog() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A picture picked in the file dialog goes with the report, before the window's screenshot.
+TEST_F(AccountsJourney, APickedPictureGoesWithTheReport) {
+    const QString picture = folder.filePath(QStringLiteral("chart.png"));
+    QImage(64, 48, QImage::Format_RGB32).save(picture);
+    qputenv(pneumora::kTrackerTokenEnvironment, "tracker-token");
+    start({QStringLiteral("--tracker-user"), QStringLiteral("reporter")});
+    auto* report = find<pneumora::BugReportObject>();
+    ASSERT_NE(report, nullptr);
+    ASSERT_TRUE(until([report] { return report->Ready(); }, 5.0));
+    openPreferences();
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTabReportBug")));
+    driver.stepSeconds(0.3);
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonAttachScreenshot")));
+    ASSERT_TRUE(until([] { return openFileDialog() != nullptr; }, 2.0));
+    QFileDialog* dialog = openFileDialog();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Load Files and Folders"));
+    // Typed into the dialog's field and loaded, as a person would.
+    dialog->setDirectory(folder.path());
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setText(QStringLiteral("\"chart.png\""));
+    QPushButton* load = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->text(), QStringLiteral("Load"));
+    load->click();
+    driver.stepFrames(2);
+    ASSERT_TRUE(until(
+        [this] {
+            return driver.text(QStringLiteral("LabelAttachedScreenshot")) ==
+                   QLatin1String("Screenshot(s) attached...");
+        },
+        2.0));
+    ASSERT_EQ(report->ScreenshotPaths().size(), 1);
+    EXPECT_NE(report->ScreenshotPaths().first(), picture); // a copy of its own
+    driver.saveScreenshot(QStringLiteral("preferences-report-picture"));
+
+    type("TextFieldIssue1", QStringLiteral("Setting PEEP"));
+    type("TextFieldIssue2", QStringLiteral("The curve froze"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonSend")));
+    ASSERT_TRUE(until([this] { return server.tracker().issues().size() == 1; }, 5.0));
+    EXPECT_TRUE(until([this] { return server.tracker().issues().first().attachments.size() == 3; }, 20.0));
+    EXPECT_EQ(server.tracker().issues().first().attachments.value(0), QStringLiteral("chart.png"));
+    EXPECT_EQ(server.tracker().issues().first().attachments.value(1), QStringLiteral("screenshot.png"));
+}

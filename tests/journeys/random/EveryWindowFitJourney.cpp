@@ -143,6 +143,56 @@ TEST_P(EveryWindowFitJourney, EveryWindowKeepsItsTextsInsideTheirBoxes) {
         ASSERT_TRUE(tap(window.close));
         driver.stepSeconds(0.5);
     }
+
+    // The closed loop: its set-up with weaning on (so every tab shows), its controls and alarms, then
+    // running, its target form and controls.
+    ASSERT_TRUE(tap(QStringLiteral("ModesButton")));
+    ASSERT_TRUE(tap(QStringLiteral("ModeButtonAKRL")));
+    ASSERT_TRUE(tap(QStringLiteral("ModesConfirmButton")));
+    for (const char* group : {"WizardPercentMinVol_ModeAuto", "WizardLobrelAuto"}) {
+        ASSERT_TRUE(tap(QString::fromLatin1(group))) << group;
+    }
+    look(QStringLiteral("AutoviaWizardAuto"));
+    for (const char* tab : {"Lobrel", "Target", "More"}) {
+        ASSERT_TRUE(tap(QStringLiteral("WizardContinueButton")));
+        if (QLatin1String(tab) == QLatin1String("Lobrel")) {
+            ASSERT_TRUE(tap(QStringLiteral("WizardAutomaticSbtToggle")));
+        }
+        look(QStringLiteral("AutoviaWizard") + QLatin1String(tab));
+    }
+    ASSERT_TRUE(tap(QStringLiteral("WizardContinueButton")));
+    look(QStringLiteral("AutoviaControls"));
+    for (const char* tab : {"AutoviaControlsMoreTab", "AutoviaControlsTrcTab", "AutoviaControlsPatientTab"}) {
+        ASSERT_TRUE(tap(QString::fromLatin1(tab)));
+        look(QString::fromLatin1(tab));
+    }
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsConfirmButton")));
+    look(QStringLiteral("AutoviaAlarms"));
+    for (const char* tab : {"AutoviaAlarmsTab1", "AutoviaAlarmsTab2", "AutoviaAlarmsTab3"}) {
+        ASSERT_TRUE(tap(QString::fromLatin1(tab)));
+        look(QString::fromLatin1(tab));
+    }
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaAlarmsConfirmButton")));
+    driver.stepSeconds(1.0);
+    look(QStringLiteral("AutoviaRunning"));
+    ASSERT_TRUE(tap(QStringLiteral("TargetButton")));
+    ASSERT_TRUE(shown(QStringLiteral("AutoviaWizardWindow")));
+    look(QStringLiteral("AutoviaTarget"));
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaWizardCloseButton")));
+    driver.stepSeconds(0.5);
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    ASSERT_TRUE(shown(QStringLiteral("AutoviaControlsWindow")));
+    look(QStringLiteral("AutoviaControlsRunning"));
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsCloseButton")));
+    // Then its main screen: the three pages and the second face of the oxygenation graph.
+    driver.stepSeconds(1.0);
+    look(QStringLiteral("AutoviaHorizons"));
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaNextButton")));
+    look(QStringLiteral("AutoviaGraphs"));
+    ASSERT_TRUE(tap(QStringLiteral("OxygenationOxygenFace")));
+    look(QStringLiteral("AutoviaGraphsFiO2"));
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaNextButton")));
+    look(QStringLiteral("AutoviaTrials"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryWindowFitJourney,

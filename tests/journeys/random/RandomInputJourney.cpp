@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
@@ -88,8 +89,19 @@ bool confirmingName(const QString& name) {
             return true;
         }
     }
-    return false;
+    // In the running closed loop the Auto/Manual switches and the sensors' switches apply at once, as on
+    // the device (while the loop is being set up the switches only stage).
+    static const QRegularExpression atOnce(QStringLiteral("(_Mode|Lobrel)(Auto|Manual)$|^Sensor(SpO2|CO2)"));
+    return atOnce.match(name).hasMatch();
 }
+
+// The settings that an automatic closed-loop controller moves by itself, with the switch that makes it
+// automatic.
+constexpr std::array<std::pair<Setting, Setting>, 3> controlledSettings{{
+    {Setting::Percent_MinVol, Setting::PercentMinVol_Mode},
+    {Setting::PEEP, Setting::PEEP_Mode},
+    {Setting::Oxygen, Setting::Oxygen_Mode},
+}};
 
 class RandomInputJourney : public ::testing::Test {
 protected:
@@ -100,6 +112,8 @@ protected:
         for (const char* warning : {"apneaFlag", "Apnea time reached", "controlBeginOfInspiration missing"}) {
             driver.warnings().tolerate(QString::fromLatin1(warning));
         }
+        // The account pages' links open the system's browser, which the test display has none of.
+        driver.warnings().tolerate(QStringLiteral("Unable to detect a launcher"));
         ASSERT_TRUE(support::startVentilation(driver));
         driver.stepSeconds(2.0);
         facade = mdlSimulatorManager::Instance();
@@ -117,11 +131,22 @@ protected:
         }
         return values;
     }
-    // The names of the settings that differ; a setting that is not a number on both sides is unchanged.
-    static std::string changed(const std::array<float, settingCount>& before,
-                               const std::array<float, settingCount>& after) {
+    // The names of the settings that differ; a setting that is not a number on both sides is unchanged,
+    // and so is one that a closed-loop controller, automatic before and after, moves by itself.
+    std::string changed(const std::array<float, settingCount>& before,
+                        const std::array<float, settingCount>& after) const {
         std::string names;
+        const bool closedLoop =
+            facade->ventilatorModel()->GetCurrentVentModeID() == pneumora::VentModeID::AKRL;
         for (int type = 0; type < settingCount; ++type) {
+            const auto controlled =
+                std::find_if(controlledSettings.begin(), controlledSettings.end(),
+                             [type](const auto& row) { return static_cast<int>(row.first) == type; });
+            if (closedLoop && controlled != controlledSettings.end() &&
+                before[static_cast<std::size_t>(controlled->second)] > 0.0F &&
+                after[static_cast<std::size_t>(controlled->second)] > 0.0F) {
+                continue;
+            }
             const float was = before[static_cast<std::size_t>(type)];
             const float is = after[static_cast<std::size_t>(type)];
             if (was != is && !(std::isnan(was) && std::isnan(is))) {
@@ -141,6 +166,9 @@ protected:
         }
         return names;
     }
+
+    // Seeded random input from the screen as it stands.
+    void RunRandomInputs(int inputs, std::uint32_t seed);
 
     // The middle of the item in window coordinates when a person could tap it there: shown, enabled,
     // inside the window and not covered by another item.
@@ -224,9 +252,7 @@ protected:
     mdlSimulatorManager* facade = nullptr;
 };
 
-TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValue) {
-    const int inputs = environmentNumber("PNEUMORA_RANDOM_INPUTS", 1500);
-    const auto seed = static_cast<std::uint32_t>(environmentNumber("PNEUMORA_RANDOM_SEED", 20261229));
+void RandomInputJourney::RunRandomInputs(int inputs, std::uint32_t seed) {
     const bool trace = environmentNumber("PNEUMORA_RANDOM_TRACE", 0) > 0;
     std::mt19937 random(seed);
     const auto below = [&random](int count) {
@@ -234,13 +260,14 @@ TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValu
     };
     const std::array<Qt::Key, 8> keys{Qt::Key_A, Qt::Key_D, Qt::Key_Return, Qt::Key_Escape,
                                       Qt::Key_S, Qt::Key_M, Qt::Key_Plus,   Qt::Key_Minus};
-    const QSize size = driver.window().size();
     int taps = 0;
     int confirming = 0;
     QElapsedTimer total;
     total.start();
     for (int input = 0; input < inputs; ++input) {
         const std::array<float, settingCount> before = settings();
+        // The preferences may have changed the window's resolution.
+        const QSize size = driver.window().size();
         const int kind = below(100);
         std::string what;
         bool confirms = false;
@@ -313,6 +340,26 @@ TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValu
     std::cout << inputs << " inputs (" << taps << " taps, " << confirming << " confirming) in "
               << total.elapsed() / 1000.0 << " s\n";
     EXPECT_GT(taps, inputs / 3);
+}
+
+TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValue) {
+    RunRandomInputs(environmentNumber("PNEUMORA_RANDOM_INPUTS", 1500),
+                    static_cast<std::uint32_t>(environmentNumber("PNEUMORA_RANDOM_SEED", 20261229)));
+}
+
+// The same in the running closed loop, entered by its set-up: its panels, switches and target form under
+// random input. The count comes from PNEUMORA_RANDOM_CLOSED_LOOP_INPUTS (default 400).
+TEST_F(RandomInputJourney, NoOrderOfInputsInTheClosedLoopCrashesHangsOrAppliesAnUnconfirmedValue) {
+    for (const char* name : {"ModesButton", "ModeButtonAKRL", "ModesConfirmButton", "WizardArdsToggle",
+                             "WizardPercentMinVol_ModeAuto", "WizardPEEP_ModeAuto", "WizardOxygen_ModeAuto",
+                             "WizardContinueButton", "WizardContinueButton", "WizardContinueButton",
+                             "AutoviaControlsConfirmButton", "AutoviaAlarmsConfirmButton"}) {
+        ASSERT_TRUE(driver.tap(QString::fromLatin1(name))) << name;
+        driver.stepFrames(3);
+    }
+    ASSERT_EQ(facade->ventilatorModel()->GetCurrentVentModeID(), pneumora::VentModeID::AKRL);
+    RunRandomInputs(environmentNumber("PNEUMORA_RANDOM_CLOSED_LOOP_INPUTS", 400),
+                    static_cast<std::uint32_t>(environmentNumber("PNEUMORA_RANDOM_SEED", 20261229)));
 }
 
 } // namespace

@@ -168,6 +168,29 @@ TEST_F(ShowroomJourney, FirstRunLeadsThroughTheOnboardingToTheConsentAndLaterThe
     EXPECT_EQ(popupTitle(driver), QStringLiteral("Showroom"));
 }
 
+// A trainee who skips while the splash still fades finds it gone in the showroom, not stuck half-faded
+// over the line-up: the fade outlives the onboarding scene that was open when it began.
+TEST_F(ShowroomJourney, SkippingWhileTheSplashFadesLeavesNoSplashOverTheShowroom) {
+    ASSERT_TRUE(driver.start());
+    QQuickItem* splash = nullptr;
+    ASSERT_TRUE(stepUntil(
+        driver,
+        [&] {
+            splash = driver.item(QStringLiteral("SplashGroup"));
+            QQuickItem* loading = driver.item(QStringLiteral("LoadingPanel"));
+            return splash != nullptr && loading != nullptr && !loading->isVisible() &&
+                   shownItem(driver, "ButtonSkip") != nullptr && splash->opacity() < 0.9 &&
+                   splash->opacity() > 0.1;
+        },
+        15.0));
+    // The splash no longer takes the pointer while it fades: the click reaches Skip below it.
+    QQuickItem* skip = shownItem(driver, "ButtonSkip");
+    clickAt(driver, skip->mapToScene(QPointF(skip->width() / 2, skip->height() / 2)).toPoint());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return lineup(driver) != nullptr && loadingGone(driver); }, 20.0));
+    EXPECT_EQ(shownItem(driver, "Splash"), nullptr);
+}
+
 // Resting on a device names it; a click brings it close (60 to 15 degrees) with its description and
 // training offered as unavailable. The first device has no previous button, the last no next; S returns.
 TEST_F(ShowroomJourney, PickingADeviceShowsItCloseWithItsDescription) {
@@ -400,6 +423,61 @@ TEST_F(ShowroomJourney, TheOnboardingSlidesFollowSwipesAndDots) {
     driver.stepSeconds(0.6);
     EXPECT_EQ(slide(), 0);
     EXPECT_NE(shownItem(driver, "ButtonSkip"), nullptr);
+}
+
+// A finger follows the slides as the mouse does; the language chosen on the first slide is the language
+// of the showroom that follows.
+TEST_F(ShowroomJourney, TheOnboardingFollowsAFingerAndItsLanguageCarriesIntoTheShowroom) {
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shownItem(driver, "ButtonSkip") != nullptr && loadingGone(driver); }, 15.0));
+    const auto slide = [&] {
+        return driver.item(QStringLiteral("OnboardingPanel"))->property("slideIndex").toInt();
+    };
+    QPointingDevice* finger = QTest::createTouchDevice();
+    const QPoint from(1300, 540);
+    QTest::touchEvent(&driver.window(), finger).press(0, from);
+    driver.stepFrames(1);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::touchEvent(&driver.window(), finger).move(0, from - QPoint(step * 100, 0));
+        driver.stepFrames(1);
+    }
+    QTest::touchEvent(&driver.window(), finger).release(0, from - QPoint(600, 0));
+    driver.stepSeconds(0.6);
+    EXPECT_EQ(slide(), 1);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonDotWelcome")));
+    driver.stepSeconds(0.6);
+    ASSERT_EQ(slide(), 0);
+
+    // German from the list, by taps.
+    QQuickItem* languages = driver.item(QStringLiteral("PneumoraDropdownFieldAppLanguage"));
+    ASSERT_NE(languages, nullptr);
+    const qsizetype german = languages->property("choices").toStringList().indexOf(QStringLiteral("Deutsch"));
+    ASSERT_GE(german, 0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("PneumoraDropdownFieldAppLanguage")));
+    driver.stepSeconds(0.3);
+    ASSERT_TRUE(languages->property("open").toBool());
+    // The picture also draws the window, which lays the opened list out for the tap.
+    driver.saveScreenshot(QStringLiteral("onboarding-languages-open"));
+    const QString choice = QStringLiteral("pneumora-dropdown-choice-%1").arg(german);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shownItem(driver, choice.toLatin1().constData()) != nullptr; }, 2.0));
+    ASSERT_TRUE(driver.tap(choice));
+    driver.stepSeconds(0.3);
+    EXPECT_EQ(driver.text(QStringLiteral("ButtonSkip")), QStringLiteral("Überspringen"));
+    driver.saveScreenshot(QStringLiteral("onboarding-german"));
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonSkip")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return lineup(driver) != nullptr && loadingGone(driver); }, 20.0));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return popupUp(driver); }, 5.0));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    driver.stepSeconds(1.0);
+    EXPECT_EQ(driver.text(QStringLiteral("ButtonShowroomPreferences")), QStringLiteral("Einstellungen"));
+    driver.saveScreenshot(QStringLiteral("showroom-german"));
+    EXPECT_EQ(driver.application().settings().getString(QStringLiteral("LanguageCode")),
+              QStringLiteral("de"));
 }
 
 } // namespace

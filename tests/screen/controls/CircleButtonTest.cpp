@@ -257,6 +257,9 @@ TEST_F(CircleButtonTest, GhostingGreysTheTextsAndRefusesTaps) {
     EXPECT_FALSE(peep->IsActive);
     peep->EnableButton();
     EXPECT_EQ(value->property("color").value<QColor>(), QColor(0, 0, 0));
+    // The name below the dial stays light on the dark screen.
+    auto* caption = run.Find<QQuickItem>("PEEP")->findChild<QQuickItem*>(QStringLiteral("Label"));
+    EXPECT_EQ(caption->property("color").value<QColor>(), QColor(0xEA, 0xF0, 0xF6));
     button->click();
     EXPECT_TRUE(peep->IsActive);
 }

@@ -16,11 +16,11 @@ TEST(RichTextConverter, AnchorsAndStylesMapToTheirCodes) {
     EXPECT_TRUE(mdlRichTextUtility::HorizontalWrapModeToBool(0));
 }
 
-TEST(DeviceAlarmCatalogue, EntriesFollowTheirIds) {
-    const auto& items = DeviceAlarmCatalogue::Items();
+TEST(DeviceAlarmData, EntriesFollowTheirIds) {
+    const auto& items = DeviceAlarmData::Items();
     EXPECT_TRUE(items[0].ids_Label.isEmpty());
     EXPECT_EQ(items[9].ids_Label, QStringLiteral("LM_LanguageID_Alarm_highpressure"));
-    EXPECT_EQ(items[9].PriorityOnSilence, DeviceAlarmCatalogue::alarmPriorityLow);
+    EXPECT_EQ(items[9].PriorityOnSilence, DeviceAlarmData::alarmPriorityLow);
     EXPECT_TRUE(items[15].SilenceReset);
     EXPECT_EQ(items[21].ids_Help, QStringLiteral("LM_LanguageID_Label_HelpAlarm_pressurelimitation"));
     EXPECT_EQ(static_cast<int>(items[21].ID), 21);

@@ -1,8 +1,11 @@
 // The closed-loop front end: its state machine, the weaning-trial status and the target graph's curve.
 #include "BreathTestEnvironment.h"
+#include "ClosedLoopArrays.h"
+#include "KRLSafetyLimits.h"
 #include "PatientModelEnum.h"
 #include "WallClockTicks.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace pneumora::testing {
@@ -78,6 +81,34 @@ TEST(ClosedLoopTest, MinuteVolumeCurve) {
     EXPECT_NEAR(points[1].second, 777.8F, 0.05F);
     EXPECT_NEAR(points.back().second, 118.6F, 0.05F);
     EXPECT_FALSE(AKRLMinVolPlot(-1000000.0F, 800.0F).hasNext());
+}
+
+TEST(ClosedLoopTest, SafetyLimitsFollowSizeMechanicsAndPressureRoom) {
+    struct Case {
+        const char* name;
+        float ibw, compliance, rc, peep, pressureLimit;
+        KRLSafetyLimits expected;
+    };
+    const Case cases[] = {
+        {"adult, volume bounded by 15 ml/kg", 70, 50, 0.6F, 5, 35, {1050, 308, 5, 33}},
+        {"child, little pressure room, lung clamped", 25, 200, 0.05F, 10, 11, {120, 110, 8, 60}},
+        {"stiff, slow lung: the maximum raised to the minimum", 45, 2, 3, 20, 25, {198, 198, 6, 7}},
+    };
+    for (const Case& c : cases) {
+        std::array<float, 98> outputs{};
+        outputs[static_cast<int>(mdl_outNum_full_set::MDL_O_IBW)] = c.ibw;
+        outputs[static_cast<int>(mdl_outNum_full_set::MDL_O_C)] = c.compliance;
+        outputs[static_cast<int>(mdl_outNum_full_set::MDL_O_RC_EXP)] = c.rc;
+        std::array<float, AKRL_OUTPUT_ELEMENT_NUM> controller{};
+        controller[AKRL_PEEP] = c.peep;
+        controller[_AKRL_P_LIMIT] = c.pressureLimit;
+        const KRLSafetyLimits limits = calculateKRLSafetyLimits(outputs, controller);
+        EXPECT_FLOAT_EQ(limits.maximumVolume, c.expected.maximumVolume) << c.name;
+        EXPECT_FLOAT_EQ(limits.minimumVolume, c.expected.minimumVolume) << c.name;
+        EXPECT_FLOAT_EQ(limits.minimumRate, c.expected.minimumRate) << c.name;
+        EXPECT_FLOAT_EQ(limits.maximumRate, c.expected.maximumRate) << c.name;
+    }
+    EXPECT_FLOAT_EQ(calculateKRLSafetyLimits({}, {}).minimumRate, 8) << "missing entries count as 0";
 }
 
 } // namespace

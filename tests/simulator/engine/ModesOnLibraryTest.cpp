@@ -270,10 +270,12 @@ TEST(ModesOnLibrary, TheEffortBeforeATriggeredBreathReachesTheCurves) {
                 EXPECT_NEAR(last.pressure, 5.0f, 0.05f) << where;
                 EXPECT_GE(last.flow, 2.0f) << where;
             }
-            // Earlier in the expiration the patient rests: even this calm effort on a support of 10 cmH2O
-            // begins at most 300 ms before.
-            EXPECT_NEAR(samples[end - 17].pressure, 5.0f, 0.05f) << where;
-            EXPECT_LT(samples[end - 17].flow, 1.0f) << where;
+            // The effort shows 60 ms before the breath at the latest, and even this calm patient on a
+            // support of 10 cmH2O rests 160 ms before it.
+            const RecordedSample& shown = samples[end - 3];
+            EXPECT_TRUE(pressureTrigger ? shown.pressure < 4.95f : shown.flow > 0.5f) << where;
+            EXPECT_NEAR(samples[end - 8].pressure, 5.0f, 0.05f) << where;
+            EXPECT_LT(samples[end - 8].flow, 1.0f) << where;
         }
     }
 }

@@ -15,7 +15,6 @@
 #include "SceneManager.h"
 #include "SceneReferences.h"
 #include "SwitchableCircleButtonPresenter.h"
-#include "mdlSimulatorConnector.h"
 
 #include <QDebug>
 #include <optional>
@@ -51,15 +50,13 @@ ControllerOutputs outputsFor(mdlVentilatorParameterType adapted) {
     }
 }
 
-const IClosedLoopOutputSource* closedLoopOutputs() {
-    mdlSimulatorConnector* connector = mdlSimulatorConnector::Instance();
-    return connector != nullptr ? dynamic_cast<const IClosedLoopOutputSource*>(connector->GetAKRLController())
-                                : nullptr;
-}
-
-const IAutoviaModel* autoviaModel() {
+// The closed-loop screens' shared model serves both, where the scene declares it.
+template <typename T> const T* fromSceneOrInjector(platform::Injector& injector) {
+    if (injector.canProvide<T>()) {
+        return &injector.get<T>();
+    }
     platform::SceneManager* scenes = RunScenes::Current();
-    return scenes != nullptr ? scenes->find<IAutoviaModel>(platform::Inactive::Include) : nullptr;
+    return scenes != nullptr ? scenes->find<T>(platform::Inactive::Include) : nullptr;
 }
 
 mdlVentilatorParameterType settingNamed(const QString& name) {
@@ -106,6 +103,8 @@ void SwitchableCircleButtonView::inject(platform::Injector& injector) {
     store_ = injector.canProvide<MainStore>() ? &injector.get<MainStore>() : nullptr;
     sceneReferences_ =
         injector.canProvide<SceneRefManagerPresenter>() ? &injector.get<SceneRefManagerPresenter>() : nullptr;
+    outputs_ = fromSceneOrInjector<IClosedLoopOutputSource>(injector);
+    autovia_ = fromSceneOrInjector<IAutoviaModel>(injector);
 }
 
 void SwitchableCircleButtonView::onCreated() {
@@ -114,10 +113,10 @@ void SwitchableCircleButtonView::onCreated() {
     }
     const ControllerOutputs outputs = outputsFor(adaptedParameter);
     group_ = std::make_unique<Group>();
-    group_->model = std::make_unique<CircleButtonAutoModel>(10.0F, 40.0F, outputs.state, outputs.change,
-                                                            closedLoopOutputs());
+    group_->model =
+        std::make_unique<CircleButtonAutoModel>(10.0F, 40.0F, outputs.state, outputs.change, outputs_);
     group_->automatic =
-        std::make_unique<CircleButtonAutoPresenter>(group_->indicator, *group_->model, autoviaModel());
+        std::make_unique<CircleButtonAutoPresenter>(group_->indicator, *group_->model, autovia_);
     group_->autoAdapter =
         std::make_unique<CircleButtonAdapterPresenter>(adaptedParameter, *sceneReferences_, *store_);
     group_->manualAdapter =

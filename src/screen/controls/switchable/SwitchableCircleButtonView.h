@@ -9,6 +9,8 @@
 
 namespace pneumora {
 
+class IAutoviaModel;
+class IClosedLoopOutputSource;
 class MainStore;
 class SceneRefManagerPresenter;
 class SwitchableCircleButtonPresenter;
@@ -52,6 +54,8 @@ private:
     std::unique_ptr<SwitchableCircleButtonPresenter> presenter_;
     MainStore* store_ = nullptr;
     SceneRefManagerPresenter* sceneReferences_ = nullptr;
+    const IClosedLoopOutputSource* outputs_ = nullptr;
+    const IAutoviaModel* autovia_ = nullptr;
 };
 
 } // namespace pneumora

@@ -1,0 +1,125 @@
+import QtQuick
+import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Platform.Ui
+import Pneumora.Framework.Presenters
+import Pneumora.Screen.Alarms
+import Pneumora.Screen.Panels
+import ".."
+
+// The alarms panel of the closed-loop mode. As the last step of entering the mode it has Cancel and
+// Confirm and no Close: the upper pressure limit starts 10 above the closed-loop pressure limit, and the
+// pressure limits wait for Confirm, which starts the mode with everything set up before. Opened while the
+// mode runs it is the ordinary alarms panel with its Close.
+ScreenWindow {
+    id: root
+    objectName: "AutoviaAlarmsWindow"
+    name: "AutoviaAlarms"
+    title: pages.text("ID_BtnAlarms") + "  " + texts.modeName("AKRL", texts.revision)
+    SceneObject.active: true
+    closesItself: false
+
+    property var screen
+    readonly property alias panelView: alarmsView
+    readonly property var alarms: screen && screen.alarmBar ? screen.alarmBar.alarms : null
+    property int alarmsTab: 0
+
+    // A buffer entry asks for its alarm's help.
+    signal alarmHelpRequested(string alarmText, string helpText)
+
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
+
+    resources: [
+        AlarmsView {
+            id: alarmsView
+            objectName: "AutoviaAlarmsView"
+            resolveId: "autovia"
+            rootObject: page
+            closeButton: root.closeButton
+            cancelButton: cancelButton
+            confirmButton: confirmButton
+            bottomContainer: footer
+            pressureAlarm: pages.pressureLimits.control
+            onOpened: {
+                if (bound) {
+                    root.alarmsTab = openedTab
+                }
+            }
+        },
+        AlarmsTabSelectorView {
+            id: tabSelector
+            resolveId: "autovia"
+            tabItems: [
+                TabItem { tabType: "Limits1"; tabView: pages.limits1 },
+                TabItem { tabType: "Limits2"; tabView: pages.limits2 },
+                TabItem { tabType: "Limits3"; tabView: pages.limits3 },
+                TabItem { tabType: "Buffer"; tabView: pages.bufferPage }
+            ]
+        },
+        // While the mode is being set up the pressure limits wait for Confirm; otherwise they apply as
+        // they are set.
+        Binding {
+            target: pages.pressureLimits.control
+            property: "usePanelValues"
+            value: footer.SceneObject.active
+        }
+    ]
+
+    Item {
+        id: page
+        anchors.fill: parent
+
+        Row {
+            id: tabs
+            spacing: Style.screenGap
+            Repeater {
+                model: [25, 26, 27, 23]
+                onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
+                ScreenButton {
+                    objectName: "AutoviaAlarmsTab" + index
+                    width: 220
+                    text: pages.text(modelData)
+                    checked: root.alarmsTab === index
+                    onClicked: root.alarmsTab = index
+                }
+            }
+        }
+        AlarmPages {
+            id: pages
+            anchors.top: tabs.bottom
+            anchors.topMargin: Style.screenGap
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: footer.top
+            anchors.bottomMargin: Style.screenGap
+            screen: root.screen
+            alarms: root.alarms
+            alarmsTab: root.alarmsTab
+            namePrefix: "Autovia"
+            onEntryOpened: (alarmText, helpText) => root.alarmHelpRequested(alarmText, helpText)
+        }
+
+        Row {
+            id: footer
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: Style.screenGap
+            ScreenButton {
+                id: cancelButton
+                objectName: "AutoviaAlarmsCancelButton"
+                width: 260
+                text: texts.text("ID_BtnCancel", texts.revision)
+            }
+            ScreenButton {
+                id: confirmButton
+                objectName: "AutoviaAlarmsConfirmButton"
+                width: 260
+                raisedLook: true
+                text: texts.text("ID_BtnConfirm", texts.revision)
+            }
+        }
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Pneumora.Style
+import Pneumora.Platform
+import Pneumora.Framework.Presenters
+import Pneumora.Screen.Autovia
+
+// The closed-loop mode's main screen. While the mode is chosen, its controls overlay replaces the right
+// column with the three closed-loop settings (%MinVol, PEEP, Oxygen), framed together where the
+// controller sets neighbouring ones; while it ventilates, its ventilation overlay fills the lower half of
+// the curve area with the measured SpO2 and PetCO2 and three pages: the horizon bars over the CO2 and
+// pulse curves, the two target graphs, and the weaning trials.
+Item {
+    id: root
+    objectName: "AutoviaScreen"
+
+    // The screen host, with the scene's facade, connector and language.
+    property var screen
+    property var curveArea
+    // Where the two overlays lie, in this item's coordinates.
+    property rect controlsRect
+    property rect ventilationRect
+
+    readonly property alias view: view
+
+    AutoviaView {
+        id: view
+        objectName: "AutoviaView"
+        layoutManager: root.curveArea ? root.curveArea.layoutManager : null
+        mainPanelContainer: root.curveArea ? root.curveArea.closedLoopMainSlot : null
+        lobrelPanelContainer: root.curveArea ? root.curveArea.closedLoopLobrelSlot : null
+        pCO2PanelContainers: root.curveArea ? [root.curveArea.closedLoopPCO2Slot] : []
+        plethysPanelContainers: root.curveArea ? [root.curveArea.closedLoopPlethysSlot] : []
+        tabSelector: pages
+        normalTextColor: Style.text
+    }
+
+    AutoviaControls {
+        objectName: "AutoviaControlsOverlay"
+        x: root.controlsRect.x
+        y: root.controlsRect.y
+        width: root.controlsRect.width
+        height: root.controlsRect.height
+        visible: view.controlsOverlayShown
+        view: view
+    }
+
+    Item {
+        id: ventilation
+        objectName: "AutoviaVentilationOverlay"
+        x: root.ventilationRect.x
+        y: root.ventilationRect.y
+        width: root.ventilationRect.width
+        height: root.ventilationRect.height
+        visible: view.ventilationOverlayShown
+
+        AutoviaHeader {
+            id: header
+            width: parent.width
+            height: 64
+            view: view
+            screen: root.screen
+        }
+
+        AutoviaTabSelectorView {
+            id: pages
+            tabItems: [
+                TabItem { tabType: "First"; tabView: horizons },
+                TabItem { tabType: "Second"; tabView: graphs },
+                TabItem { tabType: "Third"; tabView: trials }
+            ]
+        }
+
+        Item {
+            id: body
+            y: header.height + Style.screenGap / 2
+            width: parent.width
+            height: parent.height - y
+            enabled: view.viewsContentEnabled
+
+            AutoviaHorizonsPage {
+                id: horizons
+                objectName: "AutoviaPageHorizons"
+                anchors.fill: parent
+                screen: root.screen
+            }
+            AutoviaGraphsPage {
+                id: graphs
+                objectName: "AutoviaPageGraphs"
+                anchors.fill: parent
+                screen: root.screen
+                SceneObject.active: false
+            }
+            AutoviaTrialsPage {
+                id: trials
+                objectName: "AutoviaPageTrials"
+                anchors.fill: parent
+                screen: root.screen
+                SceneObject.active: false
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+#include "AnalyticsLog.h"
+
+namespace pneumora {
+
+Q_LOGGING_CATEGORY(analyticsLog, "pneumora.analytics", QtInfoMsg)
+
+} // namespace pneumora
