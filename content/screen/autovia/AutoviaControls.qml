@@ -30,17 +30,17 @@ Item {
         SwitchableButton {
             objectName: "AutoviaPercentMinVol"
             width: root.width; height: root.buttonHeight
-            switchParameter: "PercentMinVol_Mode"; parameter: "Percent_MinVol"; labelId: 466; unitText: "%"
+            switchParameter: "PercentMinVol_Mode"; parameter: "Percent_MinVol"; labelName: "ID_PtCapPrentageMinVol"; unitText: "%"
         }
         SwitchableButton {
             objectName: "AutoviaPEEP"
             width: root.width; height: root.buttonHeight
-            switchParameter: "PEEP_Mode"; parameter: "PEEP"; labelId: 460; unitId: 502
+            switchParameter: "PEEP_Mode"; parameter: "PEEP"; labelName: "ID_PtCapPEEP"; unitName: "ID_PtUnitPressurecmH20"
         }
         SwitchableButton {
             objectName: "AutoviaOxygen"
             width: root.width; height: root.buttonHeight
-            switchParameter: "Oxygen_Mode"; parameter: "Oxygen"; labelId: 457; unitText: "%"
+            switchParameter: "Oxygen_Mode"; parameter: "Oxygen"; labelName: "ID_PtCapOxygen"; unitText: "%"
         }
     }
 

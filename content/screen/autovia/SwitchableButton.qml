@@ -12,8 +12,8 @@ Item {
 
     property string switchParameter
     property string parameter
-    property int labelId: -1
-    property int unitId: -1
+    property string labelName
+    property string unitName
     property string unitText
 
     readonly property real dialSize: Math.min(150, height - 56)
@@ -46,8 +46,8 @@ Item {
             objectName: root.objectName + "AutoButton"
             anchors.fill: parent
             parameter: root.parameter
-            labelId: root.labelId
-            unitId: root.unitId
+            labelName: root.labelName
+            unitName: root.unitName
             unitText: root.unitText
             dialSize: root.dialSize
             CircleButtonAdapter { resolveId: "auto" }
@@ -143,8 +143,8 @@ Item {
             objectName: root.objectName + "ManualButton"
             anchors.fill: parent
             parameter: root.parameter
-            labelId: root.labelId
-            unitId: root.unitId
+            labelName: root.labelName
+            unitName: root.unitName
             unitText: root.unitText
             dialSize: root.dialSize
             CircleButtonAdapter { resolveId: "manual" }
