@@ -29,4 +29,13 @@ rm -f "$root"/docs/pictures/showroom-*.png "$root"/docs/pictures/onboarding.png
 for picture in "$showroomShots"/onboarding.png "$showroomShots"/showroom-*.png; do
   convert "$picture" -resize 1280x "$root/docs/pictures/$(basename "$picture")"
 done
+# The training journey takes the pictures of "Guided training".
+training="$build/bin/training_journeys"
+trainingShots="$build/tests/journeys/training/screenshots"
+rm -f "$trainingShots"/*.png
+(cd "$build/tests/journeys/training" && DISPLAY="${DISPLAY:-:99}" "$training")
+rm -f "$root"/docs/pictures/training-*.png
+for picture in "$trainingShots"/training-*.png; do
+  convert "$picture" -resize 1280x "$root/docs/pictures/$(basename "$picture")"
+done
 echo "Pictures: $(ls "$root"/docs/pictures/*.png | wc -l) written to docs/pictures/"

@@ -549,7 +549,13 @@ Item {
         width: Math.min(Style.px(1600), masksArea.width - 2 * Style.spacing)
         height: playerColumn.implicitHeight + 4 * Style.spacing
         z: 2
-        NavigationView { id: playerView; name: "TrainingVideoPlayerView"; fades: true }
+        NavigationView {
+            id: playerView
+            name: "TrainingVideoPlayerView"
+            fades: true
+            // The menu makes room for the video while it plays.
+            onShownChanged: if (shown) drawer.closeDrawer()
+        }
         VideoManager {
             id: videos
             objectName: "VideoManager"
@@ -615,6 +621,7 @@ Item {
                     onClicked: {
                         videos.OnClickClose()
                         playerView.hide()
+                        drawer.openDrawer()
                     }
                 }
             }
@@ -668,6 +675,7 @@ Item {
                         videos.OnClickClose()
                         selectorView.hide()
                         playerView.hide()
+                        drawer.openDrawer()
                     }
                 }
             }

@@ -176,6 +176,7 @@ void mdlTrainingManager::PopulateTrainingData() {
             }
             if (tile->VideoPreview) {
                 tile->VideoPreview->ShowTitle = false;
+                Q_EMIT tile->VideoPreview->changed();
             }
             if (selectorPreview != nullptr) {
                 const QString task = module.Tasks.empty() ? QString() : module.Tasks.front().Name;

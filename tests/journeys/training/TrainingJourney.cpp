@@ -10,6 +10,10 @@
 #include "mdlTrainingTutorial.h"
 #include "mdlVideoManager.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMediaPlayer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -416,6 +420,92 @@ TEST_F(TrainingJourney, LeavingToTheShowroomAndBackStartsAfresh) {
     EXPECT_EQ(stage(), 0);
     EXPECT_EQ(driver.text(QStringLiteral("TrainingTaskText")),
               QStringLiteral("1/5 - Standby and patient data"));
+}
+
+// The developers' Shift+F5 loads the trainer afresh, as it does the simulator.
+TEST_F(TrainingJourney, ShiftF5LoadsTheTrainerAfresh) {
+    startClinicalCase();
+    takeStagesUntil(2);
+    const auto sendKey = [&](QEvent::Type type, Qt::Key key, quint32 scanCode,
+                             Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
+        QCoreApplication::sendEvent(&driver.window(), &event);
+        driver.stepFrames(1);
+    };
+    sendKey(QEvent::KeyPress, Qt::Key_Shift, 50, Qt::ShiftModifier);
+    sendKey(QEvent::KeyPress, Qt::Key_F5, 71, Qt::ShiftModifier);
+    sendKey(QEvent::KeyRelease, Qt::Key_F5, 71, Qt::ShiftModifier);
+    sendKey(QEvent::KeyRelease, Qt::Key_Shift, 50, Qt::NoModifier);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return !loadingGone(driver); }, 5.0));
+    waitForMenu();
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(scenes().findAll<pneumora::mdlTrainingManager>().size(), 1U);
+    EXPECT_EQ(stage(), -1);
+    EXPECT_EQ(tileCounter(0), QStringLiteral("0/5"));
+}
+
+// Waits in real time, stepping frames, until the condition holds: the video plays on its own clock.
+bool waitReal(support::AppDriver& driver, const std::function<bool()>& condition, int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds) {
+            return false;
+        }
+        driver.stepFrames(1);
+        QTest::qWait(15);
+    }
+    return true;
+}
+
+// A video can be wound back on its seek bar but not forward; at its end the selector shows and the
+// module's counter rises by one; the next video plays from there and counts as well.
+TEST_F(TrainingJourney, VideosWindBackNotForwardAndCountWhenWatchedToTheEnd) {
+    // A machine without a sound server plays the pictures silently and says so.
+    driver.warnings().tolerate(QStringLiteral("pa_context_connect() failed"));
+    driver.warnings().tolerate(QStringLiteral("Failed to connect: Connection refused"));
+    auto* videos = scenes().find<pneumora::mdlVideoManager>(platform::Inactive::Include);
+    ASSERT_NE(videos, nullptr);
+    ASSERT_TRUE(tapInTile(1, QStringLiteral("TrainingModuleExpandButton")));
+    ASSERT_TRUE(tapInTile(1, QStringLiteral("TrainingVideoPlayButton")));
+    ASSERT_TRUE(waitReal(
+        driver, [&] { return videos->duration() > 0 && videos->position() > 2000; }, 15000));
+    driver.saveScreenshot(QStringLiteral("training-video"));
+    const qint64 length = videos->duration();
+
+    const auto pressSeekBar = [&](double fraction) {
+        QQuickItem* bar = driver.item(QStringLiteral("TrainingVideoSeekBar"));
+        const QPoint point = bar->mapToScene({bar->width() * fraction, bar->height() / 2}).toPoint();
+        QTest::mousePress(&driver.window(), Qt::LeftButton, Qt::NoModifier, point);
+        driver.stepFrames(3);
+        QTest::mouseRelease(&driver.window(), Qt::LeftButton, Qt::NoModifier, point);
+        driver.stepFrames(3);
+    };
+    const qint64 before = videos->position();
+    pressSeekBar(0.9);
+    EXPECT_LT(videos->position(), before + 1500);
+    EXPECT_LT(videos->position(), length * 8 / 10);
+    pressSeekBar(0.02);
+    EXPECT_LT(videos->position(), length / 10);
+
+    // To its end without watching it all: the player itself is moved close to the end.
+    videos->player()->setPosition(length - 400);
+    ASSERT_TRUE(waitReal(
+        driver, [&] { return shownItem(driver, "TrainingVideoWatchNext") != nullptr; }, 8000));
+    EXPECT_EQ(tileCounter(1), QStringLiteral("1/1"));
+    EXPECT_TRUE(manager->watchNextEnabled());
+
+    driver.stepSeconds(0.5);
+    tapAndStep("TrainingVideoWatchNext");
+    EXPECT_EQ(manager->currentModule(), 2);
+    ASSERT_TRUE(waitReal(
+        driver, [&] { return videos->duration() > 0 && videos->position() > 500; }, 15000));
+    videos->player()->setPosition(videos->duration() - 400);
+    ASSERT_TRUE(waitReal(
+        driver, [&] { return shownItem(driver, "TrainingVideoWatchNext") != nullptr; }, 8000));
+    EXPECT_EQ(tileCounter(2), QStringLiteral("1/1"));
+    EXPECT_EQ(tileCounter(1), QStringLiteral("1/1"));
 }
 
 } // namespace
