@@ -233,9 +233,10 @@ Item {
         }
 
         // Two looks, chosen by the graphics quality: the optimized one draws plain edges; the maximized
-        // one smooths the edges over the frames in which the view stands still (a moving view draws as
-        // the optimized one does) and keeps speculars from sparkling. Multisampling and ambient occlusion
-        // would halve a software renderer's frame rate in every frame.
+        // one draws the view larger and scales it down, which smooths the edges, and keeps speculars from
+        // sparkling. Progressive and temporal smoothing draw the view again and again while anything in
+        // it changes, as the room's live device screen always does (a journey in the room ran 16 times
+        // slower), and multisampling and ambient occlusion would halve a software renderer's frame rate.
         RenderingManager {
             objectName: "RenderingManager"
             postProcessVolume: showroomEnvironment
@@ -243,7 +244,7 @@ Item {
                 values: ({ antialiasingMode: SceneEnvironment.NoAA, specularAAEnabled: false, aoStrength: 0 })
             }
             maximizedQualityProfile: RenderingProfile {
-                values: ({ antialiasingMode: SceneEnvironment.ProgressiveAA, antialiasingQuality: SceneEnvironment.High,
+                values: ({ antialiasingMode: SceneEnvironment.SSAA, antialiasingQuality: SceneEnvironment.Medium,
                            specularAAEnabled: true, aoStrength: 0 })
             }
         }
