@@ -1,12 +1,14 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Shell
 import Pneumora.Framework.Panels
 
 // One onboarding slide: a picture of what the step shows, its title and a short text.
 SlidingPanel {
     id: slide
 
-    property alias title: heading.text
+    // The title in English; the heading shows it in the application's language.
+    property string title
     property alias text: body.text
     property url picture
 
@@ -33,6 +35,7 @@ SlidingPanel {
         }
         Text {
             id: heading
+            text: slide.title
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             color: Style.text
@@ -40,6 +43,7 @@ SlidingPanel {
             font.pixelSize: Style.fontTitle
             font.weight: Font.DemiBold
             wrapMode: Text.WordWrap
+            LocalizedTerm { term: slide.title }
         }
         Text {
             id: body

@@ -1,5 +1,6 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Shell
 import Pneumora.Framework.Panels
 import Pneumora.Training
 
@@ -45,6 +46,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: Style.px(200)
         text: "Done"
+        LocalizedTerm { term: "Done" }
         showIcon: false
         onClicked: action.clickConfirm()
     }

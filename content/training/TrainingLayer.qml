@@ -281,6 +281,7 @@ Item {
                         objectName: "TrainingQuitButton"
                         width: parent.width
                         text: "Quit the module"
+                        LocalizedTerm { term: "Quit the module" }
                         showIcon: false
                         onClicked: {
                             manager.OnClickQuitModule()
@@ -392,6 +393,7 @@ Item {
                     visible: contentTexts.startShown
                     width: Style.px(360)
                     text: "Start"
+                    LocalizedTerm { term: "Start" }
                     showIcon: false
                     onClicked: manager.OnClickStartNew()
                 }
@@ -400,6 +402,7 @@ Item {
                     visible: !contentTexts.startShown
                     width: Style.px(360)
                     text: "Start anew"
+                    LocalizedTerm { term: "Start anew" }
                     showIcon: false
                     onClicked: manager.OnClickStartNew()
                 }
@@ -407,6 +410,7 @@ Item {
                     objectName: "TrainingContentCloseButton"
                     width: Style.px(300)
                     text: "Close"
+                    LocalizedTerm { term: "Close" }
                     showIcon: false
                     onClicked: manager.HideTrainingContentView()
                 }
@@ -443,7 +447,12 @@ Item {
                 id: caseColumn
                 width: parent.width
                 spacing: Style.spacing
-                TrainingText { text: "Clinical case"; font.pixelSize: Style.fontTitle; font.weight: Font.DemiBold }
+                TrainingText {
+                    text: "Clinical case"
+                    font.pixelSize: Style.fontTitle
+                    font.weight: Font.DemiBold
+                    LocalizedTerm { term: "Clinical case" }
+                }
                 TrainingText { objectName: "ClinicalCaseDescription"; width: parent.width; text: caseTexts.description }
                 Grid {
                     columns: 6
@@ -485,6 +494,7 @@ Item {
                         visible: caseTexts.startShown
                         width: Style.px(420)
                         text: "Start the case"
+                        LocalizedTerm { term: "Start the case" }
                         showIcon: false
                         onClicked: {
                             caseView.hide()
@@ -495,6 +505,7 @@ Item {
                         objectName: "ClinicalCaseCloseButton"
                         width: Style.px(300)
                         text: "Close"
+                        LocalizedTerm { term: "Close" }
                         showIcon: false
                         onClicked: caseView.hide()
                     }
@@ -519,11 +530,17 @@ Item {
             id: needHintRow
             anchors.centerIn: parent
             spacing: 2 * Style.spacing
-            TrainingText { anchors.verticalCenter: parent.verticalCenter; text: "Not sure what to do?"; wrapMode: Text.NoWrap }
+            TrainingText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Not sure what to do?"
+                wrapMode: Text.NoWrap
+                LocalizedTerm { term: "Not sure what to do?" }
+            }
             PneumoraButton {
                 objectName: "TrainingShowHintButton"
                 width: Style.px(340)
                 text: "Show the hint"
+                LocalizedTerm { term: "Show the hint" }
                 showIcon: false
                 onClicked: {
                     needHintView.hide()
@@ -595,6 +612,7 @@ Item {
                     visible: videos.playShown
                     width: Style.px(260)
                     text: "\u25B6 Play"
+                    LocalizedTerm { term: "\u25B6 Play" }
                     showIcon: false
                     onClicked: videos.OnClickPlay()
                 }
@@ -603,6 +621,7 @@ Item {
                     visible: !videos.playShown
                     width: Style.px(260)
                     text: "\u2016 Pause"
+                    LocalizedTerm { term: "\u2016 Pause" }
                     showIcon: false
                     onClicked: videos.OnClickPause()
                 }
@@ -617,6 +636,7 @@ Item {
                     objectName: "TrainingVideoClose"
                     width: Style.px(260)
                     text: "Close"
+                    LocalizedTerm { term: "Close" }
                     showIcon: false
                     onClicked: {
                         videos.OnClickClose()
@@ -642,7 +662,12 @@ Item {
             y: 2 * Style.spacing
             width: parent.width - 4 * Style.spacing
             spacing: Style.spacing
-            TrainingText { text: "Videos"; font.pixelSize: Style.fontTitle; font.weight: Font.DemiBold }
+            TrainingText {
+                text: "Videos"
+                font.pixelSize: Style.fontTitle
+                font.weight: Font.DemiBold
+                LocalizedTerm { term: "Videos" }
+            }
             Row { id: selectorPreviews; objectName: "TrainingVideoPreviews"; spacing: Style.spacing }
             Row {
                 spacing: Style.spacing
@@ -650,6 +675,7 @@ Item {
                     objectName: "TrainingVideoWatchAgain"
                     width: Style.px(340)
                     text: "Watch again"
+                    LocalizedTerm { term: "Watch again" }
                     showIcon: false
                     onClicked: {
                         selectorView.hide()
@@ -663,6 +689,7 @@ Item {
                     opacity: enabled ? 1 : 0.4
                     width: Style.px(340)
                     text: "Watch next"
+                    LocalizedTerm { term: "Watch next" }
                     showIcon: false
                     onClicked: manager.OnClickPlayNextVideo()
                 }
@@ -670,6 +697,7 @@ Item {
                     objectName: "TrainingVideoSelectorClose"
                     width: Style.px(300)
                     text: "Close"
+                    LocalizedTerm { term: "Close" }
                     showIcon: false
                     onClicked: {
                         videos.OnClickClose()

@@ -1,5 +1,6 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Shell
 import Pneumora.Platform
 import Pneumora.Framework.Panels
 import Pneumora.Training
@@ -120,6 +121,7 @@ Rectangle {
                     objectName: "TrainingModuleContentButton"
                     width: Style.px(300)
                     text: "Tasks"
+                    LocalizedTerm { term: "Tasks" }
                     showIcon: false
                     onClicked: module.clickContent()
                 }
@@ -127,6 +129,7 @@ Rectangle {
                     objectName: "TrainingModuleStartButton"
                     width: Style.px(300)
                     text: "Start"
+                    LocalizedTerm { term: "Start" }
                     showIcon: false
                     onClicked: module.clickStartNew()
                 }
@@ -134,6 +137,7 @@ Rectangle {
                     objectName: "TrainingModuleResumeButton"
                     width: Style.px(300)
                     text: "Resume"
+                    LocalizedTerm { term: "Resume" }
                     showIcon: false
                     onClicked: module.clickResume()
                 }
