@@ -154,7 +154,14 @@ TEST(ShellJourney, LoadingTheSimulatorThreeTimesLeavesNoError) {
         ASSERT_TRUE(stepUntil(
             driver, [&] { return simulatorShown(driver); }, 10.0));
     }
-    driver.stepSeconds(0.5);
+    // The scenes replaced go with the frames that follow, later on a busy machine.
+    EXPECT_TRUE(stepUntil(
+        driver,
+        [&] {
+            return countItems(driver, QStringLiteral("SimulatorScene")) == 1 &&
+                   countItems(driver, QStringLiteral("SimulatorRoom")) == 1;
+        },
+        5.0));
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorScene")), 1);
     EXPECT_EQ(countItems(driver, QStringLiteral("SimulatorRoom")), 1);
     EXPECT_EQ(static_cast<int>(deviceModels(driver).size()), 1);
