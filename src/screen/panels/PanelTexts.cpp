@@ -27,8 +27,7 @@ void PanelTexts::setLanguage(QObject* language) {
 }
 
 void PanelTexts::onLanguageChanged() {
-    ++_revision;
-    Q_EMIT revisionChanged();
+    Q_EMIT currentChanged();
 }
 
 QString PanelTexts::textOf(int languageId) const {
@@ -40,7 +39,7 @@ QString PanelTexts::textOf(int languageId) const {
     return translated;
 }
 
-QString PanelTexts::text(const QString& name, int) const {
+QString PanelTexts::text(const QString& name) const {
     const auto id = enumFromName<LanguageID>(name.toStdString());
     if (!id) {
         return name;
@@ -91,7 +90,7 @@ const SettingTexts* settingTexts(Type type) {
 
 } // namespace
 
-QString PanelTexts::settingLabel(const QString& setting, int) const {
+QString PanelTexts::settingLabel(const QString& setting) const {
     const auto type = enumFromName<mdlVentilatorParameterType>(setting.toStdString());
     auto id = type ? LanguageIDMapper::MapVentilatorParameterToValueLanguageID(*type) : std::nullopt;
     if (const SettingTexts* texts = type && !id ? settingTexts(*type) : nullptr) {
@@ -104,7 +103,7 @@ QString PanelTexts::settingLabel(const QString& setting, int) const {
     return translated.isEmpty() ? setting : translated;
 }
 
-QString PanelTexts::settingUnit(const QString& setting, int) const {
+QString PanelTexts::settingUnit(const QString& setting) const {
     const auto type = enumFromName<mdlVentilatorParameterType>(setting.toStdString());
     auto id = type ? LanguageIDMapper::MapVentilatorParameterToUnitLanguageID(*type) : std::nullopt;
     if (const SettingTexts* texts = type && !id ? settingTexts(*type) : nullptr) {
@@ -113,7 +112,7 @@ QString PanelTexts::settingUnit(const QString& setting, int) const {
     return id ? textOf(static_cast<int>(*id)) : QString();
 }
 
-QString PanelTexts::flowPatternName(float pattern, int) const {
+QString PanelTexts::flowPatternName(float pattern) const {
     // In the order of the flow pattern values: constant, half and full decelerating ramp between them.
     static const std::array<std::pair<const char*, const char*>, 4> names{{
         {"Square", "Rechteck"},
@@ -129,7 +128,7 @@ QString PanelTexts::flowPatternName(float pattern, int) const {
     return localized(QString::fromUtf8(english), QString::fromUtf8(german));
 }
 
-QString PanelTexts::modeName(const QString& mode, int) const {
+QString PanelTexts::modeName(const QString& mode) const {
     // Through the screen's language, never the connector: asked while the scene is being built, the
     // connector would not be found yet and a second one, without the facade, would be made.
     const auto id = enumFromName<VentModeID>(mode.toStdString());
@@ -142,7 +141,7 @@ QString PanelTexts::modeName(const QString& mode, int) const {
 
 namespace pneumora {
 
-QString PanelTexts::localized(const QString& english, const QString& german, int) const {
+QString PanelTexts::localized(const QString& english, const QString& german) const {
     const QString code = _language != nullptr ? _language->property("languageCode").toString() : QString();
     return code.startsWith(QStringLiteral("de")) ? german : english;
 }
