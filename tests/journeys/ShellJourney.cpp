@@ -52,20 +52,8 @@ bool copyContent(const QString& from, const QString& to) {
 
 // Steps frames until the condition holds or the seconds are up on the application's clock.
 // Every item of that name under root, in the visual tree, hidden ones too.
-void collectItems(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
-    if (root->objectName() == name) {
-        found.append(root);
-    }
-    const QList<QQuickItem*> children = root->childItems();
-    for (QQuickItem* child : children) {
-        collectItems(child, name, found);
-    }
-}
-
 QList<QQuickItem*> itemsNamed(support::AppDriver& driver, const QString& name) {
-    QList<QQuickItem*> found;
-    collectItems(driver.window().contentItem(), name, found);
-    return found;
+    return support::itemsNamed(driver.window().contentItem(), name);
 }
 
 QQuickItem* findItem(support::AppDriver& driver, const QString& name) {
@@ -79,8 +67,8 @@ int countItems(support::AppDriver& driver, const QString& name) {
 
 // The text of a label inside the loading screen (the popup has labels of the same names).
 QString loadingText(support::AppDriver& driver, const QString& name) {
-    QList<QQuickItem*> found;
-    collectItems(findItem(driver, QStringLiteral("LoadingPanel")), name, found);
+    const QList<QQuickItem*> found =
+        support::itemsNamed(findItem(driver, QStringLiteral("LoadingPanel")), name);
     return found.isEmpty() ? QString() : found.front()->property("text").toString();
 }
 

@@ -35,6 +35,26 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
+namespace {
+void collectItems(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
+    if (root == nullptr) {
+        return;
+    }
+    if (root->objectName() == name) {
+        found.append(root);
+    }
+    for (QQuickItem* child : root->childItems()) {
+        collectItems(child, name, found);
+    }
+}
+} // namespace
+
+QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> found;
+    collectItems(root, name, found);
+    return found;
+}
+
 QQuickItem* shownItem(QQuickItem* root, const QString& name) {
     if (root == nullptr || !root->isVisible()) {
         return nullptr;

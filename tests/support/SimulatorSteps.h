@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -18,6 +19,9 @@ bool stepUntil(AppDriver& driver, const std::function<bool()>& condition, double
 // The item of that objectName under `root`, hidden ones included, depth first; nullptr when none (or when
 // `root` is null).
 QQuickItem* findItem(QQuickItem* root, const QString& name);
+
+// Every item of that objectName under `root`, hidden ones included, depth first (none for a null root).
+QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name);
 
 // The visible item of that objectName under `root` (a null root has none), or nullptr; fails nothing, for
 // conditions. An item counts as visible only with all its ancestors below `root`.

@@ -35,15 +35,6 @@ using pneumora::mdl_outNum_full_set;
 using pneumora::mdlSimulatorManager;
 using pneumora::mdlVentilatorParameterType;
 
-void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& found) {
-    if (root->objectName() == name && root->isVisible()) {
-        found.append(root);
-    }
-    for (QQuickItem* child : root->childItems()) {
-        collect(child, name, found);
-    }
-}
-
 class BedsideJourney : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -388,8 +379,9 @@ TEST_F(BedsideJourney, BloodGasesAreListedNewestFirstAndFollowTheOxygen) {
     driver.stepFrames(2);
 
     const auto rows = [&] {
-        QList<QQuickItem*> found;
-        collect(driver.item(QStringLiteral("ListViewBGA")), QStringLiteral("BGAEntry"), found);
+        QList<QQuickItem*> found =
+            support::itemsNamed(driver.item(QStringLiteral("ListViewBGA")), QStringLiteral("BGAEntry"));
+        found.removeIf([](QQuickItem* row) { return !row->isVisible(); });
         std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
             return a->property("index").toInt() < b->property("index").toInt();
         });

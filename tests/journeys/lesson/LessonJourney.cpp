@@ -37,13 +37,7 @@ protected:
     }
 
     bool stepUntil(const std::function<bool()>& condition, double seconds) {
-        for (double waited = 0.0; waited < seconds; waited += 0.1) {
-            if (condition()) {
-                return true;
-            }
-            driver.stepSeconds(0.1);
-        }
-        return condition();
+        return support::stepUntil(driver, condition, seconds);
     }
     bool shown(const char* name) const {
         return support::shownItem(driver.window().contentItem(), QString::fromLatin1(name)) != nullptr;

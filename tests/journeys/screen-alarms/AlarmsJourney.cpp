@@ -46,51 +46,23 @@ protected:
         EXPECT_EQ(alarms->connector(), connector);
     }
 
-    // The visible item of that name below `root` (a screen keeps a set of tiles per mode), or none.
-    static QQuickItem* findVisible(QQuickItem* root, const QString& name) {
-        if (root->objectName() == name && root->isVisible()) {
-            return root;
-        }
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findVisible(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    static QQuickItem* findItem(QQuickItem* root, const QString& name) {
-        if (root->objectName() == name) {
-            return root;
-        }
-        for (QQuickItem* child : root->childItems()) {
-            if (QQuickItem* found = findItem(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
     bool loaded() {
-        QQuickItem* standby = findItem(driver.window().contentItem(), QStringLiteral("StandbyView"));
-        QQuickItem* loading = findItem(driver.window().contentItem(), QStringLiteral("LoadingPanel"));
+        QQuickItem* standby = support::findItem(driver.window().contentItem(), QStringLiteral("StandbyView"));
+        QQuickItem* loading =
+            support::findItem(driver.window().contentItem(), QStringLiteral("LoadingPanel"));
         auto* simulator = pneumora::mdlSimulatorManager::Instance();
         return standby != nullptr && standby->isVisible() && loading != nullptr && !loading->isVisible() &&
                simulator != nullptr && simulator->modelReady();
     }
     bool stepUntil(const std::function<bool()>& condition, double seconds) {
-        for (double waited = 0.0; waited < seconds; waited += 0.1) {
-            if (condition()) {
-                return true;
-            }
-            driver.stepSeconds(0.1);
-        }
-        return condition();
+        return support::stepUntil(driver, condition, seconds);
     }
     float setting(Type type) const {
         return facade->ventilatorModel()->GetVentilatorParameterCurrentValue(type);
     }
     // Whether the item exists and is visible; a missing item is not shown.
     bool shown(const QString& name) const {
-        QQuickItem* found = findItem(driver.window().contentItem(), name);
+        QQuickItem* found = support::findItem(driver.window().contentItem(), name);
         return found != nullptr && found->isVisible();
     }
     // The Alarms window, on the page of `tab`. The toolbar's opener belongs to the panels; the window
@@ -180,9 +152,10 @@ TEST_F(AlarmsJourney, PressureLimitBelowThePeakRaisesTheAlarmOnTheBar) {
     EXPECT_EQ(bar->property("color").value<QColor>(), QColor(QStringLiteral("#E5484D")));
     // The peak pressure's tile lights up in the high colour.
     driver.stepFrames(2);
-    QQuickItem* peakTile = findVisible(driver.window().contentItem(), QStringLiteral("Monitor_MDL_O_PMAX"));
+    QQuickItem* peakTile =
+        support::shownItem(driver.window().contentItem(), QStringLiteral("Monitor_MDL_O_PMAX"));
     ASSERT_NE(peakTile, nullptr);
-    QQuickItem* frame = findItem(peakTile, QStringLiteral("Frame"));
+    QQuickItem* frame = support::findItem(peakTile, QStringLiteral("Frame"));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->property("border").value<QObject*>()->property("color").value<QColor>(),
               QColor(QStringLiteral("#E5484D")));
@@ -294,9 +267,10 @@ TEST_F(AlarmsJourney, TheBarOpensTheBufferAndAnEntryItsHelp) {
     EXPECT_FALSE(facade->running());
     EXPECT_FALSE(shown(QStringLiteral("AlarmTopBar")));
     EXPECT_FALSE(tones->playSoundWanted());
-    QQuickItem* tile = findVisible(driver.window().contentItem(), QStringLiteral("Monitor_MDL_O_V_EXP_MIN"));
+    QQuickItem* tile =
+        support::shownItem(driver.window().contentItem(), QStringLiteral("Monitor_MDL_O_V_EXP_MIN"));
     ASSERT_NE(tile, nullptr);
-    EXPECT_EQ(findItem(tile, QStringLiteral("Frame"))
+    EXPECT_EQ(support::findItem(tile, QStringLiteral("Frame"))
                   ->property("border")
                   .value<QObject*>()
                   ->property("color")

@@ -31,6 +31,7 @@
 
 namespace {
 
+using support::findItem;
 using support::stepUntil;
 
 using pneumora::mdlCircleButton;
@@ -38,18 +39,6 @@ using pneumora::mdlSimulatorConnector;
 using pneumora::mdlSimulatorManager;
 using pneumora::VentModeID;
 using T = pneumora::mdlVentilatorParameterType;
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root == nullptr || root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // The lowest airway pressure over some seconds, read from the data bus as the curves read it.
 float lowestPressure(support::AppDriver& driver, mdlSimulatorConnector& connector, double seconds) {
