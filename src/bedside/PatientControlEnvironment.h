@@ -30,7 +30,7 @@ public:
     void SetSimulator(ISimulator* simulator) { simulator_ = simulator; }
 
     void SetLoop(platform::FrameLoop* loop) { loop_ = loop; }
-    // Local time on the frame loop's wall clock (the system clock without a loop).
+    // Local time on the frame loop's wall clock; without a loop, `platform::MissingFrameLoop`.
     QDateTime Now() const;
 
     // An entry of the ventilator's event log, stamped with local time: raised on the simulator's log

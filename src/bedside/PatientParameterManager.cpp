@@ -1,10 +1,8 @@
 #include "PatientParameterManager.h"
 
 #include "FloatMath.h"
-#include "FrameLoop.h"
 #include "ISimulator.h"
 #include "Injector.h"
-#include "Input.h"
 #include "NumberFormat.h"
 #include "ParameterSteps.h"
 #include "PatientPanelManager.h"
@@ -18,8 +16,6 @@ using parametersteps::Clamp;
 namespace {
 // The pause between the start of an apply and its first step, in engine seconds.
 constexpr double kFirstStepDelay = 2.0;
-// How often a change waiting for ventilation looks again, in engine seconds.
-constexpr double kVentilationPoll = 1.0;
 
 QString rounded(float value, const QString& format) {
     return FormatNumber(FloatMath::RoundHalfToEven(value), format);
@@ -73,35 +69,32 @@ QString mdlUIPatientParameterManager::Item() const {
 }
 
 void mdlUIPatientParameterManager::inject(platform::Injector& injector) {
-    _uiEvents = &injector.get<EventManager<UIEventType>>();
-    _scenarioEvents = &injector.get<EventManager<ScenarioEventType>>();
-    _input = injector.find<platform::Input>();
-    _environment.SetLoop(injector.find<platform::FrameLoop>());
+    PatientParameterStepper::inject(injector);
+    uiEvents_ = &injector.get<EventManager<UIEventType>>();
 }
 
 void mdlUIPatientParameterManager::onCreated() {
-    _propertySource = _environment.Simulator();
-    if (_propertySource != nullptr) {
-        _propertySource->OnModelPropertyChangeEvent()->subscribe(
+    propertySource_ = Environment().Simulator();
+    if (propertySource_ != nullptr) {
+        propertySource_->OnModelPropertyChangeEvent()->subscribe(
             this, &mdlUIPatientParameterManager::OnModelPropertyChange);
     }
 }
 
 void mdlUIPatientParameterManager::onDestroyed() {
     // The facade may have gone first when the scene unloads.
-    if (_propertySource != nullptr && _propertySource == _environment.Simulator()) {
-        _propertySource->OnModelPropertyChangeEvent()->unsubscribe(
+    if (propertySource_ != nullptr && propertySource_ == Environment().Simulator()) {
+        propertySource_->OnModelPropertyChangeEvent()->unsubscribe(
             this, &mdlUIPatientParameterManager::OnModelPropertyChange);
     }
-    _propertySource = nullptr;
+    propertySource_ = nullptr;
 }
 
 void mdlUIPatientParameterManager::onEnabled() {
     if (patientPanelManager.isNull()) {
         patientPanelManager = PatientPanelManager::Find();
     }
-    _scenarioEvents->Subscribe(ScenarioEventType::SCENARIO_CHANGED, this,
-                               &mdlUIPatientParameterManager::OnScenarioChanged);
+    PatientParameterStepper::onEnabled();
     _strParamToChange = NativeName(updateParam);
     if (patientPanelManager == nullptr || _strParamToChange.isEmpty()) {
         return;
@@ -128,19 +121,18 @@ void mdlUIPatientParameterManager::onEnabled() {
         break;
     }
     const auto events = ButtonEvents(updateParam);
-    _uiEvents->Subscribe(events[0], this, &mdlUIPatientParameterManager::OnClickButtonMinus);
-    _uiEvents->Subscribe(events[1], this, &mdlUIPatientParameterManager::OnClickButtonPlus);
-    _uiEvents->Subscribe(events[2], this, &mdlUIPatientParameterManager::OnClickButtonInterrupt);
-    _subscribed = true;
+    uiEvents_->Subscribe(events[0], this, &mdlUIPatientParameterManager::OnClickButtonMinus);
+    uiEvents_->Subscribe(events[1], this, &mdlUIPatientParameterManager::OnClickButtonPlus);
+    uiEvents_->Subscribe(events[2], this, &mdlUIPatientParameterManager::OnClickButtonInterrupt);
+    subscribed_ = true;
 }
 
 void mdlUIPatientParameterManager::onDisabled() {
-    _scenarioEvents->Unsubscribe(ScenarioEventType::SCENARIO_CHANGED, this,
-                                 &mdlUIPatientParameterManager::OnScenarioChanged);
-    if (!_subscribed) {
+    PatientParameterStepper::onDisabled();
+    if (!subscribed_) {
         return;
     }
-    _subscribed = false;
+    subscribed_ = false;
     if (patientPanelManager != nullptr) {
         PatientPanelManager& panel = *patientPanelManager;
         for (platform::Event<float>* changing :
@@ -155,17 +147,17 @@ void mdlUIPatientParameterManager::onDisabled() {
         }
     }
     const auto events = ButtonEvents(updateParam);
-    _uiEvents->Unsubscribe(events[0], this, &mdlUIPatientParameterManager::OnClickButtonMinus);
-    _uiEvents->Unsubscribe(events[1], this, &mdlUIPatientParameterManager::OnClickButtonPlus);
-    _uiEvents->Unsubscribe(events[2], this, &mdlUIPatientParameterManager::OnClickButtonInterrupt);
+    uiEvents_->Unsubscribe(events[0], this, &mdlUIPatientParameterManager::OnClickButtonMinus);
+    uiEvents_->Unsubscribe(events[1], this, &mdlUIPatientParameterManager::OnClickButtonPlus);
+    uiEvents_->Unsubscribe(events[2], this, &mdlUIPatientParameterManager::OnClickButtonInterrupt);
 }
 
 float mdlUIPatientParameterManager::GetCustomModeSettingFloat(const QByteArray& name) {
-    return _environment.Parameters().Read(name);
+    return Environment().Parameters().Read(name);
 }
 
 float mdlUIPatientParameterManager::CustomModeSettingsFloat(const QByteArray& name, float value) {
-    return _environment.Parameters().Write(name, value);
+    return Environment().Parameters().Write(name, value);
 }
 
 QString mdlUIPatientParameterManager::ValueFormat(float value) const {
@@ -183,7 +175,7 @@ QString mdlUIPatientParameterManager::ValueFormat(float value) const {
 
 void mdlUIPatientParameterManager::SetUpdating(bool updating) {
     if (_Is_Updating != updating) {
-        _Is_Updating = updating;
+        PatientParameterStepper::SetUpdating(updating);
         Q_EMIT stateChanged();
     }
 }
@@ -250,17 +242,15 @@ void mdlUIPatientParameterManager::OnClickButtonMinus() {
     Step(f_decreaseIncrement);
 }
 
-void mdlUIPatientParameterManager::onUpdate(double) {
-    if (_input == nullptr || key_base == 0 || _Is_Updating || !_input->isKeyHeld(key_base)) {
-        return;
-    }
-    if (key_increase != 0 && _input->keyWentDown(key_increase)) {
-        _Is_KeyboardShortcut_Update = true;
-        OnClickButtonPlus();
-    } else if (key_decrease != 0 && _input->keyWentDown(key_decrease)) {
-        _Is_KeyboardShortcut_Update = true;
-        OnClickButtonMinus();
-    }
+// A keyboard shortcut is written at once.
+void mdlUIPatientParameterManager::OnKeyIncrease() {
+    _Is_KeyboardShortcut_Update = true;
+    OnClickButtonPlus();
+}
+
+void mdlUIPatientParameterManager::OnKeyDecrease() {
+    _Is_KeyboardShortcut_Update = true;
+    OnClickButtonMinus();
 }
 
 void mdlUIPatientParameterManager::OnSliderValueChanging(float value) {
@@ -277,23 +267,17 @@ void mdlUIPatientParameterManager::OnSliderValueChanging(float value) {
         _Is_VirtualDraggerVisible = true;
         _Slider_Can_Change = true;
     }
-    if (_applyDelay.isRunning() && !_Is_Updating) {
-        _applyDelay.stop();
-    }
+    StopPendingApply();
     panel.SetSliderText(item, ValueFormat(value));
     _targetValue = value;
 }
 
 void mdlUIPatientParameterManager::OnSliderValueChanged() {
-    if ((!_environment.IsRunning() && ImmediateUpdateInStandBy) || _Is_KeyboardShortcut_Update) {
+    if ((!Environment().IsRunning() && ImmediateUpdateInStandBy) || _Is_KeyboardShortcut_Update) {
         UpdateCurrentValueImmediate();
         return;
     }
-    if (_Slider_Can_Change) {
-        _applyDelay.stop();
-        _waitForVentilation.stop();
-        _applyDelay = startRoutine(ApplyDelay());
-    }
+    StartApply();
 }
 
 void mdlUIPatientParameterManager::UpdateCurrentValueImmediate() {
@@ -309,52 +293,30 @@ void mdlUIPatientParameterManager::UpdateCurrentValueImmediate() {
     _Is_KeyboardShortcut_Update = false;
 }
 
-platform::Routine mdlUIPatientParameterManager::ApplyDelay() {
-    _currentdelayTimer = f_delayBeforeApply;
-    platform::FrameLoop* loop = platform::FrameLoop::current();
-    while (_currentdelayTimer > 0.0F) {
-        co_await platform::nextFrame();
-        _currentdelayTimer -= loop != nullptr ? static_cast<float>(loop->frameSeconds()) : 1.0F / 60.0F;
+void mdlUIPatientParameterManager::ShowAwaitingVentilation() {
+    if (patientPanelManager != nullptr) {
+        patientPanelManager->SetBlockerText(Item(), StandbyMessage);
+        patientPanelManager->SetBlockerVisibility(Item(), true);
     }
-    SetUpdating(true);
-    auto waited = std::make_shared<bool>(false);
-    _waitForVentilation = startRoutine(WaitForVentilation(waited));
-    co_await _waitForVentilation;
-    if (!*waited) {
-        co_return;
-    }
-    _Slider_Can_Change = false;
-    _currentValue = Native();
-    _stepping.stop();
-    const float sliderValue =
-        patientPanelManager != nullptr ? patientPanelManager->GetSliderValue(Item()) : _targetValue;
-    auto stepped = std::make_shared<bool>(false);
-    _stepping = startRoutine(Stepping(_targetValue, sliderValue, stepped));
-    co_await _stepping;
-    if (!*stepped) {
-        co_return;
-    }
-    co_await platform::nextFrame();
 }
 
-platform::Routine mdlUIPatientParameterManager::WaitForVentilation(std::shared_ptr<bool> completed) {
-    while (!_environment.IsRunning()) {
-        if (patientPanelManager != nullptr) {
-            patientPanelManager->SetBlockerText(Item(), StandbyMessage);
-            patientPanelManager->SetBlockerVisibility(Item(), true);
-        }
-        co_await platform::waitSeconds(kVentilationPoll);
-    }
+// The blocker says "Updating" for a frame before the first step, and stays through the steps.
+bool mdlUIPatientParameterManager::ShowApplying() {
     if (patientPanelManager != nullptr) {
         patientPanelManager->SetBlockerText(Item(), RunningMessage);
         patientPanelManager->SetBlockerVisibility(Item(), true);
     }
-    co_await platform::nextFrame();
-    *completed = true;
+    return true;
 }
 
-platform::Routine mdlUIPatientParameterManager::Stepping(float target, float sliderValue,
-                                                         std::shared_ptr<bool> completed) {
+platform::Routine mdlUIPatientParameterManager::Stepping(float target, std::shared_ptr<bool> completed) {
+    const float sliderValue =
+        patientPanelManager != nullptr ? patientPanelManager->GetSliderValue(Item()) : _targetValue;
+    return SteppingFrom(target, sliderValue, std::move(completed));
+}
+
+platform::Routine mdlUIPatientParameterManager::SteppingFrom(float target, float sliderValue,
+                                                             std::shared_ptr<bool> completed) {
     const QString item = Item();
     const QString name = ParameterText(updateParam);
     const float native = Native();
@@ -371,8 +333,7 @@ platform::Routine mdlUIPatientParameterManager::Stepping(float target, float sli
     while (steps > 0) {
         --steps;
         _virtualValue = Native() + (up ? f_increaseIncrement : -f_increaseIncrement);
-        _environment.Log(name + QStringLiteral(" from: ") + GeneralNumber(_virtualValue) +
-                         QStringLiteral(" to: ") + GeneralNumber(target));
+        LogStep(name, _virtualValue, target);
         _virtualValue = CustomModeSettingsFloat(_strParamToChange, _virtualValue);
         if (patientPanelManager != nullptr) {
             patientPanelManager->SetVirtualDraggerValue(item, _virtualValue);
@@ -386,8 +347,7 @@ platform::Routine mdlUIPatientParameterManager::Stepping(float target, float sli
     // Without a step the value reached is the native one.
     _currentValue = moves ? _virtualValue : Native();
     const float done = InitSliders();
-    _environment.Log(name + QStringLiteral(" is done changing to: ") + GeneralNumber(done) +
-                     QLatin1Char('.'));
+    LogDone(name, done);
     if (patientPanelManager != nullptr) {
         patientPanelManager->SetSliderText(item, ValueFormat(_currentValue));
         patientPanelManager->SetVirtualDraggerVisibility(item, false);
@@ -396,18 +356,11 @@ platform::Routine mdlUIPatientParameterManager::Stepping(float target, float sli
     *completed = true;
 }
 
-void mdlUIPatientParameterManager::StopRoutines() {
-    _applyDelay.stop();
-    _waitForVentilation.stop();
-    _stepping.stop();
-}
-
 void mdlUIPatientParameterManager::OnClickButtonInterrupt() {
     // The interrupt stops the steps and the wait; the apply that started them ends with them.
     StopRoutines();
     const float done = InitSliders();
-    _environment.Log(ParameterText(updateParam) + QStringLiteral(" is done changing to: ") +
-                     GeneralNumber(done) + QLatin1Char('.'));
+    LogDone(ParameterText(updateParam), done);
     if (patientPanelManager != nullptr) {
         const QString item = Item();
         patientPanelManager->SetSliderValue(item, _currentValue, false);
@@ -428,11 +381,6 @@ void mdlUIPatientParameterManager::OnModelPropertyChange(const mdlModelPropertyM
         patientPanelManager->SetSliderValue(Item(), _currentValue, false);
         patientPanelManager->SetSliderText(Item(), ValueFormat(_currentValue));
     }
-}
-
-void mdlUIPatientParameterManager::OnScenarioChanged() {
-    StopRoutines();
-    InitSliders();
 }
 
 } // namespace pneumora

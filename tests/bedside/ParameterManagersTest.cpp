@@ -164,7 +164,7 @@ TEST_F(ParameterManagersTest, TheHiddenAdjusterStepsDownByTheIncreaseIncrement) 
         EXPECT_FLOAT_EQ(library.writes[index].second, 0.0F);
     }
     EXPECT_EQ(texts().last(), QStringLiteral("otis_mod is done changing to: 0."));
-    EXPECT_FALSE(hidden->IsUpdating());
+    EXPECT_FALSE(hidden->isUpdating());
 }
 
 } // namespace
