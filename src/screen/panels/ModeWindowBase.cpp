@@ -143,6 +143,36 @@ void ModeWindowBase::GhostBackupButtons(const mdlModeInfo& info, TimingPhilosoph
     }
 }
 
+void ModeWindowBase::HoldInsideLimits(const LimitRule& rule) {
+    for (mdlCircleButton* button : selectedCircleButtonsList) {
+        const mdlVentilatorParameterType type = button->VentilatorParameterType;
+        if (button->UseMinLimit) {
+            const float limit = rule.lower(type);
+            if (rule.markLimits) {
+                button->MinLimitValue = limit;
+            }
+            if (limit > button->CurrentValue) {
+                button->ApplyValueWithoutNotify(limit);
+                if (rule.clamped) {
+                    rule.clamped(type, limit);
+                }
+            }
+        }
+        if (button->UseMaxLimit) {
+            const float limit = rule.upper(type);
+            if (rule.markLimits) {
+                button->MaxLimitValue = limit;
+            }
+            if (limit < button->CurrentValue) {
+                button->ApplyValueWithoutNotify(limit);
+                if (rule.clamped) {
+                    rule.clamped(type, limit);
+                }
+            }
+        }
+    }
+}
+
 void ModeWindowBase::ShowApneaBackupGroups(bool on) {
     setObjectShown(ApneaBackupControlsGo, on);
     setObjectShown(ApneaBackupControls2Go, on);

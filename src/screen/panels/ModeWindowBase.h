@@ -11,6 +11,7 @@
 #include <QQmlListProperty>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 #include <vector>
 
 namespace pneumora {
@@ -91,6 +92,15 @@ protected:
     // Ghosts the buttons of the mode's backup settings while the backup follows the main settings
     // (putting back the value of one being edited), and enables them again when it does not.
     void GhostBackupButtons(const mdlModeInfo& info, TimingPhilosophy philosophy, bool ghosted);
+    // How the selected buttons are held inside their dynamic limits: `lower` and `upper` answer a
+    // setting's limits (asked, lower first, only of buttons that use them); with `markLimits` the buttons
+    // show them too; `clamped` hears each value that a button was moved back to.
+    struct LimitRule {
+        std::function<float(mdlVentilatorParameterType)> lower, upper;
+        bool markLimits = false;
+        std::function<void(mdlVentilatorParameterType, float)> clamped;
+    };
+    void HoldInsideLimits(const LimitRule& rule);
     void RequestLabelRefresh();
     // Runs a requested label refresh once a frame has passed since it was asked for.
     void RefreshLabelsIfRequested();

@@ -260,28 +260,20 @@ void mdlModeChanger::UpdateSelectedCircleButtonsMinMaxLimits() {
     if (instance == nullptr) {
         return;
     }
-    for (mdlCircleButton* button : selectedCircleButtonsList) {
-        const Type type = button->VentilatorParameterType;
-        if (button->UseMinLimit) {
-            const float limit =
-                instance->GetVentilatorParameterMinLimitValue(type, SelectedVentMode, panelValues);
-            button->MinLimitValue = limit;
-            if (limit > button->CurrentValue) {
-                button->ApplyValueWithoutNotify(limit);
-                // Confirm sends the table's value: it must be the one the button shows.
-                SetCurrentPanelValue(type, limit);
-            }
-        }
-        if (button->UseMaxLimit) {
-            const float limit =
-                instance->GetVentilatorParameterMaxLimitValue(type, SelectedVentMode, panelValues);
-            button->MaxLimitValue = limit;
-            if (limit < button->CurrentValue) {
-                button->ApplyValueWithoutNotify(limit);
-                SetCurrentPanelValue(type, limit);
-            }
-        }
-    }
+    // The limits follow the window's values, and Confirm sends the table's value: a button moved back to
+    // a limit writes it there, before the next limit is asked.
+    HoldInsideLimits({
+        .lower =
+            [&](Type type) {
+                return instance->GetVentilatorParameterMinLimitValue(type, SelectedVentMode, panelValues);
+            },
+        .upper =
+            [&](Type type) {
+                return instance->GetVentilatorParameterMaxLimitValue(type, SelectedVentMode, panelValues);
+            },
+        .markLimits = true,
+        .clamped = [this](Type type, float limit) { SetCurrentPanelValue(type, limit); },
+    });
 }
 
 void mdlModeChanger::CachePanelValues(const mdlModeInfo* info) {

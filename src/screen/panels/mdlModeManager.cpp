@@ -153,21 +153,12 @@ void mdlModeManager::CheckSelectedCircleButtonsMinMaxLimits() {
     if (instance == nullptr) {
         return;
     }
-    for (mdlCircleButton* button : selectedCircleButtonsList) {
-        const Type type = button->VentilatorParameterType;
-        if (button->UseMinLimit) {
-            const float limit = instance->GetVentilatorParameterMinLimitValue(type);
-            if (limit > button->CurrentValue) {
-                button->ApplyValueWithoutNotify(limit);
-            }
-        }
-        if (button->UseMaxLimit) {
-            const float limit = instance->GetVentilatorParameterMaxLimitValue(type);
-            if (limit < button->CurrentValue) {
-                button->ApplyValueWithoutNotify(limit);
-            }
-        }
-    }
+    HoldInsideLimits({
+        .lower = [instance](Type type) { return instance->GetVentilatorParameterMinLimitValue(type); },
+        .upper = [instance](Type type) { return instance->GetVentilatorParameterMaxLimitValue(type); },
+        .markLimits = false,
+        .clamped = nullptr,
+    });
 }
 
 void mdlModeManager::OnAutomaticValueChanged(bool on) {
