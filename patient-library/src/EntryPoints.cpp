@@ -55,25 +55,27 @@ double idealWeight() {
     return library().patient.profile().idealWeight;
 }
 
+// The C interface's per-breath values, checked, in their units: rate in breaths/min, vt in ml per kg of
+// ideal body weight, pressures in cmH2O, times in seconds, the rest fractions.
 BreathRequest makeRequest(float rate, float vt, float pinsp, float fio2, float peep, float ratio, float ets,
                           float timax, float tpause, float pmax, float plim) {
     const BreathRequest& last = library().patient.summary().request;
     BreathRequest r;
-    r.rate = std::clamp(finiteOr(rate, 0), 0.0, 150.0);
-    r.pressure = std::clamp(finiteOr(pinsp, 0), 0.0, 100.0);
-    double perKg = std::clamp(finiteOr(vt, 0), 0.0, 40.0);
+    r.rate = units::PerMin{std::clamp(finiteOr(rate, 0), 0.0, 150.0)};
+    r.pressure = units::CmH2O{std::clamp(finiteOr(pinsp, 0), 0.0, 100.0)};
+    const units::MlPerKg perKg{std::clamp(finiteOr(vt, 0), 0.0, 40.0)};
     // Both may come (the priming call): the pressure wins.
-    r.tidalVolume = r.pressure > 0 ? 0 : perKg * idealWeight();
+    r.tidalVolume = units::Ml{r.pressure.value > 0 ? 0 : perKg.value * idealWeight()};
     r.fio2 = std::clamp(finiteOr(fio2, last.fio2), 0.21, 1.0);
-    r.peep = std::clamp(finiteOr(peep, last.peep), 0.0, 50.0);
+    r.peep = units::CmH2O{std::clamp(finiteOr(peep, last.peep.value), 0.0, 50.0)};
     double setRatio = finiteOr(ratio, 0.5);
     r.ratio = setRatio > 0 ? std::clamp(setRatio, 0.05, 20.0) : 0.5;
     double cycleShare = finiteOr(ets, -1);
     r.ets = cycleShare > 0 ? std::clamp(cycleShare, 0.01, 0.9) : -1;
-    r.longestInspiration = std::clamp(finiteOr(timax, 60), 0.2, 60.0);
+    r.longestInspiration = units::Seconds{std::clamp(finiteOr(timax, 60), 0.2, 60.0)};
     r.pause = std::clamp(finiteOr(tpause, 0), 0.0, 0.8);
-    r.pressureMaximum = std::clamp(finiteOr(pmax, 0), 0.0, 150.0);
-    r.pressureLimit = std::clamp(finiteOr(plim, 0), 0.0, 150.0);
+    r.pressureMaximum = units::CmH2O{std::clamp(finiteOr(pmax, 0), 0.0, 150.0)};
+    r.pressureLimit = units::CmH2O{std::clamp(finiteOr(plim, 0), 0.0, 150.0)};
     return r;
 }
 
@@ -228,7 +230,7 @@ float callAKRL_CL2(float p_mv, float p_max, float vtHighLim, float peep, float f
         const BreathRequest& last = lib.patient.summary().request;
         ClosedLoopRequest request;
         request.percentMinuteVolume = std::clamp(finiteOr(p_mv, 100), 25.0, 350.0);
-        request.peep = std::clamp(finiteOr(peep, last.peep), 0.0, 50.0);
+        request.peep = std::clamp(finiteOr(peep, last.peep.value), 0.0, 50.0);
         request.pressureLimit = std::clamp(finiteOr(p_max, 35), request.peep + 1, 120.0);
         request.volumeAlarm = std::clamp(finiteOr(vtHighLim, 0), 0.0, 1e5);
         request.fio2 = std::clamp(finiteOr(fio2, last.fio2), 0.21, 1.0);
@@ -483,19 +485,20 @@ short callRCmodel_inclMetabolics_CL2(float* /*time*/, float* data, int /*N*/, sh
                                      float* out_p_tp, float* out_etco2_mmHg, float* out_plethys) {
     return guarded<short>(0, [&]() -> short {
         Library& lib = library();
-        double control = data != nullptr ? static_cast<double>(*data) : std::nan("");
+        // The airway pressure in cmH2O, or the flow in ml/s of a volume-controlled inspiration.
+        double controlValue = data != nullptr ? static_cast<double>(*data) : std::nan("");
         auto phase = state == 1   ? SampleState::inspiration
                      : state == 2 ? SampleState::expiration
                                   : SampleState::none;
         auto kind = manuever >= 0 && manuever <= 5 ? static_cast<Maneuver>(manuever) : Maneuver::pressure;
-        SampleResult result = lib.patient.step(control, phase, kind);
+        SampleResult result = lib.patient.step(controlValue, phase, kind);
         lib.scenarios.advance(lib.patient.sampleTime(), lib.patient.parameters());
-        put(out_flow, result.flow);
-        put(out_volume, result.volume);
-        put(out_p_eso, result.oesophageal);
-        put(out_p_aw, result.airway);
-        put(out_p_tp, result.transpulmonary);
-        put(out_etco2_mmHg, result.capnogram);
+        put(out_flow, result.flow.value);
+        put(out_volume, result.volume.value);
+        put(out_p_eso, result.oesophageal.value);
+        put(out_p_aw, result.airway.value);
+        put(out_p_tp, result.transpulmonary.value);
+        put(out_etco2_mmHg, result.capnogram.value);
         put(out_plethys, result.plethysmogram);
         return 1;
     });

@@ -26,7 +26,7 @@ PatientReading Library::reading() {
     r.lung.deadSpace = profile.gas.deadSpace;
     r.lung.tidalVolume = s.forecast.tidalVolume;
     double applied =
-        s.plan.volumeControl ? s.forecast.plateauPressure - s.request.peep : s.plan.pressureAbovePeep;
+        s.plan.volumeControl ? s.forecast.plateauPressure - s.request.peep.value : s.plan.pressureAbovePeep;
     r.lung.volumePerPressure = applied > 0.5 ? s.forecast.tidalVolume / applied : 0;
     r.spo2 = oxygenSaturation(patient.gases().sampledO2);
     r.endTidalCO2 = s.endTidalCO2;

@@ -13,7 +13,7 @@ namespace {
 constexpr double litresPerMinutePerMlPerSecond = 0.06;
 
 double heartLungIndex(const PatientProfile& profile, const BreathSummary& summary) {
-    double swing = std::max(0.0, summary.forecast.peakPressure - summary.request.peep);
+    double swing = std::max(0.0, summary.forecast.peakPressure - summary.request.peep.value);
     return std::clamp(profile.heartLungConstant + profile.heartLungSlope * swing, 0.0, 1.0);
 }
 
@@ -42,7 +42,7 @@ void writeGases(const PatientProfile& profile, const Patient& patient, float* ou
 
 void writeMechanics(const PatientProfile& profile, const BreathSummary& s, float* out) {
     const BreathForecast& f = s.forecast;
-    double peep = s.request.peep;
+    double peep = s.request.peep.value;
     out[out::resistance] = static_cast<float>(profile.resistance);
     out[out::inspiratoryResistance] = static_cast<float>(profile.resistance);
     out[out::compliance] = static_cast<float>(s.compliance);

@@ -77,7 +77,7 @@ double Patient::openLungShare() const {
 
 void Patient::restart() {
     refreshProfile();
-    double peep = summary_.request.peep;
+    double peep = summary_.request.peep.value;
     lung_.open = settledOpenShare(profile_.mechanics, peep);
     lung_.volume = equilibriumVolume(profile_.mechanics, lung_.open, peep);
     lung_.openingPressure = lungRecoil(profile_.mechanics, lung_);
@@ -111,11 +111,11 @@ void Patient::resetVolumeReference() {
     volumeReference_ = lung_.volume;
 }
 
-SampleResult Patient::step(double data, SampleState state, Maneuver maneuver) {
+SampleResult Patient::step(double controlValue, SampleState state, Maneuver maneuver) {
     refreshProfile();
     double dt = sampleTime_;
     double t = static_cast<double>(samples_ - breathStart_) * dt;
-    double value = finiteOr(data, lastControl_);
+    double value = finiteOr(controlValue, lastControl_);
     Control control = Control::pressure;
     switch (maneuver) {
     case Maneuver::volume:
@@ -160,16 +160,16 @@ SampleResult Patient::step(double data, SampleState state, Maneuver maneuver) {
     followHeart(dt);
 
     double beat = std::max(0.0, std::sin(2 * std::numbers::pi * heartPhase_));
-    double venousReturn =
-        std::max(0.0, 1 - profile_.heartLungSlope * std::max(0.0, sample.airway - summary_.request.peep));
+    double venousReturn = std::max(0.0, 1 - profile_.heartLungSlope *
+                                                std::max(0.0, sample.airway - summary_.request.peep.value));
 
     SampleResult result;
-    result.flow = sample.flow;
-    result.volume = lung_.volume - volumeReference_;
-    result.oesophageal = sample.pleural;
-    result.airway = sample.airway;
-    result.transpulmonary = sample.airway - sample.pleural;
-    result.capnogram = gas_.capnogram;
+    result.flow = units::MlPerS{sample.flow};
+    result.volume = units::Ml{lung_.volume - volumeReference_};
+    result.oesophageal = units::CmH2O{sample.pleural};
+    result.airway = units::CmH2O{sample.airway};
+    result.transpulmonary = units::CmH2O{sample.airway - sample.pleural};
+    result.capnogram = units::MmHg{gas_.capnogram};
     result.plethysmogram = 50 + 50 * beat * beat * venousReturn * perfusion_;
     return result;
 }
@@ -202,7 +202,7 @@ BreathTiming Patient::timeBreath(const BreathRequest& request, BreathPlan& plan)
     BreathingSituation situation;
     situation.arterialCO2 = gas_.sampledCO2;
     situation.arterialO2 = gas_.sampledO2;
-    situation.support = request.tidalVolume > 0 ? 0 : request.pressure;
+    situation.support = request.tidalVolume.value > 0 ? 0 : request.pressure.value;
     situation.compliance = summary_.compliance;
     situation.resistance = profile_.mechanics.expiratoryResistance;
     situation.timeConstant = situation.resistance * situation.compliance;
@@ -210,7 +210,7 @@ BreathTiming Patient::timeBreath(const BreathRequest& request, BreathPlan& plan)
     BreathingIntent intent = intendBreath(profile_.drive, situation, nextSpread());
 
     BreathTiming timing;
-    double setCycle = request.rate > 0.1 ? 60 / request.rate : 0;
+    double setCycle = request.rate.value > 0.1 ? 60 / request.rate.value : 0;
     double setInspiration = setCycle * request.ratio / (1 + request.ratio);
     double ownCycle = intent.active ? 60 / intent.rate : 0;
     if (intent.active && (setCycle <= 0 || ownCycle < setCycle)) {
@@ -223,24 +223,25 @@ BreathTiming Patient::timeBreath(const BreathRequest& request, BreathPlan& plan)
     } else {
         timing.cycle = apneaCycle;
     }
-    timing.apneic = !intent.active && (request.rate <= 0.1 || timing.cycle > apneaLimit);
+    timing.apneic = !intent.active && (request.rate.value <= 0.1 || timing.cycle > apneaLimit);
 
-    plan.volumeControl = request.tidalVolume > 0;
-    plan.tidalVolume = request.tidalVolume;
-    plan.pressureAbovePeep = request.pressure;
-    if (request.pressureLimit > request.peep) {
-        plan.pressureAbovePeep = std::min(plan.pressureAbovePeep, request.pressureLimit - request.peep);
+    plan.volumeControl = request.tidalVolume.value > 0;
+    plan.tidalVolume = request.tidalVolume.value;
+    plan.pressureAbovePeep = request.pressure.value;
+    if (request.pressureLimit.value > request.peep.value) {
+        plan.pressureAbovePeep =
+            std::min(plan.pressureAbovePeep, request.pressureLimit.value - request.peep.value);
     }
-    plan.peep = request.peep;
+    plan.peep = request.peep.value;
     plan.cycle = timing.cycle;
-    plan.pressureMaximum = request.pressureMaximum;
+    plan.pressureMaximum = request.pressureMaximum.value;
     plan.intent = intent;
     double longest = longestInspiratoryShare * timing.cycle;
     bool supported = timing.spontaneous && !plan.volumeControl && request.ets > 0;
     if (supported) {
         plan.flowCycled = true;
         plan.cycleFlowShare = request.ets;
-        timing.inspiration = std::min(request.longestInspiration, longest);
+        timing.inspiration = std::min(request.longestInspiration.value, longest);
     } else if (setInspiration > 0) {
         timing.inspiration = std::min(setInspiration, longest);
     } else {
@@ -386,7 +387,7 @@ bool Patient::apneic() const {
     if (parameters_[Parameter::pt_motiv] > passiveMotivation) {
         return false;
     }
-    const double rate = summary_.request.rate;
+    const double rate = summary_.request.rate.value;
     return summary_.timing.apneic || rate <= 0.1 || 60 / rate > apneaLimit;
 }
 

@@ -6,6 +6,7 @@
 #include "GasExchange.h"
 #include "ParameterSet.h"
 #include "PatientProfile.h"
+#include "PatientUnits.h"
 
 #include <cstdint>
 
@@ -21,24 +22,30 @@ enum class Maneuver {
     pressureVolume = 5
 };
 
+// One sample as the ventilator measures it at the airway.
 struct SampleResult {
-    double flow = 0, volume = 0, oesophageal = 0, airway = 0, transpulmonary = 0, capnogram = 0,
-           plethysmogram = 0;
+    units::MlPerS flow;          // into the patient
+    units::Ml volume;            // above the reference that the volume curve starts from
+    units::CmH2O oesophageal;    // as the oesophageal balloon sees it
+    units::CmH2O airway;         // at the airway opening
+    units::CmH2O transpulmonary; // airway less oesophageal
+    units::MmHg capnogram;       // CO2 at the airway opening
+    double plethysmogram = 0;    // pulse wave, 0..100
 };
 
-// The ventilator's settings for the breath now beginning, already checked and in consistent units.
+// The ventilator's settings for the breath now beginning, already checked.
 struct BreathRequest {
-    double rate = 0;        // 1/min, 0 for none
-    double tidalVolume = 0; // ml, 0 for a pressure breath
-    double pressure = 0;    // cmH2O above PEEP
-    double fio2 = 0.21;
-    double peep = 5;
-    double ratio = 0.5;             // Ti/Te
-    double ets = -1;                // share of peak flow, -1 for none
-    double longestInspiration = 60; // s
-    double pause = 0;               // share of the cycle
-    double pressureMaximum = 0;     // cmH2O absolute, 0 for none
-    double pressureLimit = 0;       // cmH2O absolute, 0 for none
+    units::PerMin rate;    // 0 for none
+    units::Ml tidalVolume; // 0 for a pressure breath
+    units::CmH2O pressure; // above PEEP
+    double fio2 = 0.21;    // fraction
+    units::CmH2O peep{5};
+    double ratio = 0.5; // Ti/Te
+    double ets = -1;    // share of peak flow, -1 for none
+    units::Seconds longestInspiration{60};
+    double pause = 0;             // share of the cycle
+    units::CmH2O pressureMaximum; // absolute, 0 for none
+    units::CmH2O pressureLimit;   // absolute, 0 for none
 };
 
 struct BreathTiming {
@@ -80,7 +87,10 @@ public:
     // Sets the volume reference to the present volume.
     void resetVolumeReference();
 
-    SampleResult step(double data, SampleState state, Maneuver maneuver);
+    // One sample with the ventilator's control value: the airway pressure in cmH2O, or in the inspiration
+    // of a volume-controlled breath the delivered flow in ml/s (the maneuver and state say which); a value
+    // that is not finite repeats the last control pressure.
+    SampleResult step(double controlValue, SampleState state, Maneuver maneuver);
 
     // A counted breath changes rates, the apnea state and the records; a priming call does not.
     const BreathSummary& beginBreath(const BreathRequest& request, bool counted);

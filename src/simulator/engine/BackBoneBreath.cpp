@@ -431,8 +431,10 @@ float mdlBackBoneVentilator::callModel(float rr, float pinsp, float fio2, float 
     } else if (pinsp <= 0.0F) {
         pinsp = 0.01F;
     }
-    m_environment.model().callModel(rr, volumePerKg, pinsp, fio2, peep, ie, ets, timax, tpause, pmax, plim,
-                                    m_smp_time, m_out_model->data(), m_out_autoSet.data());
+    m_environment.model().callModel(units::PerMin{rr}, units::MlPerKg{volumePerKg}, units::CmH2O{pinsp}, fio2,
+                                    units::CmH2O{peep}, ie, ets, units::Seconds{timax}, tpause,
+                                    units::CmH2O{pmax}, units::CmH2O{plim}, units::Seconds{m_smp_time},
+                                    m_out_model->data(), m_out_autoSet.data());
     setModeParametersAutoset();
     if (patient != nullptr) {
         mdlDataBus::SetVentilatorStatus(patient->Status());

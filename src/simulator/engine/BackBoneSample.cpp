@@ -90,9 +90,7 @@ void mdlBackBoneVentilator::PeepSample(float phaseCurrentTime_ms) {
     float pressure = FControl_Pressure_Exp;
     FPneumatic_Control_Pressure = Latest_FPneumatic_Control_Pressure = pressure;
     m_smp_time = (ventilatorTimer_ms + static_cast<float>(samplingTimeMs_out)) * 0.001F;
-    m_environment.model().callRCmodel(m_smp_time, pressure, 1, RCMDL_EXPIRATION, RCMDL_PCV, m_smp_flow,
-                                      m_smp_vol, m_smp_peso, m_smp_paw, m_smp_ptp, m_smp_etco2_mmHg,
-                                      m_smp_plethys);
+    StepPatient(units::CmH2O{pressure}, RCMDL_EXPIRATION, RCMDL_PCV);
     WriteOnDataBus(phaseCurrentTime_ms, m_smp_paw, m_smp_vol, m_smp_flow);
     ++breathSampleCounter;
 }
@@ -112,10 +110,7 @@ void mdlBackBoneVentilator::ExpirationSample(float phaseCurrentTime_ms) {
     if (VolumeControlled() && modes != nullptr && modes->selectedMode() == VentModeID::CMV) {
         CallRCModel(RCMDL_EXPIRATION, RCMDL_VCV);
     } else {
-        float data = pressure;
-        m_environment.model().callRCmodel(m_smp_time, data, 1, RCMDL_EXPIRATION, RCMDL_PCV, m_smp_flow,
-                                          m_smp_vol, m_smp_peso, m_smp_paw, m_smp_ptp, m_smp_etco2_mmHg,
-                                          m_smp_plethys);
+        StepPatient(units::CmH2O{pressure}, RCMDL_EXPIRATION, RCMDL_PCV);
     }
     WriteOnDataBus(phaseCurrentTime_ms, m_smp_paw, m_smp_vol, m_smp_flow);
     ++breathSampleCounter;
@@ -125,23 +120,34 @@ void mdlBackBoneVentilator::ExpirationSample(float phaseCurrentTime_ms) {
 // maneuver always sets a pressure; otherwise a volume-controlled inspiration sets a flow and its
 // expiration the PEEP.
 void mdlBackBoneVentilator::CallRCModel(int status, int manid, float /*time_ms*/) {
-    float control = FPneumatic_Control_Pressure;
     if (VolumeControlled() && manid != RCMDL_PV_MANEUVER) {
-        if (status == RCMDL_INSPIRATION) {
-            control = GetVC_FlowValue(Qpattern());
-            if (VolumeControlled_IsPressureLimit) {
-                // Cycled on the pressure alarm limit: the model exhales for the rest of the inspiration.
-                breathWasCycled = IsOverPMax = true;
-                float peep = FControl_Pressure_Exp;
-                m_environment.model().callRCmodel(
-                    m_smp_time, peep, 1, RCMDL_EXPIRATION, static_cast<short>(manid), m_smp_flow, m_smp_vol,
-                    m_smp_peso, m_smp_paw, m_smp_ptp, m_smp_etco2_mmHg, m_smp_plethys);
-                return;
-            }
-        } else {
-            control = FControl_Pressure_Exp;
+        if (status != RCMDL_INSPIRATION) {
+            StepPatient(units::CmH2O{FControl_Pressure_Exp}, status, manid);
+            return;
         }
+        const units::MlPerS flow{GetVC_FlowValue(Qpattern())};
+        if (VolumeControlled_IsPressureLimit) {
+            // Cycled on the pressure alarm limit: the model exhales for the rest of the inspiration.
+            breathWasCycled = IsOverPMax = true;
+            StepPatient(units::CmH2O{FControl_Pressure_Exp}, RCMDL_EXPIRATION, manid);
+            return;
+        }
+        StepPatient(flow, status, manid);
+        return;
     }
+    StepPatient(units::CmH2O{FPneumatic_Control_Pressure}, status, manid);
+}
+
+void mdlBackBoneVentilator::StepPatient(units::CmH2O airwayPressure, int status, int manid) {
+    StepPatientWith(airwayPressure.asFloat(), status, manid);
+}
+
+void mdlBackBoneVentilator::StepPatient(units::MlPerS inspiratoryFlow, int status, int manid) {
+    StepPatientWith(inspiratoryFlow.asFloat(), status, manid);
+}
+
+// The patient model takes either control value in one argument; the maneuver and state tell it which.
+void mdlBackBoneVentilator::StepPatientWith(float control, int status, int manid) {
     m_environment.model().callRCmodel(m_smp_time, control, 1, static_cast<short>(status),
                                       static_cast<short>(manid), m_smp_flow, m_smp_vol, m_smp_peso, m_smp_paw,
                                       m_smp_ptp, m_smp_etco2_mmHg, m_smp_plethys);

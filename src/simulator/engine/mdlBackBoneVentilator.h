@@ -2,6 +2,7 @@
 
 #include "BreathEnvironment.h"
 #include "BreathMeasurement.h"
+#include "PatientUnits.h"
 #include "VentilatorSettingKinds.h"
 #include "mdlRamp.h"
 #include "mdlTriggerType.h"
@@ -266,6 +267,11 @@ private:
     void TellPatientTheTrigger();
     void setModeParametersAutoset();
     void InspirationSample(float phaseCurrentTime_ms);
+    // One step of the patient model with the airway held at a pressure, or with a flow delivered in a
+    // volume-controlled inspiration; the sample's outputs land in the m_smp_ fields.
+    void StepPatient(units::CmH2O airwayPressure, int status, int manid);
+    void StepPatient(units::MlPerS inspiratoryFlow, int status, int manid);
+    void StepPatientWith(float control, int status, int manid);
     void ExpirationSample(float phaseCurrentTime_ms);
     float FilterPressure(float pressure) const;
     void WriteSetting(mdlVentilatorParameterType setting, float value);

@@ -25,8 +25,12 @@ short mdlSimulationFakeModel::callRCmodel(float&, float&, int, short, short, flo
 
 // Without a cycle (rate 0 or not a number) the wave is one sample of PEEP; a negative I:E has no
 // inspiration.
-float mdlSimulationFakeModel::callModel(float rate, float, float pinsp, float, float peep, float i_to_e,
-                                        float, float, float, float, float, float, float*, float*) {
+float mdlSimulationFakeModel::callModel(units::PerMin setRate, units::MlPerKg, units::CmH2O setPinsp, float,
+                                        units::CmH2O setPeep, float i_to_e, float, units::Seconds, float,
+                                        units::CmH2O, units::CmH2O, units::Seconds, float*, float*) {
+    const float rate = setRate.asFloat();
+    const float pinsp = setPinsp.asFloat();
+    const float peep = setPeep.asFloat();
     const bool hasCycle = std::isfinite(rate) && rate > 0.0F;
     const float cycle = hasCycle ? 60.0F / rate : 0.0F;
     const int length = std::max(1, FloatMath::ToInt(std::ceil(cycle * (1.0F / m_smp_interval))));

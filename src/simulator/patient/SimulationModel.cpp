@@ -33,11 +33,13 @@ short mdlSimulationModel::callRCmodel(float& time, float& data, int N, short sta
                                        out_p_aw, out_p_tp, out_etco2_mmHg, out_plethys);
 }
 
-float mdlSimulationModel::callModel(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e,
-                                    float ets, float timax, float tpause, float pmax, float plim, float time,
+float mdlSimulationModel::callModel(units::PerMin rate, units::MlPerKg vt, units::CmH2O pinsp, float fio2,
+                                    units::CmH2O peep, float i_to_e, float ets, units::Seconds timax,
+                                    float tpause, units::CmH2O pmax, units::CmH2O plim, units::Seconds time,
                                     float* out_mdloutput, float* out_autoSet) {
-    return CorvaneLibrary::callModel(rate, vt, pinsp, fio2, peep, i_to_e, ets, timax, tpause, pmax, plim,
-                                     time, out_mdloutput, out_autoSet);
+    return CorvaneLibrary::callModel(rate.asFloat(), vt.asFloat(), pinsp.asFloat(), fio2, peep.asFloat(),
+                                     i_to_e, ets, timax.asFloat(), tpause, pmax.asFloat(), plim.asFloat(),
+                                     time.asFloat(), out_mdloutput, out_autoSet);
 }
 
 short mdlSimulationModel::callModel_Apnea(float time, float* out_apneaoutput) {

@@ -14,8 +14,9 @@ public:
     short callRCmodel(float& time, float& data, int N, short state, short manuever, float& out_flow,
                       float& out_volume, float& out_p_eso, float& out_p_aw, float& out_p_tp,
                       float& out_etco2_mmHg, float& out_plethys) override;
-    float callModel(float rate, float vt, float pinsp, float fio2, float peep, float i_to_e, float ets,
-                    float timax, float tpause, float pmax, float plim, float time, float* out_mdloutput,
+    float callModel(units::PerMin rate, units::MlPerKg vt, units::CmH2O pinsp, float fio2, units::CmH2O peep,
+                    float i_to_e, float ets, units::Seconds timax, float tpause, units::CmH2O pmax,
+                    units::CmH2O plim, units::Seconds time, float* out_mdloutput,
                     float* out_autoSet) override;
     short callModel_Apnea(float time, float* out_apneaoutput) override;
     void callModel_EndApnea(float time, float* out_mdloutput) override;

@@ -5,10 +5,18 @@
 
 using namespace pneumora;
 
+namespace {
+// A breath of Pinsp 10 above PEEP 5 at this rate and I:E.
+void breathe(mdlSimulationFakeModel& model, float rate, float ie) {
+    model.callModel(units::PerMin{rate}, units::MlPerKg{0}, units::CmH2O{10}, 0.3F, units::CmH2O{5}, ie,
+                    -1.0F, units::Seconds{60}, 0.0F, units::CmH2O{40}, units::CmH2O{40}, units::Seconds{0},
+                    nullptr, nullptr);
+}
+} // namespace
+
 TEST(SimulationFakeModel, OneBreathIsASquarePressureWave) {
     mdlSimulationFakeModel& model = mdlSimulationFakeModel::Instance();
-    model.callModel(15.0F, 0.0F, 10.0F, 0.3F, 5.0F, 0.5F, -1.0F, 60.0F, 0.0F, 40.0F, 40.0F, 0.0F, nullptr,
-                    nullptr);
+    breathe(model, 15.0F, 0.5F);
     const auto& wave = model.PressureBuffer();
     ASSERT_EQ(wave.size(), 200U);
     EXPECT_EQ(std::count(wave.begin(), wave.end(), 15.0F), 67);
@@ -20,10 +28,8 @@ TEST(SimulationFakeModel, OneBreathIsASquarePressureWave) {
     EXPECT_EQ(model.ReadPaw(), 5.0F); // the last sample, again and again
 
     // Without a cycle or with a negative ratio there is no inspiration.
-    model.callModel(0.0F, 0.0F, 10.0F, 0.3F, 5.0F, 0.5F, -1.0F, 60.0F, 0.0F, 40.0F, 40.0F, 0.0F, nullptr,
-                    nullptr);
+    breathe(model, 0.0F, 0.5F);
     EXPECT_EQ(model.PressureBuffer(), std::vector<float>{5.0F});
-    model.callModel(30.0F, 0.0F, 10.0F, 0.3F, 5.0F, -1.0F, -1.0F, 60.0F, 0.0F, 40.0F, 40.0F, 0.0F, nullptr,
-                    nullptr);
+    breathe(model, 30.0F, -1.0F);
     EXPECT_EQ(std::count(model.PressureBuffer().begin(), model.PressureBuffer().end(), 5.0F), 100);
 }
