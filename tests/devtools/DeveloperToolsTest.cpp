@@ -211,6 +211,16 @@ TEST(DebugTools, DumpsEachObjectsPropertiesAndSkipsThoseThatYieldNothing) {
     const QString dump = presenter.Dump();
     EXPECT_TRUE(dump.contains(QStringLiteral("--- QObject ---\n"))) << dump.toStdString();
     EXPECT_EQ(dump.count(QStringLiteral("---\n")), 1);
+
+    DebugToolsView view;
+    view.AddObjectsToLogToHierarchy(
+        {{&lung, {}, QStringLiteral("first")}, {nullptr, [&lung] { return &lung; }, {}}});
+    const auto* named = view.findChild<LoggableClassBehaviour*>(QStringLiteral("first (QObject)"));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->ObjectToLog, &lung);
+    const auto* byGetter = view.findChild<LoggableClassBehaviour*>(QStringLiteral("QObject"));
+    ASSERT_NE(byGetter, nullptr);
+    EXPECT_EQ(byGetter->ObjectToLogRef(), &lung) << "the getter is kept, not its result";
 }
 
 TEST(DebugTools, TheSettingsModelListsEverySettingWithItsModesBounds) {
