@@ -14,6 +14,16 @@ void logMissing(mdlVentilatorParameterType type, const char* table) {
 }
 } // namespace
 
+VentilatorParameterPanelData PanelDataOf(const mdlSimulatorConnector& connector,
+                                         mdlVentilatorParameterType type, VentModeID mode) {
+    return {type,
+            connector.GetVentilatorParameterValue(type, mode),
+            connector.GetVentilatorParameterMinValue(type, mode),
+            connector.GetVentilatorParameterMaxValue(type, mode),
+            static_cast<int>(std::nearbyint(connector.GetVentilatorParameterDecimalValue(type, mode))),
+            connector.GetVentilatorParameterResolutionValue(type, mode)};
+}
+
 PanelValuesModelBackup::PanelValuesModelBackup(mdlSimulatorConnector* connector)
     : connector_(connector) {}
 
@@ -22,13 +32,7 @@ void PanelValuesModelBackup::Fill(VentModeID mode, const std::vector<Type>& para
         return;
     }
     for (Type type : parameters) {
-        panelValues_[type] = VentilatorParameterPanelData{
-            type,
-            connector_->GetVentilatorParameterValue(type, mode),
-            connector_->GetVentilatorParameterMinValue(type, mode),
-            connector_->GetVentilatorParameterMaxValue(type, mode),
-            static_cast<int>(std::nearbyint(connector_->GetVentilatorParameterDecimalValue(type, mode))),
-            connector_->GetVentilatorParameterResolutionValue(type, mode)};
+        panelValues_[type] = PanelDataOf(*connector_, type, mode);
     }
 }
 

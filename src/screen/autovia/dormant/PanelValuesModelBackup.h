@@ -15,6 +15,11 @@
 
 namespace pneumora {
 
+// One setting as the connector gives it for a mode: value, bounds, decimals (rounded half to even) and
+// step.
+VentilatorParameterPanelData PanelDataOf(const mdlSimulatorConnector& connector,
+                                         mdlVentilatorParameterType type, VentModeID mode);
+
 // An earlier per-mode cache of the panels' values: filled from the connector for a mode's settings and
 // applied back to it. The store's panel values do this job now; nothing creates it.
 class PanelValuesModelBackup {

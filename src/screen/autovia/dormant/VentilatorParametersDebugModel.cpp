@@ -1,9 +1,8 @@
 #include "VentilatorParametersDebugModel.h"
 
+#include "PanelValuesModelBackup.h"
 #include "VentilatorModel.h"
 #include "mdlSimulatorConnector.h"
-
-#include <cmath>
 
 namespace pneumora {
 
@@ -41,13 +40,7 @@ VentilatorParameterMap VentilatorParametersDebugModel::VentilatorParametersWithP
     const VentModeID mode = connector_->ActiveVentMode;
     for (int i = 0; i < static_cast<int>(Type::_COUNT); ++i) {
         const auto type = static_cast<Type>(i);
-        map[type] = VentilatorParameterPanelData{
-            type,
-            connector_->GetVentilatorParameterValue(type, mode),
-            connector_->GetVentilatorParameterMinValue(type, mode),
-            connector_->GetVentilatorParameterMaxValue(type, mode),
-            static_cast<int>(std::nearbyint(connector_->GetVentilatorParameterDecimalValue(type, mode))),
-            connector_->GetVentilatorParameterResolutionValue(type, mode)};
+        map[type] = PanelDataOf(*connector_, type, mode);
     }
     return map;
 }
