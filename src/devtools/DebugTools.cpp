@@ -92,7 +92,9 @@ void DebugToolsView::AddObjectsToLogToHierarchy(const QList<LoggableObject>& obj
             continue;
         }
         const QString type = QString::fromLatin1(object->metaObject()->className());
-        auto* child = new QObject(this);
+        auto* child = new LoggableClassBehaviour(this);
+        child->ObjectToLog = entry.Object;
+        child->ObjectToLogRef = entry.ObjectRef;
         child->setObjectName(
             entry.Name.isEmpty() ? type : entry.Name + QStringLiteral(" (") + type + QLatin1Char(')'));
     }

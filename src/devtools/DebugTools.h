@@ -30,6 +30,16 @@ struct LoggableObject {
     }
 };
 
+// The child the panel's scene side makes for each of its objects, holding the object or its getter.
+class LoggableClassBehaviour : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    QPointer<QObject> ObjectToLog;
+    std::function<QObject*()> ObjectToLogRef;
+};
+
 class IDebugToolsView {
 public:
     virtual ~IDebugToolsView() = default;

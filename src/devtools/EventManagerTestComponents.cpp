@@ -7,7 +7,6 @@
 #include "mdlEventManagerNotUsed.h"
 
 #include <QDebug>
-#include <QPointer>
 
 namespace pneumora {
 
@@ -24,15 +23,15 @@ void TestEmitter::onUpdate(double seconds) {
     mdlEventManagerNotUsed::SendEvent(mdlMessagesVentilator::PeepChange(), delayTime);
 }
 
+TestReceiver::~TestReceiver() {
+    mdlEventManagerNotUsed::StopListening(mdlMessagesVentilator::PeepChange(), listening_);
+}
+
 void TestReceiver::onStarted() {
-    // The manager outlives every scene: a receiver that is gone hears nothing.
-    QPointer<TestReceiver> self(this);
-    mdlEventManagerNotUsed::StartListening(mdlMessagesVentilator::PeepChange(), [self] {
-        if (self != nullptr) {
-            const QString name = mdlMessagesVentilator::PeepChange();
-            qInfo().noquote() << name + QStringLiteral(" Raised ") +
-                                     QString::number(mdlEventManagerNotUsed::GetFloat(name));
-        }
+    listening_ = mdlEventManagerNotUsed::StartListening(mdlMessagesVentilator::PeepChange(), [] {
+        const QString name = mdlMessagesVentilator::PeepChange();
+        qInfo().noquote() << name + QStringLiteral(" Raised ") +
+                                 QString::number(mdlEventManagerNotUsed::GetFloat(name));
     });
 }
 

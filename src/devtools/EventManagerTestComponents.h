@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component.h"
+#include "mdlEventManagerNotUsed.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -38,9 +39,16 @@ class TestReceiver : public platform::Component {
 
 public:
     using platform::Component::Component;
+    // The manager outlives every scene: a receiver that goes stops listening.
+    ~TestReceiver() override;
+    TestReceiver(const TestReceiver&) = delete;
+    TestReceiver& operator=(const TestReceiver&) = delete;
 
 protected:
     void onStarted() override;
+
+private:
+    mdlEventManagerNotUsed::ListenerHandle listening_ = 0;
 };
 
 } // namespace pneumora

@@ -5,8 +5,8 @@
 
 namespace pneumora {
 
-QHash<QString, QList<mdlEventManagerNotUsed::Listener>>& mdlEventManagerNotUsed::events() {
-    static QHash<QString, QList<Listener>> table;
+QHash<QString, QList<mdlEventManagerNotUsed::Entry>>& mdlEventManagerNotUsed::events() {
+    static QHash<QString, QList<Entry>> table;
     return table;
 }
 QHash<QString, QVariant>& mdlEventManagerNotUsed::dataStorage() {
@@ -29,21 +29,42 @@ QString mdlEventManagerNotUsed::QualifiedName(const QString& eventName, const QO
            tag + QStringLiteral("##__##layer##") + QString::number(layer) + QStringLiteral("##");
 }
 
-void mdlEventManagerNotUsed::StartListening(const QString& eventName, Listener callBack) {
+mdlEventManagerNotUsed::ListenerHandle mdlEventManagerNotUsed::add(const QString& eventName,
+                                                                   ListenerHandle handle, Listener callBack) {
     if (!events().contains(eventName)) {
         paused().insert(eventName, false);
     }
-    events()[eventName].append(std::move(callBack));
+    events()[eventName].append(Entry{handle, std::move(callBack)});
+    return handle;
 }
 
-void mdlEventManagerNotUsed::StartListening(const QString& eventName, const QObject* target,
-                                            Listener callBack) {
+namespace {
+mdlEventManagerNotUsed::ListenerHandle nextHandle() {
+    static mdlEventManagerNotUsed::ListenerHandle last = 0;
+    return ++last;
+}
+} // namespace
+
+mdlEventManagerNotUsed::ListenerHandle mdlEventManagerNotUsed::StartListening(const QString& eventName,
+                                                                              Listener callBack) {
+    return add(eventName, nextHandle(), std::move(callBack));
+}
+
+mdlEventManagerNotUsed::ListenerHandle
+mdlEventManagerNotUsed::StartListening(const QString& eventName, const QObject* target, Listener callBack) {
     if (target == nullptr) {
         qWarning().noquote() << QStringLiteral("%1: the target is not a valid scene object").arg(eventName);
-        return;
+        return 0;
     }
-    StartListening(eventName, callBack);
-    StartListening(QualifiedName(eventName, target), std::move(callBack));
+    const ListenerHandle handle = add(eventName, nextHandle(), callBack);
+    return add(QualifiedName(eventName, target), handle, std::move(callBack));
+}
+
+void mdlEventManagerNotUsed::StopListening(const QString& eventName, ListenerHandle handle) {
+    const auto known = events().find(eventName);
+    if (known != events().end()) {
+        known->removeIf([handle](const Entry& entry) { return entry.handle == handle; });
+    }
 }
 
 void mdlEventManagerNotUsed::StopAll() {
@@ -57,9 +78,10 @@ void mdlEventManagerNotUsed::invoke(const QString& eventName, double delay) {
         return;
     }
     auto run = [eventName] {
-        const QList<Listener> listeners = events().value(eventName);
-        for (const Listener& listener : listeners) {
-            listener();
+        // A copy: a listener may stop listening while it is called.
+        const QList<Entry> listeners = events().value(eventName);
+        for (const Entry& listener : listeners) {
+            listener.callBack();
         }
     };
     if (delay > 0) {

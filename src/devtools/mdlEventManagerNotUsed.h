@@ -15,10 +15,16 @@ namespace pneumora {
 class mdlEventManagerNotUsed {
 public:
     using Listener = std::function<void()>;
+    // A listener's identity: a callable cannot be compared, so the listen call hands out a handle, and the
+    // same handle removes the listener again. 0 is never handed out.
+    using ListenerHandle = quint64;
 
-    static void StartListening(const QString& eventName, Listener callBack);
-    // Registered under the name and under the name qualified by the target's name, tag and layer.
-    static void StartListening(const QString& eventName, const QObject* target, Listener callBack);
+    static ListenerHandle StartListening(const QString& eventName, Listener callBack);
+    // Registered under the name and under the name qualified by the target's name, tag and layer, with
+    // one handle for both; 0 for a missing target.
+    static ListenerHandle StartListening(const QString& eventName, const QObject* target, Listener callBack);
+    // Removes the listener from that name when the name is known; its other name keeps it.
+    static void StopListening(const QString& eventName, ListenerHandle handle);
     static void StopAll();
     static void SendEvent(const QString& eventName, double delay = 0, const QObject* sender = nullptr);
     // Sends every registered name that carries all of the filter's "name:…;tag:…;layer:…" parts.
@@ -45,7 +51,12 @@ public:
     static QString QualifiedName(const QString& eventName, const QObject* target);
 
 private:
-    static QHash<QString, QList<Listener>>& events();
+    struct Entry {
+        ListenerHandle handle = 0;
+        Listener callBack;
+    };
+    static QHash<QString, QList<Entry>>& events();
+    static ListenerHandle add(const QString& eventName, ListenerHandle handle, Listener callBack);
     static QHash<QString, QVariant>& dataStorage();
     static QHash<QString, const QObject*>& sender();
     static QHash<QString, bool>& paused();

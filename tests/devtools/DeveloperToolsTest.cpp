@@ -3,8 +3,10 @@
 #include "EventTrigger.h"
 #include "TimeGraph.h"
 #include "UML.h"
+#include "VentilatorParametersDebugModel.h"
 #include "mdlEventManagerNotUsed.h"
 #include "mdlLogger.h"
+#include "mdlSimulatorConnector.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -158,6 +160,49 @@ TEST(EventManagerNotUsed, NamesPausesDataAndFilters) {
     EXPECT_FALSE(Manager::GetData(QStringLiteral("PeepChange")).isValid());
 }
 
+TEST(EventManagerNotUsed, AHandleRemovesItsOwnListenerOnly) {
+    using Manager = mdlEventManagerNotUsed;
+    const QString name = QStringLiteral("BreathStart");
+    QStringList heard;
+    const auto first = Manager::StartListening(name, [&] { heard.append(QStringLiteral("first")); });
+    const auto second = Manager::StartListening(name, [&] { heard.append(QStringLiteral("second")); });
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, 0U);
+    Manager::StopListening(name, first);
+    Manager::StopListening(QStringLiteral("NeverKnown"), second);
+    Manager::StopListening(name, 0);
+    Manager::SendEvent(name);
+    EXPECT_EQ(heard, QStringList{QStringLiteral("second")});
+
+    // One handle for both names of a target's listener; each name lets go of it on its own.
+    QObject target;
+    target.setObjectName(QStringLiteral("Valve"));
+    int targeted = 0;
+    const auto both = Manager::StartListening(name, &target, [&] { ++targeted; });
+    const QString qualified = Manager::QualifiedName(name, &target);
+    Manager::StopListening(name, both);
+    Manager::SendEvent(name);
+    Manager::SendEvent(qualified);
+    EXPECT_EQ(targeted, 1) << "the qualified name keeps it";
+    Manager::StopListening(qualified, both);
+    Manager::SendEvent(qualified);
+    EXPECT_EQ(targeted, 1);
+    EXPECT_EQ(Manager::StartListening(name, nullptr, [] {}), 0U) << "no target, nothing registered";
+
+    // A listener that stops listening while it is called leaves the others of that dispatch alone.
+    heard.clear();
+    Manager::ListenerHandle once = 0;
+    once = Manager::StartListening(name, [&] {
+        heard.append(QStringLiteral("once"));
+        Manager::StopListening(name, once);
+    });
+    Manager::SendEvent(name);
+    Manager::SendEvent(name);
+    EXPECT_EQ(heard,
+              (QStringList{QStringLiteral("second"), QStringLiteral("once"), QStringLiteral("second")}));
+    Manager::StopListening(name, second);
+}
+
 TEST(DebugTools, DumpsEachObjectsPropertiesAndSkipsThoseThatYieldNothing) {
     QObject lung;
     lung.setObjectName(QStringLiteral("Lung"));
@@ -166,6 +211,35 @@ TEST(DebugTools, DumpsEachObjectsPropertiesAndSkipsThoseThatYieldNothing) {
     const QString dump = presenter.Dump();
     EXPECT_TRUE(dump.contains(QStringLiteral("--- QObject ---\n"))) << dump.toStdString();
     EXPECT_EQ(dump.count(QStringLiteral("---\n")), 1);
+
+    DebugToolsView view;
+    view.AddObjectsToLogToHierarchy(
+        {{&lung, {}, QStringLiteral("first")}, {nullptr, [&lung] { return &lung; }, {}}});
+    const auto* named = view.findChild<LoggableClassBehaviour*>(QStringLiteral("first (QObject)"));
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->ObjectToLog, &lung);
+    const auto* byGetter = view.findChild<LoggableClassBehaviour*>(QStringLiteral("QObject"));
+    ASSERT_NE(byGetter, nullptr);
+    EXPECT_EQ(byGetter->ObjectToLogRef(), &lung) << "the getter is kept, not its result";
+}
+
+TEST(DebugTools, TheSettingsModelListsEverySettingWithItsModesBounds) {
+    mdlSimulatorConnector connector; // no simulator: the connector's own design values
+    connector.ActiveVentMode = VentModeID::PCMV;
+    const VentilatorParametersDebugModel model(nullptr, &connector);
+    const VentilatorParameterMap all = model.VentilatorParametersWithPanelData();
+    ASSERT_EQ(all.size(), 87U);
+    EXPECT_EQ(all.begin()->first, mdlVentilatorParameterType::Invalid);
+    const VentilatorParameterPanelData& peep = all.at(mdlVentilatorParameterType::PEEP);
+    EXPECT_FLOAT_EQ(peep.MaxValue, connector.GetVentilatorParameterMaxValue(mdlVentilatorParameterType::PEEP,
+                                                                            VentModeID::PCMV));
+    EXPECT_EQ(model.ventilatorParametersWithPanelData().size(), 87);
+
+    const MockVentilatorParametersDebugModel mock;
+    const VentilatorParameterMap zeros = mock.VentilatorParametersWithPanelData();
+    EXPECT_EQ(zeros.size(), 17U);
+    EXPECT_EQ(zeros.at(mdlVentilatorParameterType::Lobrel),
+              VentilatorParameterPanelData{mdlVentilatorParameterType::Lobrel});
 }
 
 TEST(TimeGraph, KeepsOneValueMoreThanItsEntriesAndIgnoresUnknownSets) {

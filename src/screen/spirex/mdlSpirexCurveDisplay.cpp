@@ -1,6 +1,7 @@
 #include "mdlSpirexCurveDisplay.h"
 
 #include "LanguageID.h"
+#include "SpirexShiftedVolumeCurve.h"
 #include "mdlSpirexManager.h"
 
 #include <QLoggingCategory>
@@ -298,6 +299,7 @@ void mdlSpirexCurveDisplay::CreateLabels() {
         horizontalBuffer_ != nullptr ? *horizontalBuffer_ : makeSpirexCurve(VentCurveID::Paw);
     const SpirexCurve verticalNames =
         verticalBuffer_ != nullptr ? *verticalBuffer_ : makeSpirexCurve(VentCurveID::Volume);
+    shiftedVolume_ = drawsShiftedVolumeCurve(name(verticalNames.NameId));
     const QString left = QStringLiteral("left");
     const QString right = QStringLiteral("right");
     const QString centre = QStringLiteral("center");
@@ -490,9 +492,17 @@ void mdlSpirexCurveDisplay::buildMesh(StrokeMesh& mesh) {
         return geo.point(h[static_cast<std::size_t>(k)], v[static_cast<std::size_t>(k)]);
     };
     constexpr float CurveWidth = 3.0F;
-    const int deflationFrom = i_tempMidPoint >= 0 ? std::min(i_tempMidPoint, last) : last;
-    g.curve(0, deflationFrom, pointOf, col_green, CurveWidth);
-    g.curve(deflationFrom, last, pointOf, col_darkGreen, CurveWidth);
+    if (shiftedVolume_) {
+        const auto place = [&geo](float x, float y) { return geo.point(x, y); };
+        for (const SpirexCurveSegment& segment : shiftedVolumeSegments(h, v, place)) {
+            const bool deflation = i_tempMidPoint >= 0 && i_tempMidPoint < segment.index;
+            g.line(segment.from, segment.to, deflation ? col_darkGreen : col_green, CurveWidth);
+        }
+    } else {
+        const int deflationFrom = i_tempMidPoint >= 0 ? std::min(i_tempMidPoint, last) : last;
+        g.curve(0, deflationFrom, pointOf, col_green, CurveWidth);
+        g.curve(deflationFrom, last, pointOf, col_darkGreen, CurveWidth);
+    }
     if (withDv && dvBuffer_ != nullptr) {
         const std::vector<float>& dv = dvBuffer_->Values;
         for (std::size_t i = 1; i < dv.size() && i < h.size(); ++i) {

@@ -102,7 +102,8 @@ private:
     QColor col_axis{128, 128, 128};
     QColor col_label{0xEA, 0xF0, 0xF6};
     QVariantList labels_;
-    QString labelLanguage_; // the caption the labels were made with, to follow a new language
+    QString labelLanguage_;      // the caption the labels were made with, to follow a new language
+    bool shiftedVolume_ = false; // the vertical caption asks for the shifted volume curve
 
     SpirexScale defaultHorizontalScale;
     SpirexScale defaultVerticalScale;

@@ -10,6 +10,7 @@ list(APPEND engine_sources
   ClosedLoopArrays.h
   WallClockTicks.h WallClockTicks.cpp
   mdlAKRLController.h mdlAKRLController.cpp
+  AKRLDebugMirror.h AKRLDebugMirror.cpp
   IAutoviaController.h
   KRLSafetyLimits.h KRLSafetyLimits.cpp
   mdlVentilatorModel_old.h
@@ -20,6 +21,7 @@ list(APPEND engine_sources
   OpenInterfaceOutputs.h OpenInterfaceOutputs.cpp
   BackBoneSample.cpp
   PVAnalysis.h PVAnalysis.cpp
+  mdlPVAnalisys.h
   mdlSpirexController.h mdlSpirexController.cpp
   State_Spirex.h State_Spirex.cpp
   mdlBackBonePhaseController.h mdlBackBonePhaseController.cpp

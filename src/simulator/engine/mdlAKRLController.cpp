@@ -251,6 +251,11 @@ void mdlAKRLController::WriteSetting(Setting type, float value, bool announce) {
 void mdlAKRLController::getSBTInfos() {
     CorvaneLibrary::getSBTInfos(m_out_sbt_infos.data());
     UpdateTrialStatus(m_out_sbt_infos[LBRIF_SBT_STATE]);
+    RefreshDebugOutput();
+}
+
+void mdlAKRLController::RefreshDebugOutput() {
+    debugOutput.Refresh(m_out_akrl, m_sbt_settings, m_out_sbt_infos);
 }
 
 void mdlAKRLController::UpdateTrialStatus(float libraryState) {
@@ -352,6 +357,7 @@ void mdlAKRLController::UpdateSBTConfig(int setting, float value) {
     if (setting >= 0 && setting < SBT_SET_NUMELEMENTS) {
         m_sbt_settings[static_cast<std::size_t>(setting)] = value;
     }
+    RefreshDebugOutput();
 }
 
 bool mdlAKRLController::getControl_PressureLimited() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AKRLDebugMirror.h"
 #include "ClosedLoopArrays.h"
 #include "VentilatorParameterType.h"
 
@@ -117,6 +118,8 @@ public:
     void ManualStopSBT();
     SBT_Status& GetSBTStatus() { return m_sbt_status; }
     void UpdateSBTConfig(int setting, float value);
+    // Copies the three arrays into the named mirror after every trial update and settings change.
+    void RefreshDebugOutput();
     float GetVCp_insp() const { return getOutput(AKRL_PINSP); }
     float GetTimeUntilInSBTRange() const;
 
@@ -182,6 +185,7 @@ public:
     float m_krl_targetVolume = -1000000.0F;
     float m_krl_targetMinuteVolume = -1000000.0F;
     float m_krl_pInsp = -1000000.0F;
+    AKRLDebugMirror debugOutput;
 
 private:
     void HandOverTrialSettings();

@@ -6,6 +6,7 @@
 #include "WallClockTicks.h"
 
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace pneumora::testing {
@@ -109,6 +110,27 @@ TEST(ClosedLoopTest, SafetyLimitsFollowSizeMechanicsAndPressureRoom) {
         EXPECT_FLOAT_EQ(limits.maximumRate, c.expected.maximumRate) << c.name;
     }
     EXPECT_FLOAT_EQ(calculateKRLSafetyLimits({}, {}).minimumRate, 8) << "missing entries count as 0";
+}
+
+TEST(ClosedLoopTest, DebugMirrorFollowsTheArraysByName) {
+    BreathTestEnvironment environment;
+    environment.StartPatient();
+    environment.SelectMode(VentModeID::KRL);
+    environment.controller.Init();
+    auto& closedLoop = environment.akrl;
+    RunBreath(environment.controller);
+    RunBreath(environment.controller);
+    const AKRLDebugMirror& mirror = closedLoop.debugOutput;
+    EXPECT_FLOAT_EQ(mirror.Field(u"LBRIF_SBT_STATE"),
+                    closedLoop.m_out_sbt_infos[mdlPatientModelEnum::LBRIF_SBT_STATE])
+        << "copied at the breath's trial update";
+    EXPECT_FLOAT_EQ(mirror.Field(u"AKRL_RR"), closedLoop.getOutput(AKRL_RR));
+    closedLoop.UpdateSBTConfig(SBT_MAX_RSB, 97.0F);
+    EXPECT_FLOAT_EQ(mirror.Field(u"SBT_MAX_RSB"), 97.0F);
+    EXPECT_FLOAT_EQ(mirror.Field(u"SBT_START_MV"), closedLoop.m_sbt_settings[SBT_START_MV]);
+    EXPECT_FLOAT_EQ(mirror.Field(u"_AKRL_P_LIMIT"), closedLoop.getOutput(_AKRL_P_LIMIT));
+    EXPECT_TRUE(std::isnan(mirror.Field(u"AKRL_NOTHING")));
+    EXPECT_EQ(mirror.Fields().size(), 47 + 19 + 19) << "one name per element, none twice";
 }
 
 } // namespace
