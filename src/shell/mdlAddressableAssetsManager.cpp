@@ -8,6 +8,7 @@
 #include "Lifecycle.h"
 #include "LoadingProgressMessages.h"
 #include "PositionMarkers.h"
+#include "Scene.h"
 #include "SceneManager.h"
 #include "SceneMessages.h"
 #include "SceneObject.h"
@@ -332,6 +333,7 @@ void mdlAddressableAssetsManager::PlaceVentilator() {
     if (overrideVentilator && !overrideVentilatorObject.isNull()) {
         _ventilatorObject = overrideVentilatorObject;
         m_OwnsVentilatorObject = false;
+        AdoptOverrideVentilator(placeParent);
     } else if (_ventilatorData && placeParent != nullptr) {
         const QString address = QString::fromStdString(_ventilatorData->json().value(kDeviceModelField, ""));
         const std::optional<QString> file = m_Content->folder().filePath(address);
@@ -352,6 +354,28 @@ void mdlAddressableAssetsManager::PlaceVentilator() {
     if (place != nullptr) {
         copyPlacement(*place, *_ventilatorObject, {"x", "y", "z", "rotation", "scale", "width", "height"});
     }
+}
+
+// The scene's own device stands where a new one would: beside the marker, in the environment's world,
+// with its parts brought to life there as a new instance's are.
+void mdlAddressableAssetsManager::AdoptOverrideVentilator(QObject* placeParent) {
+    if (placeParent == nullptr || platform::SceneTree::parentOf(_ventilatorObject) == placeParent) {
+        return;
+    }
+    m_OverrideVentilatorHome = platform::SceneTree::parentOf(_ventilatorObject);
+    platform::SceneTree::adopt(_ventilatorObject, placeParent);
+    if (platform::Scene* scene = m_Scenes->sceneOf(placeParent)) {
+        platform::Lifecycle::attach(_ventilatorObject.data(), scene->injector());
+    }
+}
+
+// Before its environment goes, the scene's own device goes back where it came from, alive, so that a
+// retry can place it again.
+void mdlAddressableAssetsManager::ReturnOverrideVentilator() {
+    if (m_OwnsVentilatorObject || _ventilatorObject.isNull() || m_OverrideVentilatorHome.isNull()) {
+        return;
+    }
+    platform::SceneTree::adopt(_ventilatorObject, m_OverrideVentilatorHome);
 }
 
 void mdlAddressableAssetsManager::PlaceCamera() {
@@ -418,6 +442,7 @@ void mdlAddressableAssetsManager::OnClickRetry() {
 
 platform::Routine mdlAddressableAssetsManager::Retry() {
     co_await platform::waitSeconds(1.0);
+    ReturnOverrideVentilator();
     co_await ReleaseScene();
     ReleaseAssets();
     DestroyVentilator();

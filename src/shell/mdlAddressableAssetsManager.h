@@ -99,6 +99,8 @@ private:
     platform::Routine LoadVentilatorData(bool& failed);
     platform::Routine LoadScenarios(bool& failed);
     void PlaceVentilator();
+    void AdoptOverrideVentilator(QObject* placeParent);
+    void ReturnOverrideVentilator();
     // Announces the loaded content; false when a receiver refused it or threw, with the popup shown.
     bool AnnounceContent();
     void PlaceCamera();
@@ -124,6 +126,8 @@ private:
     std::shared_ptr<platform::AssetLoad> m_OverrideVentilatorData;
     QPointer<QObject> _ventilatorObject;
     bool m_OwnsVentilatorObject = false;
+    // Where the scene's own device was before it was placed in the environment.
+    QPointer<QObject> m_OverrideVentilatorHome;
     QPointer<QObject> _mainCamera;
     std::shared_ptr<platform::SceneLoad> _environmentSceneHandle;
     QList<std::shared_ptr<platform::AssetLoad>> m_Scenarios;

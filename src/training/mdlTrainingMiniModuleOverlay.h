@@ -4,6 +4,7 @@
 #include "Routine.h"
 #include "TweenSet.h"
 
+#include <QColor>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -14,7 +15,8 @@ namespace pneumora {
 // A completed action flips the action line to the next one with a pulse of light, a completed task
 // flips both lines, a failed action pulses in the failure colours without a flip; each ends with a
 // short scale pulse of the symbol. A new animation completes the tweens of the running one at once.
-// The look binds to the flip, pulse and scale values.
+// The look binds to the flip, pulse and scale values and to the symbol's colours, which each animation
+// sets from the completed or the failed ones (white by default, so a scene sets its own).
 class mdlTrainingMiniModuleOverlay : public platform::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(TrainingMiniModuleOverlay)
@@ -30,6 +32,15 @@ class mdlTrainingMiniModuleOverlay : public platform::Component {
     Q_PROPERTY(double scaleAnimDuration MEMBER ScaleAnimDuration)
     Q_PROPERTY(double scaleAnimPauseDuration MEMBER ScaleAnimPauseDuration)
     Q_PROPERTY(double scaleAnimScale MEMBER ScaleAnimScale)
+    Q_PROPERTY(QColor actionCompletedBorderColor MEMBER ActionCompletedBorderColor)
+    Q_PROPERTY(QColor actionCompletedCircleColor MEMBER ActionCompletedCircleColor)
+    Q_PROPERTY(QColor actionCompletedIconColor MEMBER ActionCompletedIconColor)
+    Q_PROPERTY(QColor actionFailedBorderColor MEMBER ActionFailedBorderColor)
+    Q_PROPERTY(QColor actionFailedCircleColor MEMBER ActionFailedCircleColor)
+    Q_PROPERTY(QColor actionFailedIconColor MEMBER ActionFailedIconColor)
+    Q_PROPERTY(QColor borderColor READ borderColor NOTIFY animated)
+    Q_PROPERTY(QColor circleColor READ circleColor NOTIFY animated)
+    Q_PROPERTY(QColor iconColor READ iconColor NOTIFY animated)
     Q_PROPERTY(double taskFlip READ taskFlip NOTIFY animated)
     Q_PROPERTY(double actionFlip READ actionFlip NOTIFY animated)
     Q_PROPERTY(double pulse READ pulse NOTIFY animated)
@@ -49,12 +60,19 @@ public:
     double ScaleAnimDuration = 1.0;
     double ScaleAnimPauseDuration = 0.25;
     double ScaleAnimScale = 1.25;
+    QColor ActionCompletedBorderColor{Qt::white}, ActionCompletedCircleColor{Qt::white},
+        ActionCompletedIconColor{Qt::white};
+    QColor ActionFailedBorderColor{Qt::white}, ActionFailedCircleColor{Qt::white},
+        ActionFailedIconColor{Qt::white};
 
     double taskFlip() const { return m_TaskFlip; }
     double actionFlip() const { return m_ActionFlip; }
     double pulse() const { return m_Pulse; }
     double symbolScale() const { return m_Scale; }
     bool failed() const { return m_Failed; }
+    QColor borderColor() const { return m_Failed ? ActionFailedBorderColor : ActionCompletedBorderColor; }
+    QColor circleColor() const { return m_Failed ? ActionFailedCircleColor : ActionCompletedCircleColor; }
+    QColor iconColor() const { return m_Failed ? ActionFailedIconColor : ActionCompletedIconColor; }
 
     void SetNextLines(const QString& task, const QString& action);
     // Shows the incoming lines at once, with no animation running.

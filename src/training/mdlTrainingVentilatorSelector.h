@@ -13,10 +13,11 @@ namespace pneumora {
 
 // Shows the device chosen in the showroom in the trainer scene and hands the training manager its
 // training data. The lists are parallel, one entry per device of the showroom's line-up, in its order;
-// a device that the line-up does not list (or an unfilled line-up) takes the fourth entry. It acts once,
-// when the scene is created, after the tutorial is built and before the manager fills its menu: the
-// tutorial's thirteenth stage waits for the device's power / standby button, and the content loader
-// loads the device itself, with a software version where the device needs one.
+// a device that neither the line-up nor the lists here know takes the fourth entry. It acts once,
+// when the scene is created, after the tutorial is built and before the manager fills its menu: every
+// device and trolley but the chosen one is hidden, the tutorial's thirteenth stage waits for the device's
+// power / standby button, and the content loader takes the chosen device, instead of making one of its
+// own, with definition data of a software version the device has.
 class mdlTrainingVentilatorSelector : public platform::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(TrainingVentilatorSelector)
@@ -38,7 +39,7 @@ public:
     QPointer<mdlTrainingTutorial> tutorialManager;
     QPointer<mdlTrainingManager> trainingManager;
     QPointer<mdlAddressableAssetsManager> contentLoader;
-    QList<QObject*> ventilators;
+    QList<QObject*> ventilators; // device models; each names its model in `deviceName`
     QList<QObject*> trolleys;
     QStringList trainingDatas;
     QStringList powerStandbyButtons; // objectNames
@@ -49,6 +50,11 @@ protected:
     void onCreated() override;
 
 private:
+    int IndexByModelName(int id) const;
+    void ShowOnlySelected();
+    void WaitForPowerStandbyButton();
+    void OverrideContentLoader();
+
     int m_Index = FallbackIndex;
 };
 

@@ -1,5 +1,5 @@
 #include "TrainingData.h"
-#include "TrainingWidgets.h"
+#include "mdlTrainingModule.h"
 #include "mdlUITrainingMask.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,29 @@
 #include "AppDriver.h"
 #include "ItemAtPoint.h"
 #include "SceneManager.h"
+#include "SceneObject.h"
 #include "SceneTree.h"
+#include "ShowroomSpace.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
 #include "VentilatorModel.h"
+#include "mdlAddressableAssetsManager.h"
 #include "mdlCircleButton.h"
+#include "mdlPneumoraManager.h"
+#include "mdlScreenDimmingManager.h"
 #include "mdlTrainingManager.h"
+#include "mdlTrainingMiniModuleOverlay.h"
 #include "mdlTrainingTutorial.h"
+#include "mdlTrainingVentilatorSelector.h"
+#include "mdlVentilatorsManager.h"
 #include "mdlVideoManager.h"
 
+#include <QApplication>
+#include <QAudioOutput>
+#include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMediaPlayer>
 #include <QQuickItem>
@@ -232,15 +244,128 @@ protected:
             driver, [&] { return menuSettled(); }, 3.0));
     }
 
+    // Home, and back in the showroom once the trainer has gone.
+    void leaveToShowroom() {
+        tapAndStep("TrainingMenuCloseButton");
+        ASSERT_TRUE(stepUntil(
+            driver, [&] { return shownItem(driver, "ButtonHome") != nullptr; }, 3.0));
+        tapAndStep("ButtonHome");
+        ASSERT_TRUE(stepUntil(
+            driver, [&] { return popupUp(driver); }, 3.0));
+        ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+        ASSERT_TRUE(stepUntil(
+            driver,
+            [&] { return shownItem(driver, "ButtonGuidedTraining") != nullptr && loadingGone(driver); },
+            20.0));
+        driver.stepSeconds(3.2);
+    }
+
+    // A click on the device at a line-up index in the showroom's main view: it is then the selected one.
+    void pickInShowroom(int index) {
+        auto* lineup = scenes().find<pneumora::mdlVentilatorsManager>();
+        ASSERT_NE(lineup, nullptr);
+        QObject* device = lineup->ventilators.value(index);
+        ASSERT_NE(device, nullptr);
+        QObject* box = device->findChild<QObject*>(QStringLiteral("CameraExploreMode_LookAt"));
+        QQuickItem* view = driver.item(QStringLiteral("ShowroomView"));
+        QVector3D mapped;
+        QMetaObject::invokeMethod(view, "mapFrom3DScene", Qt::DirectConnection,
+                                  Q_RETURN_ARG(QVector3D, mapped),
+                                  Q_ARG(QVector3D, pneumora::showroom::PositionOf(box)));
+        const QPoint point = view->mapToScene(QPointF(mapped.x(), mapped.y())).toPoint();
+        QTest::mouseMove(&driver.window(), point);
+        driver.stepSeconds(0.3);
+        QTest::mousePress(&driver.window(), Qt::LeftButton, Qt::NoModifier, point);
+        driver.stepFrames(2);
+        QTest::mouseRelease(&driver.window(), Qt::LeftButton, Qt::NoModifier, point);
+        driver.stepSeconds(2.0);
+    }
+
+    // The training's own devices that are shown, by name, and whether their trolleys are.
+    QStringList shownDevices() {
+        auto* selector = scenes().find<pneumora::mdlTrainingVentilatorSelector>();
+        QStringList shown;
+        for (int index = 0; selector != nullptr && index < selector->ventilators.size(); ++index) {
+            QObject* device = selector->ventilators.at(index);
+            QObject* trolley = selector->trolleys.value(index);
+            if (platform::SceneObject::isActiveInHierarchy(device) && device->property("visible").toBool()) {
+                shown.append(device->property("deviceName").toString());
+            }
+            if (trolley != nullptr && platform::SceneObject::isActiveInHierarchy(trolley)) {
+                shown.append(QStringLiteral("trolley ") + device->property("deviceName").toString());
+            }
+        }
+        return shown;
+    }
+
+    // The device models in the room: the loader's one only, never one of its own beside it.
+    int devicesInRoom() {
+        QObject* room = driver.item(QStringLiteral("RoomView"));
+        int count = 0;
+        for (QObject* node : platform::SceneTree::walk(room, platform::Inactive::Include)) {
+            count += node->metaObject()->indexOfProperty("deviceName") >= 0 ? 1 : 0;
+        }
+        return count;
+    }
+
     support::AppDriver driver;
     pneumora::mdlTrainingManager* manager = nullptr;
     pneumora::mdlSimulatorManager* facade = nullptr;
 };
 
+// The menu over the blocked ventilator; one module is expanded at a time.
 TEST_F(TrainingJourney, OpensTheMenuOverTheBlockedVentilator) {
     driver.saveScreenshot(QStringLiteral("training-menu"));
     EXPECT_EQ(driver.text(QStringLiteral("TrainingMenuTitle")), QStringLiteral("Guided training"));
     EXPECT_FALSE(reachable(QStringLiteral("ModesButton")));
+
+    const auto expanded = [&] {
+        QString shown;
+        for (int index = 0; index < 4; ++index) {
+            QQuickItem* content = tileItem(index, QStringLiteral("TrainingModuleContent"));
+            shown += content != nullptr && content->isVisible() ? QString::number(index) : QString();
+        }
+        return shown;
+    };
+    EXPECT_EQ(expanded(), QString());
+    ASSERT_TRUE(tapInTile(0, QStringLiteral("TrainingModuleExpandButton")));
+    EXPECT_EQ(expanded(), QStringLiteral("0"));
+    ASSERT_TRUE(tapInTile(2, QStringLiteral("TrainingModuleExpandButton")));
+    EXPECT_EQ(expanded(), QStringLiteral("2"));
+    ASSERT_TRUE(tapInTile(2, QStringLiteral("TrainingModuleExpandButton")));
+    EXPECT_EQ(expanded(), QString());
+}
+
+// The trainer shows the device chosen in the showroom, on its trolley, and hides the others; with none
+// chosen, the fourth of the line-up. The content loader places that very device in the room, with the
+// definition data of a version the device has, although the training starts without a version.
+TEST_F(TrainingJourney, ShowsTheDeviceChosenInTheShowroomAndHidesTheOthers) {
+    auto* loader = scenes().find<pneumora::mdlAddressableAssetsManager>();
+    ASSERT_NE(loader, nullptr);
+    auto* selector = scenes().find<pneumora::mdlTrainingVentilatorSelector>();
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ(selector->ventilators.size(), 7);
+    EXPECT_EQ(selector->selectedIndex(), 3);
+    EXPECT_EQ(shownDevices(), (QStringList{QStringLiteral("Z9"), QStringLiteral("trolley Z9")}));
+    EXPECT_EQ(loader->VentilatorObject(), selector->ventilators.at(3));
+    EXPECT_EQ(devicesInRoom(), 1);
+
+    leaveToShowroom();
+    pickInShowroom(2);
+    ASSERT_EQ(pneumora::mdlPneumoraManager::Instance()->SelectedVentilatorId,
+              static_cast<int>(pneumora::mdlVentilatorId::Y7));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonGuidedTraining")));
+    waitForMenu();
+    selector = scenes().find<pneumora::mdlTrainingVentilatorSelector>();
+    loader = scenes().find<pneumora::mdlAddressableAssetsManager>();
+    EXPECT_EQ(selector->selectedIndex(), 2);
+    EXPECT_EQ(shownDevices(), (QStringList{QStringLiteral("Y7"), QStringLiteral("trolley Y7")}));
+    EXPECT_EQ(loader->VentilatorObject(), selector->ventilators.at(2));
+    EXPECT_EQ(devicesInRoom(), 1);
+    const auto& data = facade->ventilatorModel()->VentilatorData;
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->VentilatorName, QStringLiteral("Y7"));
+    EXPECT_EQ(data->VersionNumber, 2);
 }
 
 // The clinical case from the menu to its end: the ventilator blocked until the tutorial starts; each
@@ -268,6 +393,15 @@ TEST_F(TrainingJourney, TheClinicalCaseLeadsStageByStageToItsEnd) {
     clickOutside();
     EXPECT_EQ(manager->failedActionCount(), 2);
     EXPECT_EQ(shownItem(driver, "TrainingNeedHintView"), nullptr);
+    // The status symbol shows the failure in colours of the scene's own, not the white defaults.
+    auto* mini = scenes().find<pneumora::mdlTrainingMiniModuleOverlay>();
+    ASSERT_NE(mini, nullptr);
+    const auto symbolColour = [&] {
+        return driver.item(QStringLiteral("TrainingStatusSymbol"))->property("color").value<QColor>();
+    };
+    EXPECT_EQ(symbolColour(), mini->ActionFailedCircleColor);
+    EXPECT_NE(symbolColour(), QColor(Qt::white));
+    EXPECT_NE(symbolColour(), mini->ActionCompletedCircleColor);
     clickOutside();
     EXPECT_EQ(manager->failedActionCount(), 0);
     ASSERT_TRUE(stepUntil(
@@ -398,17 +532,7 @@ TEST_F(TrainingJourney, LeavingToTheShowroomAndBackStartsAfresh) {
     takeStagesUntil(5);
     EXPECT_EQ(tileCounter(0), QStringLiteral("2/5"));
     quitModule();
-    tapAndStep("TrainingMenuCloseButton");
-    ASSERT_TRUE(stepUntil(
-        driver, [&] { return shownItem(driver, "ButtonHome") != nullptr; }, 3.0));
-    tapAndStep("ButtonHome");
-    ASSERT_TRUE(stepUntil(
-        driver, [&] { return popupUp(driver); }, 3.0));
-    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
-    ASSERT_TRUE(stepUntil(
-        driver, [&] { return shownItem(driver, "ButtonGuidedTraining") != nullptr && loadingGone(driver); },
-        20.0));
-    driver.stepSeconds(3.2);
+    leaveToShowroom();
     EXPECT_TRUE(scenes().findAll<pneumora::mdlTrainingManager>().empty());
 
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonGuidedTraining")));
@@ -420,6 +544,58 @@ TEST_F(TrainingJourney, LeavingToTheShowroomAndBackStartsAfresh) {
     EXPECT_EQ(stage(), 0);
     EXPECT_EQ(driver.text(QStringLiteral("TrainingTaskText")),
               QStringLiteral("1/5 - Standby and patient data"));
+}
+
+// The exact-value check stays on the last button it judged, but judges only actions that ask for an exact
+// value: a value that button applies during a later action neither fails it nor passes it. The mask
+// keeps taps from that button then, so the button applies its value here by itself.
+TEST_F(TrainingJourney, TheExactValueCheckStaysSilentForLaterActions) {
+    startClinicalCase();
+    takeStagesUntil(9);
+    ASSERT_EQ(stage(), 9);
+    pneumora::mdlCircleButton* oxygen = circleButton(QStringLiteral("OxygenButton"));
+    ASSERT_NE(oxygen, nullptr);
+    for (const float value : {50.0F, 60.0F, 35.0F}) {
+        oxygen->ApplyValue(value);
+        driver.stepFrames(3);
+        EXPECT_EQ(manager->failedActionCount(), 0) << value;
+        EXPECT_EQ(stage(), 9) << value;
+    }
+    tapAndStep("AlarmsButton");
+    EXPECT_EQ(stage(), 10);
+}
+
+// The instructors' and developers' tools of the simulator are in the trainer too: Ctrl+Alt+O opens the
+// scenario files, and the screen stays awake while the training is open.
+TEST_F(TrainingJourney, ScenarioFilesAndAWakeScreenInTheTrainer) {
+    auto* dimming = scenes().find<pneumora::mdlScreenDimmingManager>();
+    ASSERT_NE(dimming, nullptr);
+    EXPECT_TRUE(dimming->neverSleeps());
+
+    const auto sendKey = [&](QEvent::Type type, Qt::Key key, quint32 scanCode,
+                             Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
+        QCoreApplication::sendEvent(&driver.window(), &event);
+        driver.stepFrames(1);
+    };
+    const Qt::KeyboardModifiers held = Qt::ControlModifier | Qt::AltModifier;
+    sendKey(QEvent::KeyPress, Qt::Key_Control, 37, Qt::ControlModifier);
+    sendKey(QEvent::KeyPress, Qt::Key_Alt, 64, held);
+    sendKey(QEvent::KeyPress, Qt::Key_O, 32, held);
+    sendKey(QEvent::KeyRelease, Qt::Key_O, 32, held);
+    sendKey(QEvent::KeyRelease, Qt::Key_Alt, 64, Qt::ControlModifier);
+    sendKey(QEvent::KeyRelease, Qt::Key_Control, 37, Qt::NoModifier);
+    QFileDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* candidate = qobject_cast<QFileDialog*>(widget);
+            candidate != nullptr && candidate->isVisible()) {
+            dialog = candidate;
+        }
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Load scenario files"));
+    dialog->reject();
+    driver.stepFrames(2);
 }
 
 // The developers' Shift+F5 loads the trainer afresh, as it does the simulator.
@@ -482,6 +658,26 @@ TEST_F(TrainingJourney, VideosWindBackNotForwardAndCountWhenWatchedToTheEnd) {
         QTest::mouseRelease(&driver.window(), Qt::LeftButton, Qt::NoModifier, point);
         driver.stepFrames(3);
     };
+    // Held, the seek bar pauses the video; let go, it plays on.
+    {
+        QQuickItem* bar = driver.item(QStringLiteral("TrainingVideoSeekBar"));
+        const QPoint point = bar->mapToScene({bar->width() * 0.05, bar->height() / 2}).toPoint();
+        QTest::mousePress(&driver.window(), Qt::LeftButton, Qt::NoModifier, point);
+        driver.stepFrames(3);
+        EXPECT_EQ(videos->player()->playbackState(), QMediaPlayer::PausedState);
+        QTest::mouseRelease(&driver.window(), Qt::LeftButton, Qt::NoModifier, point);
+        driver.stepFrames(3);
+        EXPECT_EQ(videos->player()->playbackState(), QMediaPlayer::PlayingState);
+    }
+    // Mute silences the sound, and a second tap brings it back.
+    tapAndStep("TrainingVideoMute");
+    ASSERT_NE(videos->player()->audioOutput(), nullptr);
+    EXPECT_TRUE(videos->player()->audioOutput()->isMuted());
+    tapAndStep("TrainingVideoMute");
+    EXPECT_FALSE(videos->player()->audioOutput()->isMuted());
+    ASSERT_TRUE(waitReal(
+        driver, [&] { return videos->position() > 2000; }, 15000));
+
     const qint64 before = videos->position();
     pressSeekBar(0.9);
     EXPECT_LT(videos->position(), before + 1500);

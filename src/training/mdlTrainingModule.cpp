@@ -1,15 +1,8 @@
-#include "TrainingWidgets.h"
+#include "mdlTrainingModule.h"
 
 #include <algorithm>
 
 namespace pneumora {
-
-void mdlTrainingModuleVideoPreview::set(bool complete) {
-    if (Complete != complete) {
-        Complete = complete;
-        Q_EMIT changed();
-    }
-}
 
 void mdlTrainingModule::setCompletedTasks(int tasks) {
     if (CompletedTasks != tasks) {
@@ -47,20 +40,6 @@ void mdlTrainingModule::Refresh() {
     m_IncompleteShown = incompleteShown;
     m_ProgressAngle = angle;
     Q_EMIT refreshed();
-}
-
-void mdlTrainingTexts::set(const QString& title, const QString& description, const QStringList& lines) {
-    Title = title;
-    Description = description;
-    Lines = lines;
-    Q_EMIT changed();
-}
-
-void mdlTrainingTexts::showStart(bool shown) {
-    if (StartShown != shown) {
-        StartShown = shown;
-        Q_EMIT changed();
-    }
 }
 
 } // namespace pneumora

@@ -1,40 +1,16 @@
 #pragma once
 
-// The state of the trainer's menu and overlay widgets. Each sits on its QML item, which binds its look
-// to these fields; the training manager writes the fields and listens to the clicks.
+// The state of one of the trainer's menu and overlay widgets: it sits on its QML item, which binds its
+// look to these fields; the training manager writes the fields and listens to the clicks.
 
 #include "Component.h"
+#include "mdlTrainingModuleVideoPreview.h"
 
 #include <QPointer>
-#include <QQuickItem>
 #include <QString>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace pneumora {
-
-// A video preview: on a module tile and, once more, in the video selector.
-class mdlTrainingModuleVideoPreview : public platform::Component {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(TrainingModuleVideoPreview)
-    Q_PROPERTY(QString title MEMBER Title NOTIFY changed)
-    Q_PROPERTY(bool showTitle MEMBER ShowTitle NOTIFY changed)
-    Q_PROPERTY(bool complete MEMBER Complete NOTIFY changed)
-    Q_PROPERTY(QUrl picture MEMBER Picture NOTIFY changed)
-
-public:
-    using platform::Component::Component;
-    QString Title;
-    bool ShowTitle = true;
-    bool Complete = false;
-    QUrl Picture;
-    void set(bool complete);
-    Q_INVOKABLE void clickPlay() { Q_EMIT playClicked(); }
-
-Q_SIGNALS:
-    void changed();
-    void playClicked();
-};
 
 // A tile of the training menu: the module's name, its task counter and progress ring, and the part that
 // expands with the description, the time hint, the video preview and the start buttons.
@@ -108,75 +84,6 @@ private:
     bool m_CompleteShown = false;
     bool m_IncompleteShown = false;
     double m_ProgressAngle = 0.0;
-};
-
-// A task row of the content view.
-class mdlTrainingModuleTask : public platform::Component {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(TrainingModuleTask)
-    Q_PROPERTY(QString taskNumber MEMBER TaskNumber NOTIFY changed)
-    Q_PROPERTY(QString name MEMBER Name NOTIFY changed)
-    Q_PROPERTY(bool completed MEMBER Completed NOTIFY changed)
-
-public:
-    using platform::Component::Component;
-    QString TaskNumber;
-    QString Name;
-    bool Completed = false;
-
-Q_SIGNALS:
-    void changed();
-};
-
-// An action row of the module overlay; the selected row's confirm button is the only one that takes taps.
-class mdlTrainingAction : public platform::Component {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(TrainingAction)
-    Q_PROPERTY(QString name MEMBER Name NOTIFY changed)
-    Q_PROPERTY(bool complete MEMBER Complete NOTIFY changed)
-    Q_PROPERTY(bool selected MEMBER Selected NOTIFY changed)
-    Q_PROPERTY(bool showButtons MEMBER ShowButtons NOTIFY changed)
-
-public:
-    using platform::Component::Component;
-    QString Name;
-    bool Complete = false;
-    bool Selected = false;
-    bool ShowButtons = false;
-    Q_INVOKABLE void clickConfirm() {
-        if (Selected) {
-            Q_EMIT confirmClicked();
-        }
-    }
-
-Q_SIGNALS:
-    void changed();
-    void confirmClicked();
-};
-
-// The texts of the content view, the module overlay, the instructions and the clinical case; their
-// containers and buttons are the views' own.
-class mdlTrainingTexts : public platform::Component {
-    Q_OBJECT
-    QML_NAMED_ELEMENT(TrainingTexts)
-    Q_PROPERTY(QString title MEMBER Title NOTIFY changed)
-    Q_PROPERTY(QString description MEMBER Description NOTIFY changed)
-    Q_PROPERTY(QStringList lines MEMBER Lines NOTIFY changed)
-    Q_PROPERTY(bool startShown MEMBER StartShown NOTIFY changed)
-    Q_PROPERTY(QStringList pictures MEMBER Pictures NOTIFY changed)
-
-public:
-    using platform::Component::Component;
-    QString Title;
-    QString Description;
-    QStringList Lines;
-    QStringList Pictures;
-    bool StartShown = true;
-    void set(const QString& title, const QString& description, const QStringList& lines = {});
-    void showStart(bool shown);
-
-Q_SIGNALS:
-    void changed();
 };
 
 } // namespace pneumora
