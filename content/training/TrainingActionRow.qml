@@ -12,7 +12,8 @@ Rectangle {
     width: parent ? parent.width : 0
     height: Math.max(name.implicitHeight + Style.spacing, confirm.visible ? confirm.height + Style.spacing : 0)
     radius: Style.radius
-    color: action.selected ? Style.raised : "transparent"
+    // The current action is tinted, so that its confirm button stands out against it.
+    color: action.selected ? Qt.rgba(Style.accent.r, Style.accent.g, Style.accent.b, 0.14) : "transparent"
 
     TrainingAction { id: action }
 

@@ -34,10 +34,14 @@ Item {
         blockers: [blocker0.logic, blocker1.logic]
         searchRoot: layer.scene
     }
+    TrainingDevices { id: devices }
     TrainingVentilatorSelector {
+        objectName: "TrainingVentilatorSelector"
         tutorialManager: tutorial
         trainingManager: manager
         contentLoader: layer.scene.contentLoader
+        ventilators: devices.ventilators
+        trolleys: devices.trolleys
         // One shared asset for the line-up; the device's own power / standby button is on its screen.
         trainingDatas: ["training/training-data.json", "training/training-data.json", "training/training-data.json",
             "training/training-data.json", "training/training-data.json", "training/training-data.json",
@@ -193,7 +197,7 @@ Item {
             PneumoraButton {
                 objectName: "TrainingMenuButton"
                 width: parent.width
-                text: drawer.open ? "Close the menu" : "Training menu"
+                LocalizedTerm { term: drawer.open ? "Close the menu" : "Training menu" }
                 showIcon: false
                 onClicked: drawer.toggle()
             }
@@ -204,24 +208,34 @@ Item {
                 objectName: "TrainingMiniOverlay"
                 width: parent.width
                 height: Style.px(200)
-                visible: moduleOverlayView.shown
+                // Only with a module running: the module overlay's own view is hidden until then.
+                visible: moduleOverlay.visible
                 clip: true
-                TrainingMiniModuleOverlay { id: miniOverlay }
+                TrainingMiniModuleOverlay {
+                    id: miniOverlay
+                    actionCompletedBorderColor: Qt.lighter(Style.accent, 1.4)
+                    actionCompletedCircleColor: Style.accent
+                    actionCompletedIconColor: Style.background
+                    actionFailedBorderColor: Qt.lighter(Style.alarmHigh, 1.4)
+                    actionFailedCircleColor: Style.alarmHigh
+                    actionFailedIconColor: Style.background
+                }
 
                 Rectangle {
                     id: symbol
+                    objectName: "TrainingStatusSymbol"
                     width: Style.px(96)
                     height: width
                     radius: width / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    color: miniOverlay.failed ? Style.alarmHigh : Style.accent
+                    color: miniOverlay.circleColor
                     border.width: Style.px(6)
-                    border.color: Qt.lighter(color, 1.0 + miniOverlay.pulse * 0.6)
+                    border.color: Qt.lighter(miniOverlay.borderColor, 1.0 + miniOverlay.pulse * 0.4)
                     scale: miniOverlay.symbolScale
                     Text {
                         anchors.centerIn: parent
                         text: miniOverlay.failed ? "\u2717" : "\u2713"
-                        color: Style.background
+                        color: miniOverlay.iconColor
                         font.family: Style.fontFamily
                         font.pixelSize: Style.fontTitle
                         font.weight: Font.Bold
@@ -460,7 +474,12 @@ Item {
                     rowSpacing: Style.px(4)
                     Repeater {
                         model: ["Gender", "Age", "Height", "Weight", "BMI", "Activity"]
-                        TrainingText { text: modelData; color: Style.muted; font.pixelSize: Style.fontSmall }
+                        TrainingText {
+                            text: modelData
+                            color: Style.muted
+                            font.pixelSize: Style.fontSmall
+                            LocalizedTerm { term: modelData }
+                        }
                     }
                     Repeater {
                         model: caseTexts.lines.slice(0, 6)
@@ -482,7 +501,12 @@ Item {
                                 fillMode: Image.PreserveAspectFit
                                 source: modelData.picture === "" ? "" : Qt.resolvedUrl("../" + modelData.picture)
                             }
-                            TrainingText { text: modelData.title; color: Style.muted; font.pixelSize: Style.fontSmall }
+                            TrainingText {
+                                text: modelData.title
+                                color: Style.muted
+                                font.pixelSize: Style.fontSmall
+                                LocalizedTerm { term: modelData.title }
+                            }
                             TrainingText { width: parent.width; text: modelData.text; font.pixelSize: Style.fontSmall }
                         }
                     }
@@ -628,7 +652,7 @@ Item {
                 PneumoraButton {
                     objectName: "TrainingVideoMute"
                     width: Style.px(260)
-                    text: videos.muted ? "Sound on" : "Mute"
+                    LocalizedTerm { term: videos.muted ? "Sound on" : "Mute" }
                     showIcon: false
                     onClicked: videos.OnToggleMute(!videos.muted)
                 }

@@ -12,7 +12,10 @@ Rectangle {
     width: parent ? parent.width : 0
     height: column.implicitHeight + 2 * Style.spacing
     radius: Style.radius
-    color: Style.raised
+    // Outlined rather than filled, so that its buttons stand out against it.
+    color: Style.surface
+    border.width: Style.px(2)
+    border.color: Style.raised
 
     TrainingModule {
         id: module
@@ -44,16 +47,22 @@ Rectangle {
                     border.width: Style.px(8)
                     border.color: module.completeShown ? Style.accent : Style.background
                 }
-                Rectangle {
+                // A dot on the ring, turned about the ring's centre, clear of the counter inside.
+                Item {
                     objectName: "TrainingModuleProgressIndicator"
                     visible: module.incompleteShown
-                    width: Style.px(14)
+                    width: Style.px(20)
                     height: parent.height / 2
                     x: (parent.width - width) / 2
-                    radius: width / 2
-                    color: Style.accent
                     transformOrigin: Item.Bottom
                     rotation: -module.progressAngle
+                    Rectangle {
+                        width: parent.width
+                        height: width
+                        y: Style.px(-2)
+                        radius: width / 2
+                        color: Style.accent
+                    }
                 }
                 Text {
                     objectName: "TrainingModuleTaskCounter"

@@ -1,5 +1,6 @@
 import QtQuick
 import Pneumora.Style
+import Pneumora.Shell
 import Pneumora.Framework.Panels
 import Pneumora.Training
 
@@ -52,7 +53,7 @@ Rectangle {
         objectName: preview.complete ? "TrainingVideoWatchAgainButton" : "TrainingVideoPlayButton"
         anchors.centerIn: parent
         width: Style.px(360)
-        text: preview.complete ? "Watch again" : "\u25B6 Play"
+        LocalizedTerm { term: preview.complete ? "Watch again" : "\u25B6 Play" }
         showIcon: false
         onClicked: preview.clickPlay()
     }

@@ -244,6 +244,13 @@ protected:
             driver, [&] { return menuSettled(); }, 3.0));
     }
 
+    // A key event as the keyboard sends it, with its scan code: the instructors' keys tell keys apart by it.
+    void sendKey(QEvent::Type type, Qt::Key key, quint32 scanCode, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
+        QCoreApplication::sendEvent(&driver.window(), &event);
+        driver.stepFrames(1);
+    }
+
     // Home, and back in the showroom once the trainer has gone.
     void leaveToShowroom() {
         tapAndStep("TrainingMenuCloseButton");
@@ -572,12 +579,6 @@ TEST_F(TrainingJourney, ScenarioFilesAndAWakeScreenInTheTrainer) {
     ASSERT_NE(dimming, nullptr);
     EXPECT_TRUE(dimming->neverSleeps());
 
-    const auto sendKey = [&](QEvent::Type type, Qt::Key key, quint32 scanCode,
-                             Qt::KeyboardModifiers modifiers) {
-        QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
-        QCoreApplication::sendEvent(&driver.window(), &event);
-        driver.stepFrames(1);
-    };
     const Qt::KeyboardModifiers held = Qt::ControlModifier | Qt::AltModifier;
     sendKey(QEvent::KeyPress, Qt::Key_Control, 37, Qt::ControlModifier);
     sendKey(QEvent::KeyPress, Qt::Key_Alt, 64, held);
@@ -602,12 +603,6 @@ TEST_F(TrainingJourney, ScenarioFilesAndAWakeScreenInTheTrainer) {
 TEST_F(TrainingJourney, ShiftF5LoadsTheTrainerAfresh) {
     startClinicalCase();
     takeStagesUntil(2);
-    const auto sendKey = [&](QEvent::Type type, Qt::Key key, quint32 scanCode,
-                             Qt::KeyboardModifiers modifiers) {
-        QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
-        QCoreApplication::sendEvent(&driver.window(), &event);
-        driver.stepFrames(1);
-    };
     sendKey(QEvent::KeyPress, Qt::Key_Shift, 50, Qt::ShiftModifier);
     sendKey(QEvent::KeyPress, Qt::Key_F5, 71, Qt::ShiftModifier);
     sendKey(QEvent::KeyRelease, Qt::Key_F5, 71, Qt::ShiftModifier);
@@ -696,7 +691,11 @@ TEST_F(TrainingJourney, VideosWindBackNotForwardAndCountWhenWatchedToTheEnd) {
     tapAndStep("TrainingVideoWatchNext");
     EXPECT_EQ(manager->currentModule(), 2);
     ASSERT_TRUE(waitReal(
-        driver, [&] { return videos->duration() > 0 && videos->position() > 500; }, 15000));
+        driver, [&] { return videos->duration() > 0 && videos->position() > 500; }, 15000))
+        << "duration " << videos->duration() << ", position " << videos->position() << ", state "
+        << videos->player()->playbackState() << ", status " << videos->player()->mediaStatus() << ", error "
+        << videos->player()->errorString().toStdString() << ", source "
+        << videos->player()->source().toString().toStdString();
     videos->player()->setPosition(videos->duration() - 400);
     ASSERT_TRUE(waitReal(
         driver, [&] { return shownItem(driver, "TrainingVideoWatchNext") != nullptr; }, 8000));
