@@ -1,6 +1,8 @@
 #include "ViewParking.h"
 
 #include <QHash>
+#include <QQuickWindow>
+#include <malloc.h>
 
 namespace pneumora {
 
@@ -50,9 +52,20 @@ void ViewParking::Apply() {
     if (m_Parked) {
         holders().insert(m_View, this);
         m_View->setParentItem(nullptr);
+        HandBackFreedMemory();
     } else {
         holders().remove(m_View);
         m_View->setParentItem(this);
+    }
+}
+
+// The view's renderer goes with the next frame. Once a large block has been freed, the allocator serves
+// blocks of that size from its heap and keeps them there when they are freed, so without a trim the
+// buffers freed at the second parking and later would stay counted against the process.
+void ViewParking::HandBackFreedMemory() {
+    if (QQuickWindow* shown = window()) {
+        connect(
+            shown, &QQuickWindow::frameSwapped, this, [] { malloc_trim(0); }, Qt::SingleShotConnection);
     }
 }
 

@@ -36,6 +36,7 @@ Q_SIGNALS:
 
 private:
     void Apply();
+    void HandBackFreedMemory();
     void Release();
 
     QPointer<QQuickItem> m_View;
