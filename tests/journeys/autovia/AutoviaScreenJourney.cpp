@@ -142,6 +142,57 @@ TEST_F(AutoviaScreenJourney, TheGreyedTrialButtonsSwallowTheirTaps) {
     driver.saveScreenshot(QStringLiteral("autovia-page3"));
 }
 
+// The target button opens the set-up's target form over the running mode: a higher SpO2 shift moves the
+// SpO2 curves right at once, and the closed form keeps them there.
+TEST_F(AutoviaScreenJourney, RaisingTheSpO2ShiftThroughTargetMovesTheCurvesRight) {
+    ASSERT_NO_FATAL_FAILURE(enterClosedLoop());
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(10.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
+    driver.stepFrames(3);
+    auto* oxygenation =
+        driver.application().scenes().find<pneumora::OxygenationGraphView>(platform::Inactive::Include);
+    ASSERT_NE(oxygenation, nullptr);
+    // Where the low and the high curve cross the middle of the PEEP axis.
+    const auto curvesAt = [&] {
+        std::vector<double> xs;
+        for (const char* curve : {"lowCurve", "highCurve"}) {
+            const QVariantList points = oxygenation->graph().value(QString::fromLatin1(curve)).toList();
+            xs.push_back(points.isEmpty() ? -1.0 : points.at(points.size() / 2).toPointF().x());
+        }
+        return xs;
+    };
+    const std::vector<double> before = curvesAt();
+    ASSERT_GT(before.front(), 0.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("TargetButton")));
+    driver.stepFrames(5);
+    ASSERT_TRUE(shown("AutoviaWizardWindow"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("WizardTargetTab")));
+    driver.stepFrames(3);
+    ASSERT_TRUE(shown("WizardTargetPage"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("WizardTarget_shift_SpO2Button")));
+    driver.stepFrames(2);
+    for (int step = 0; step < 3; ++step) {
+        driver.pressKey(Qt::Key_D);
+        driver.stepFrames(2);
+    }
+    ASSERT_TRUE(driver.tap(QStringLiteral("WizardTarget_shift_SpO2Button")));
+    driver.stepFrames(3);
+    const std::vector<double> raised = curvesAt();
+    driver.saveScreenshot(QStringLiteral("autovia-target-shift"));
+    for (std::size_t curve = 0; curve < before.size(); ++curve) {
+        EXPECT_GT(raised[curve], before[curve] + 1.0 / 30.0) << "curve " << curve << " moves at least 1 %";
+    }
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaWizardCloseButton")));
+    driver.stepFrames(5);
+    EXPECT_FALSE(shown("AutoviaWizardWindow"));
+    const std::vector<double> closed = curvesAt();
+    for (std::size_t curve = 0; curve < before.size(); ++curve) {
+        EXPECT_NEAR(closed[curve], raised[curve], 1e-6);
+    }
+    EXPECT_GT(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(T::Target_shift_SpO2), 0.0F);
+}
+
 // The markers of both target graphs stand where the monitored SpO2, PetCO2 and Ppeak say.
 TEST_F(AutoviaScreenJourney, TheGraphMarkersSitWhereTheMonitoredValuesSay) {
     ASSERT_NO_FATAL_FAILURE(enterClosedLoop());
