@@ -167,6 +167,8 @@ TEST_F(AutoviaScreenJourney, RaisingTheSpO2ShiftThroughTargetMovesTheCurvesRight
     ASSERT_TRUE(driver.tap(QStringLiteral("TargetButton")));
     driver.stepFrames(5);
     ASSERT_TRUE(shown("AutoviaWizardWindow"));
+    ASSERT_NE(view(), nullptr);
+    EXPECT_FALSE(view()->lineRenderersShown()) << "the panel covers the graphs' lines";
     ASSERT_TRUE(driver.tap(QStringLiteral("WizardTargetTab")));
     driver.stepFrames(3);
     ASSERT_TRUE(shown("WizardTargetPage"));
@@ -186,6 +188,7 @@ TEST_F(AutoviaScreenJourney, RaisingTheSpO2ShiftThroughTargetMovesTheCurvesRight
     ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaWizardCloseButton")));
     driver.stepFrames(5);
     EXPECT_FALSE(shown("AutoviaWizardWindow"));
+    EXPECT_TRUE(view()->lineRenderersShown());
     const std::vector<double> closed = curvesAt();
     for (std::size_t curve = 0; curve < before.size(); ++curve) {
         EXPECT_NEAR(closed[curve], raised[curve], 1e-6);
