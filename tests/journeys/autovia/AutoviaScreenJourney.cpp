@@ -162,6 +162,12 @@ TEST_F(AutoviaScreenJourney, RaisingTheSpO2ShiftThroughTargetMovesTheCurvesRight
         }
         return xs;
     };
+    // The curves draw above the zones and the dimmed bands.
+    for (const char* line : {"OxygenationLowLine", "CO2LowLine"}) {
+        QQuickItem* item = findItem(driver.window().contentItem(), QString::fromLatin1(line));
+        ASSERT_NE(item, nullptr) << line;
+        EXPECT_EQ(item->z(), 1.0) << line;
+    }
     const std::vector<double> before = curvesAt();
     ASSERT_GT(before.front(), 0.0);
     ASSERT_TRUE(driver.tap(QStringLiteral("TargetButton")));
