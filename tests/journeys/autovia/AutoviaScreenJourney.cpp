@@ -115,8 +115,13 @@ TEST_F(AutoviaScreenJourney, LeavingTheModeAfterAStandbyGivesBackTheUsersLayout)
     ASSERT_TRUE(driver.tap(QStringLiteral("StandbyStartButton")));
     driver.stepSeconds(1.0);
     ASSERT_EQ(layouts->activeLayout(), 2);
-    facade->SetVentilatorMode(VentModeID::PCMV, VentModeID::VOID);
+    for (const char* name : {"ModesButton", "ModeButtonPCMV", "ModesConfirmButton", "VirtualConfirmButton"}) {
+        ASSERT_TRUE(driver.tap(QString::fromLatin1(name))) << name;
+        driver.stepFrames(3);
+    }
     driver.stepSeconds(1.0);
+    EXPECT_EQ(facade->ventilatorModel()->GetCurrentVentModeID(), VentModeID::PCMV);
+    EXPECT_FALSE(shown("TargetButton"));
     EXPECT_EQ(layouts->activeLayout(), userLayout);
     EXPECT_FALSE(shown("AutoviaControlsOverlay"));
     EXPECT_FALSE(shown("AutoviaVentilationOverlay"));
