@@ -94,11 +94,8 @@ platform::SceneTree::Kind viewKind() {
 }
 
 platform::SceneTree::Kind parkingKind() {
-    platform::SceneTree::Kind kind;
+    platform::SceneTree::Kind kind = platform::SceneTree::itemKind();
     kind.accepts = [](const QObject* object) { return qobject_cast<const ViewParking*>(object) != nullptr; };
-    kind.parent = [](const QObject* object) -> QObject* {
-        return static_cast<const QQuickItem*>(object)->parentItem();
-    };
     kind.children = [](const QObject* object) {
         const auto* parking = static_cast<const ViewParking*>(object);
         const QList<QQuickItem*> items = parking->childItems();
@@ -107,13 +104,6 @@ platform::SceneTree::Kind parkingKind() {
             children.append(view);
         }
         return children;
-    };
-    kind.setShown = [](QObject* object, bool shown) { static_cast<QQuickItem*>(object)->setVisible(shown); };
-    kind.detach = [](QObject* object) { static_cast<QQuickItem*>(object)->setParentItem(nullptr); };
-    kind.adopt = [](QObject* object, QObject* parent) {
-        if (auto* item = qobject_cast<QQuickItem*>(object)) {
-            item->setParentItem(static_cast<QQuickItem*>(parent));
-        }
     };
     return kind;
 }

@@ -9,28 +9,8 @@ namespace platform {
 
 namespace {
 
-SceneTree::Kind itemKind() {
-    SceneTree::Kind kind;
-    kind.accepts = [](const QObject* object) { return qobject_cast<const QQuickItem*>(object) != nullptr; };
-    kind.parent = [](const QObject* object) -> QObject* {
-        return static_cast<const QQuickItem*>(object)->parentItem();
-    };
-    kind.children = [](const QObject* object) {
-        const QList<QQuickItem*> items = static_cast<const QQuickItem*>(object)->childItems();
-        return QList<QObject*>(items.begin(), items.end());
-    };
-    kind.setShown = [](QObject* object, bool shown) { static_cast<QQuickItem*>(object)->setVisible(shown); };
-    kind.detach = [](QObject* object) { static_cast<QQuickItem*>(object)->setParentItem(nullptr); };
-    kind.adopt = [](QObject* object, QObject* parent) {
-        if (auto* item = qobject_cast<QQuickItem*>(object)) {
-            item->setParentItem(static_cast<QQuickItem*>(parent));
-        }
-    };
-    return kind;
-}
-
 std::vector<SceneTree::Kind>& kinds() {
-    static std::vector<SceneTree::Kind> known{itemKind()};
+    static std::vector<SceneTree::Kind> known{SceneTree::itemKind()};
     return known;
 }
 
@@ -77,6 +57,26 @@ bool reachable(QObject* root, Inactive inactive) {
 }
 
 } // namespace
+
+SceneTree::Kind SceneTree::itemKind() {
+    SceneTree::Kind kind;
+    kind.accepts = [](const QObject* object) { return qobject_cast<const QQuickItem*>(object) != nullptr; };
+    kind.parent = [](const QObject* object) -> QObject* {
+        return static_cast<const QQuickItem*>(object)->parentItem();
+    };
+    kind.children = [](const QObject* object) {
+        const QList<QQuickItem*> items = static_cast<const QQuickItem*>(object)->childItems();
+        return QList<QObject*>(items.begin(), items.end());
+    };
+    kind.setShown = [](QObject* object, bool shown) { static_cast<QQuickItem*>(object)->setVisible(shown); };
+    kind.detach = [](QObject* object) { static_cast<QQuickItem*>(object)->setParentItem(nullptr); };
+    kind.adopt = [](QObject* object, QObject* parent) {
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            item->setParentItem(static_cast<QQuickItem*>(parent));
+        }
+    };
+    return kind;
+}
 
 void SceneTree::addKind(Kind kind) {
     kinds().push_back(std::move(kind));

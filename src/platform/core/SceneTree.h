@@ -37,6 +37,8 @@ public:
     // Makes another kind of scene object known (the items' kind is built in). A kind added later is asked
     // first, so it may refine an earlier one (a 3D view, which is an item with 3D nodes below it).
     static void addKind(Kind kind);
+    // The built-in kind of Qt Quick items, for a kind that refines it.
+    static Kind itemKind();
 
     static bool isSceneObject(const QObject* object);
     static QObject* parentOf(const QObject* object);
