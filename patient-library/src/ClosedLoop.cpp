@@ -148,7 +148,7 @@ void ClosedLoop::step(const ClosedLoopRequest& request, const PatientReading& re
         percent_ = request.percentMinuteVolume;
     }
     if (!started_ || !request.peepOn) {
-        peep_ = request.peep;
+        peep_ = request.peep.value;
     }
     if (!started_ || !request.oxygenOn) {
         fio2_ = request.fio2;
@@ -157,7 +157,7 @@ void ClosedLoop::step(const ClosedLoopRequest& request, const PatientReading& re
     double previousPercent = percent_, previousPeep = peep_, previousFio2 = fio2_;
 
     WeaningReading weaning;
-    weaning.peep = request.peep;
+    weaning.peep = request.peep.value;
     weaning.fio2 = request.fio2;
     weaning.volumePerKg = reading.lung.tidalVolume / std::max(reading.lung.idealWeight, 1.0);
     weaning.support = reading.pressure;
@@ -166,7 +166,7 @@ void ClosedLoop::step(const ClosedLoopRequest& request, const PatientReading& re
     weaning.spontaneousRate = reading.spontaneousRate;
     weaning.spo2 = reading.spo2;
     weaning.endTidalCO2 = reading.endTidalCO2;
-    weaning.insideWindow = request.untilWindow <= 0;
+    weaning.insideWindow = request.untilWindow.value <= 0;
     trial.evaluate(weaning, dt);
 
     steerVentilation(request, reading, dt);
@@ -175,8 +175,8 @@ void ClosedLoop::step(const ClosedLoopRequest& request, const PatientReading& re
 
     double percent = trial.running() ? trial.trialPercentMinuteVolume() : percent_;
     double peep = trial.running() ? trial.trialPeep() : peep_;
-    AdaptiveTargets t = adaptiveTargets(percent, request.pressureLimit, request.peep, request.volumeAlarm,
-                                        reading.lung, pressure_);
+    AdaptiveTargets t = adaptiveTargets(percent, request.pressureLimit.value, request.peep.value,
+                                        request.volumeAlarm.value, reading.lung, pressure_);
     pressure_ = t.pressure;
     if (out == nullptr) {
         return;

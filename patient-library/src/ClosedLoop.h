@@ -7,16 +7,22 @@
 #pragma once
 
 #include "AdaptiveLaw.h"
+#include "PatientUnits.h"
 #include "ThresholdTables.h"
 #include "WeaningTrial.h"
 
 namespace patient {
 
+// The closed-loop settings of the ventilator at one call.
 struct ClosedLoopRequest {
-    double percentMinuteVolume = 100, pressureLimit = 35, volumeAlarm = 0, peep = 5, fio2 = 0.21;
+    double percentMinuteVolume = 100;
+    units::CmH2O pressureLimit{35};
+    units::Ml volumeAlarm; // 0 for none
+    units::CmH2O peep{5};
+    double fio2 = 0.21;
     bool minuteVolumeOn = false, peepOn = false, oxygenOn = false;
     double co2Shift = 0, o2Shift = 0; // mmHg, fraction
-    double untilWindow = 0;           // s, 0 inside the weaning window
+    units::Seconds untilWindow;       // 0 inside the weaning window
 };
 
 struct PatientReading {

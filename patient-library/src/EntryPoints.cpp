@@ -230,11 +230,11 @@ float callAKRL_CL2(float p_mv, float p_max, float vtHighLim, float peep, float f
         const BreathRequest& last = lib.patient.summary().request;
         ClosedLoopRequest request;
         request.percentMinuteVolume = std::clamp(finiteOr(p_mv, 100), 25.0, 350.0);
-        request.peep = std::clamp(finiteOr(peep, last.peep.value), 0.0, 50.0);
-        request.pressureLimit = std::clamp(finiteOr(p_max, 35), request.peep + 1, 120.0);
-        request.volumeAlarm = std::clamp(finiteOr(vtHighLim, 0), 0.0, 1e5);
+        request.peep = units::CmH2O{std::clamp(finiteOr(peep, last.peep.value), 0.0, 50.0)};
+        request.pressureLimit = units::CmH2O{std::clamp(finiteOr(p_max, 35), request.peep.value + 1, 120.0)};
+        request.volumeAlarm = units::Ml{std::clamp(finiteOr(vtHighLim, 0), 0.0, 1e5)};
         request.fio2 = std::clamp(finiteOr(fio2, last.fio2), 0.21, 1.0);
-        request.untilWindow = finiteOr(time_until_in_sbt_range, 0);
+        request.untilWindow = units::Seconds{finiteOr(time_until_in_sbt_range, 0)};
         request.minuteVolumeOn = akrl_mv_en == 1;
         request.peepOn = akrl_peep_en == 1;
         request.oxygenOn = akrl_o2_en == 1;

@@ -194,8 +194,13 @@ float mdlUIPatientParameterManager::InitSliders() {
     _targetValue = _currentValue = native;
     const auto low = static_cast<float>(MinMax_Value.x());
     const auto high = static_cast<float>(MinMax_Value.y());
+    // A new range moves a slider that lies outside it (the first time, from 0), and the slider reports
+    // that as a drag: taken as an edit, it would leave the target at the range's end while the slider
+    // goes on to show the native value.
+    _Slider_Can_Change = false;
     panel.SetSliderMinValue(item, low);
     panel.SetSliderMaxValue(item, high);
+    _Slider_Can_Change = true;
     switch (updateParam) {
     case ModParam::Compliance:
         panel.SetSliderMinText(item, FormatNumber(low * 100.0F, str_virtValueFormat) + QLatin1Char('%'));

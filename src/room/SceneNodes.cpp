@@ -2,6 +2,7 @@
 
 #include "NodeAccess.h"
 #include "SceneTree.h"
+#include "ViewParking.h"
 
 #include <QHash>
 #include <QPointer>
@@ -69,8 +70,10 @@ platform::SceneTree::Kind nodeKind() {
 platform::SceneTree::Kind viewKind() {
     platform::SceneTree::Kind kind;
     kind.accepts = [](const QObject* object) { return isView(object); };
+    // A parked view has left the window, not its place in the scene.
     kind.parent = [](const QObject* object) -> QObject* {
-        return static_cast<const QQuickItem*>(object)->parentItem();
+        QQuickItem* parent = static_cast<const QQuickItem*>(object)->parentItem();
+        return parent != nullptr ? parent : ViewParking::holderOf(object);
     };
     kind.children = [](const QObject* object) {
         const QList<QQuickItem*> items = static_cast<const QQuickItem*>(object)->childItems();
@@ -90,12 +93,38 @@ platform::SceneTree::Kind viewKind() {
     return kind;
 }
 
+platform::SceneTree::Kind parkingKind() {
+    platform::SceneTree::Kind kind;
+    kind.accepts = [](const QObject* object) { return qobject_cast<const ViewParking*>(object) != nullptr; };
+    kind.parent = [](const QObject* object) -> QObject* {
+        return static_cast<const QQuickItem*>(object)->parentItem();
+    };
+    kind.children = [](const QObject* object) {
+        const auto* parking = static_cast<const ViewParking*>(object);
+        const QList<QQuickItem*> items = parking->childItems();
+        QList<QObject*> children(items.begin(), items.end());
+        if (QQuickItem* view = parking->parkedView()) {
+            children.append(view);
+        }
+        return children;
+    };
+    kind.setShown = [](QObject* object, bool shown) { static_cast<QQuickItem*>(object)->setVisible(shown); };
+    kind.detach = [](QObject* object) { static_cast<QQuickItem*>(object)->setParentItem(nullptr); };
+    kind.adopt = [](QObject* object, QObject* parent) {
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            item->setParentItem(static_cast<QQuickItem*>(parent));
+        }
+    };
+    return kind;
+}
+
 } // namespace
 
 void registerSceneNodes() {
     static const bool registered = [] {
         platform::SceneTree::addKind(nodeKind());
         platform::SceneTree::addKind(viewKind());
+        platform::SceneTree::addKind(parkingKind());
         return true;
     }();
     Q_UNUSED(registered)

@@ -1,6 +1,7 @@
 #include "SceneNodes.h"
 
 #include "SceneTree.h"
+#include "ViewParking.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -79,6 +80,24 @@ TEST_F(SceneNodesTest, ATemplateMadeUnderANodeOrAViewIsAdopted) {
     platform::SceneTree::adopt(placed, named("View"));
     EXPECT_EQ(platform::SceneTree::parentOf(placed), named("View"));
     EXPECT_EQ(named("Placed"), placed);
+}
+
+TEST_F(SceneNodesTest, AParkedViewLeavesTheItemsButNotTheScene) {
+    auto* view = qobject_cast<QQuickItem*>(named("View"));
+    ASSERT_NE(view, nullptr);
+    ViewParking parking(qobject_cast<QQuickItem*>(root.get()));
+    parking.setView(view);
+    EXPECT_EQ(view->parentItem(), &parking);
+
+    parking.setParked(true);
+    EXPECT_EQ(view->parentItem(), nullptr) << "out of the window, the view frees its render buffers";
+    EXPECT_NE(named("Screen"), nullptr) << "searches from the items still reach into the parked view's scene";
+    EXPECT_EQ(platform::SceneTree::parentOf(view), &parking);
+    EXPECT_EQ(platform::SceneTree::childrenOf(&parking), QList<QObject*>{view});
+
+    parking.setParked(false);
+    EXPECT_EQ(view->parentItem(), &parking);
+    EXPECT_EQ(ViewParking::holderOf(view), nullptr);
 }
 
 } // namespace

@@ -45,13 +45,22 @@ Item {
         onReceived: cameraManager.OnAnimateToVentilator()
     }
 
+    // Where the camera shows the flat screen, the room is not drawn at all, and the view leaves the window
+    // so that it frees its render buffers rather than keeping them while hidden.
+    ViewParking {
+        id: parking
+        anchors.fill: parent
+        view: view
+        parked: (cameraManager.cullingMask & 1) === 0
+    }
     View3D {
         id: view
         objectName: "RoomView"
-        anchors.fill: parent
+        parent: parking
+        width: parking.width
+        height: parking.height
         camera: camera
-        // Where the camera shows the flat screen, the room is not drawn at all.
-        visible: (cameraManager.cullingMask & 1) !== 0
+        visible: !parking.parked
 
         environment: SceneEnvironment {
             id: roomEnvironment
@@ -243,7 +252,7 @@ Item {
     // device (its screen included) flies the camera back to the screen, where it takes taps again.
     MouseArea {
         objectName: "RoomTapArea"
-        anchors.fill: view
+        anchors.fill: parking
         enabled: view.visible
         onClicked: mouse => {
             if (!cameraManager.flying && room.isDevice(view.pick(mouse.x, mouse.y).objectHit))

@@ -14,13 +14,13 @@
 namespace pneumora {
 
 void PanelTexts::setLanguage(QObject* language) {
-    if (_language == language) {
+    if (language_ == language) {
         return;
     }
-    QObject::disconnect(_connection);
-    _language = language;
-    if (_language != nullptr && _language->metaObject()->indexOfSignal("languageChanged()") >= 0) {
-        _connection = connect(_language, SIGNAL(languageChanged()), this, SLOT(onLanguageChanged()));
+    QObject::disconnect(connection_);
+    language_ = language;
+    if (language_ != nullptr && language_->metaObject()->indexOfSignal("languageChanged()") >= 0) {
+        connection_ = connect(language_, SIGNAL(languageChanged()), this, SLOT(onLanguageChanged()));
     }
     Q_EMIT languageChanged();
     onLanguageChanged();
@@ -32,8 +32,8 @@ void PanelTexts::onLanguageChanged() {
 
 QString PanelTexts::textOf(int languageId) const {
     QString translated;
-    if (_language != nullptr) {
-        QMetaObject::invokeMethod(_language, "text", Q_RETURN_ARG(QString, translated),
+    if (language_ != nullptr) {
+        QMetaObject::invokeMethod(language_, "text", Q_RETURN_ARG(QString, translated),
                                   Q_ARG(int, languageId));
     }
     return translated;
@@ -142,7 +142,7 @@ QString PanelTexts::modeName(const QString& mode) const {
 namespace pneumora {
 
 QString PanelTexts::localized(const QString& english, const QString& german) const {
-    const QString code = _language != nullptr ? _language->property("languageCode").toString() : QString();
+    const QString code = language_ != nullptr ? language_->property("languageCode").toString() : QString();
     return code.startsWith(QStringLiteral("de")) ? german : english;
 }
 

@@ -20,7 +20,7 @@ class PanelTexts : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* language() const { return _language; }
+    QObject* language() const { return language_; }
     void setLanguage(QObject* language);
     PanelTexts* current() { return this; }
 
@@ -45,8 +45,8 @@ private Q_SLOTS:
 private:
     QString textOf(int languageId) const;
 
-    QPointer<QObject> _language;
-    QMetaObject::Connection _connection;
+    QPointer<QObject> language_;
+    QMetaObject::Connection connection_;
 };
 
 } // namespace pneumora

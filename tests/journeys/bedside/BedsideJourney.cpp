@@ -239,6 +239,11 @@ TEST_F(BedsideJourney, TheChosenPatientStaysAcrossConditionsAndThePanelReadsClea
 // Resistance 5 -> 8 while ventilating is applied in steps: "Updating", three logged steps, done, and the
 // inspiratory resistance rises.
 TEST_F(BedsideJourney, ConditionAndResistanceFollowTheRules) {
+    // The first press goes on from the value that the slider shows.
+    const float shownResistance = native("r_mech");
+    ASSERT_TRUE(tap("ButtonResistancePlus"));
+    EXPECT_FLOAT_EQ(native("r_mech"), shownResistance + 1.0F);
+
     const float normalLung = native("frc_mod");
     ASSERT_TRUE(tap("DropdownCondition"));
     driver.stepFrames(2);

@@ -135,7 +135,8 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenAndBackByATapOnTheDevice) {
     EXPECT_EQ(camera->cullingMask(), 2);
 
     // There the screen is flat, as wide as the window beside the side menu allows, and takes taps directly.
-    EXPECT_FALSE(driver.item(QStringLiteral("RoomView"))->isVisible());
+    // The 3D view has left the window, so it neither draws nor keeps its render buffers.
+    EXPECT_EQ(support::findItem(driver.window().contentItem(), QStringLiteral("RoomView")), nullptr);
     QQuickItem* host = driver.item(QStringLiteral("VentilatorScreen"));
     EXPECT_TRUE(host->isVisible());
     EXPECT_EQ(canvas()->parentItem(), host);
