@@ -259,9 +259,10 @@ UIElement {
                     objectName: "ReportBugTab"
                     anchors.fill: parent
 
+                    // Flush left as the other tabs' contents; the small first label keeps clear of the tabs.
                     Column {
                         width: Math.min(parent.width, Style.px(1800))
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        topPadding: Style.px(16)
                         spacing: Style.px(14)
 
                         PreferencesLabel { width: parent.width; text: "What were you trying to do when the problem occurred?" }

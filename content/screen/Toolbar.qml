@@ -39,9 +39,11 @@ Item {
     // One opener of a store-driven panel.
     component PanelOpener: ScreenButton {
         raisedLook: true
-        // Four openers share the room of three while the target opener shows.
+        // Four openers share the room of three while the target opener shows: equal widths while every
+        // text fits, otherwise each keeps its text's width and the spare room is shared, so a long word
+        // ("Einstellungen") keeps its size; shrinking is the last resort.
         shrinksToFit: true
-        width: (rightGroup.width - (rightGroup.shownCount - 1) * Style.screenGap) / rightGroup.shownCount
+        width: rightGroup.fitsEqually ? rightGroup.equalWidth : implicitWidth + rightGroup.spare / rightGroup.shownCount
         height: root.height
         NavigationButton { event: "SelectModeEnterProxy" }
     }
@@ -93,6 +95,12 @@ Item {
         layoutDirection: Qt.RightToLeft
         // The target opener shows only in the closed-loop mode; the others share its room meanwhile.
         readonly property int shownCount: targetButton.visible ? 4 : 3
+        readonly property real room: width - (shownCount - 1) * Style.screenGap
+        readonly property real equalWidth: room / shownCount
+        readonly property var needs: [alarmsButton.implicitWidth, controlsButton.implicitWidth, modesButton.implicitWidth,
+                                      targetButton.visible ? targetButton.implicitWidth : 0]
+        readonly property bool fitsEqually: Math.max(...needs) <= equalWidth
+        readonly property real spare: room - needs.reduce((sum, need) => sum + need, 0)
 
         PanelOpener {
             id: alarmsButton
@@ -114,6 +122,7 @@ Item {
             id: targetButton
             objectName: "TargetButton"
             text: ""
+            implicitWidth: targetText.implicitWidth + 2 * Style.screenGap
 
             Text {
                 id: targetText

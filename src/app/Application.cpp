@@ -21,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSurfaceFormat>
 #include <utility>
 
@@ -138,6 +139,11 @@ bool Application::start() {
     run_->window->show();
     if (run_->window->windowStates() != states) {
         run_->window->setWindowStates(states);
+    }
+    // The show gives the window its declared size again; full screen is the screen's size, also where
+    // no window manager acts on the state.
+    if (states.testFlag(Qt::WindowFullScreen) && run_->window->screen() != nullptr) {
+        run_->window->setGeometry(run_->window->screen()->geometry());
     }
     return true;
 }

@@ -66,6 +66,14 @@ void PlatformGraphicsService::ApplyFullScreen(bool val) {
     if (wanted != states) {
         _window->setWindowStates(wanted);
     }
+    // Where no window manager acts on the state, the window would keep its own size, larger or smaller
+    // than the display; it takes the screen's room itself, and back its chosen size when leaving.
+    const QScreen* screen = _window->screen();
+    if (val && screen != nullptr) {
+        _window->setGeometry(screen->geometry());
+    } else if (!val && wanted != states) {
+        _window->resize(_current.width, _current.height);
+    }
 }
 
 void PlatformGraphicsService::ApplyVSync(bool val) {

@@ -75,7 +75,7 @@ void LocalizationPresenter::Initialized(const LocaleInfoList& localeInfos,
     _localizationAppModel.TranslationsWrappersList() = translationsWrappers;
     _localizationAppModel.ThemeStyleSheetWrappersList() = themeStyleSheetWrappers;
     _localizationVentilatorModel.LocaleInfos().SetValue(
-        std::make_shared<const LocaleInfoList>(VentilatorLocaleInfos()));
+        std::make_shared<const LocaleInfoList>(VentilatorLocaleInfos(localeInfos)));
 
     // Both choices are read before either is set: setting the application language moves the ventilator
     // language along and stores it, which would hide the ventilator choice of the user.

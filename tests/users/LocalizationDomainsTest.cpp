@@ -1,6 +1,8 @@
 #include "LocalizationFixture.h"
 #include "LocalizationMessages.h"
+#include "VentilatorLocales.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace pneumora {
@@ -21,6 +23,33 @@ TEST(SystemLocaleTest, QtNamesBecomeTheCodesOfTheLanguageLists) {
     };
     for (const auto& [locale, code] : table) {
         EXPECT_EQ(SystemLocaleCodeOf(locale), code) << locale.name().toStdString();
+    }
+}
+
+// Each ventilator language is listed in its own name: the content's where it gives one, else the
+// table's.
+TEST(VentilatorLocalesTest, EachLanguageIsListedInItsOwnName) {
+    const LocaleInfoList named{{QStringLiteral("en"), QStringLiteral("English")},
+                               {QStringLiteral("de"), QStringLiteral("Deutsch (Inhalt)")}};
+    const std::pair<QString, QString> table[] = {
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch (Inhalt)")},
+        {QStringLiteral("cs"), QStringLiteral("Čeština")},
+        {QStringLiteral("da"), QStringLiteral("Dansk")},
+        {QStringLiteral("el"), QStringLiteral("Ελληνικά")},
+        {QStringLiteral("es"), QStringLiteral("Español")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+    };
+    const LocaleInfoList infos = VentilatorLocaleInfos(named);
+    EXPECT_EQ(infos.size(), 25U);
+    for (const auto& [code, name] : table) {
+        const auto found = std::find_if(infos.begin(), infos.end(),
+                                        [&code](const LocaleInfo& info) { return info.LocaleCode == code; });
+        ASSERT_NE(found, infos.end()) << code.toStdString();
+        EXPECT_EQ(found->LocaleName, name) << code.toStdString();
+    }
+    for (const LocaleInfo& info : infos) {
+        EXPECT_FALSE(info.LocaleName.isEmpty()) << info.LocaleCode.toStdString();
     }
 }
 

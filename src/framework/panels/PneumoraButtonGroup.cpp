@@ -72,6 +72,8 @@ void PneumoraButtonGroup::setTexts(const std::optional<QStringList>& texts) {
         button->setText(text);
         button->addClass(buttonUssClassName);
         connect(button, &UIElement::notified, this, &PneumoraButtonGroup::OnValueChanged);
+        // A new text (a translation) may need more room than the equal share.
+        connect(button, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
         m_buttons.append(button);
         button->setParentItem(this);
     }
@@ -200,24 +202,46 @@ void PneumoraButtonGroup::updatePolish() {
     layoutButtons();
 }
 
+namespace {
+
+// One row across the group: equal buttons while every text fits its share with its padding (the popup
+// footer, the tab rows); otherwise each button keeps the width its text needs and the spare room, or the
+// lack of it, is shared alike, so a long word keeps its padding at the cost of a short neighbour's.
+QList<double> rowWidths(const QList<PneumoraButton*>& buttons, double room) {
+    const double count = static_cast<double>(buttons.size());
+    const double equal = std::max(0.0, room / count);
+    double needed = 0;
+    bool fitsEqually = true;
+    for (const PneumoraButton* button : buttons) {
+        needed += button->implicitWidth();
+        fitsEqually = fitsEqually && button->implicitWidth() <= equal;
+    }
+    QList<double> widths;
+    for (const PneumoraButton* button : buttons) {
+        widths.append(fitsEqually ? equal : std::max(0.0, button->implicitWidth() + (room - needed) / count));
+    }
+    return widths;
+}
+
+} // namespace
+
 void PneumoraButtonGroup::layoutButtons() {
-    // One row of equal buttons across the group, as the popup footer and the tab rows need.
     const QList<PneumoraButton*> buttons = Buttons();
     if (buttons.isEmpty()) {
         return;
     }
     const double count = static_cast<double>(buttons.size());
-    const double buttonWidth = std::max(0.0, (width() - m_spacing * (count - 1)) / count);
+    const QList<double> widths = rowWidths(buttons, width() - m_spacing * (count - 1));
     double x = 0;
     // The group's height is the look's (a touch target); a group without one takes its tallest button's.
     double tallest = 0;
     for (PneumoraButton* button : buttons) {
         tallest = std::max(tallest, button->implicitHeight());
     }
-    for (PneumoraButton* button : buttons) {
-        button->setPosition({x, 0});
-        button->setSize({buttonWidth, height() > 0 ? height() : tallest});
-        x += buttonWidth + m_spacing;
+    for (qsizetype index = 0; index < buttons.size(); ++index) {
+        buttons[index]->setPosition({x, 0});
+        buttons[index]->setSize({widths[index], height() > 0 ? height() : tallest});
+        x += widths[index] + m_spacing;
     }
 }
 

@@ -23,15 +23,28 @@ mdlAlarmInfo AlarmList::CreateAlarmInfo(AlarmID alarm) const {
     mdlAlarmInfo info;
     info.AlarmID = alarm;
     info.AlarmSeverity = entry.Severity;
-    if (entry.TextId >= 0 && ports_.translate) {
-        info.AlarmText = ports_.translate(entry.TextId);
-        info.AlarmHelpText = ports_.translate(entry.HelpId);
-    }
+    Translate(info);
     if (!ports_.now) {
         throw platform::MissingFrameLoop("The alarm list stamps an alarm without a clock");
     }
     info.AlarmDate = ports_.now();
     return info;
+}
+
+void AlarmList::Translate(mdlAlarmInfo& info) const {
+    const AlarmTableEntry& entry = AlarmEntry(info.AlarmID);
+    if (entry.TextId >= 0 && ports_.translate) {
+        info.AlarmText = ports_.translate(entry.TextId);
+        info.AlarmHelpText = ports_.translate(entry.HelpId);
+    }
+}
+
+void AlarmList::Retranslate() {
+    for (std::vector<mdlAlarmInfo>* kept : {&active_, &inactive_}) {
+        for (mdlAlarmInfo& info : *kept) {
+            Translate(info);
+        }
+    }
 }
 
 int AlarmList::IndexOf(AlarmID alarm) const {

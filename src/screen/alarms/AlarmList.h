@@ -35,6 +35,8 @@ public:
     // One frame of `realSeconds`: the bar's turn, then the tone when something asked for it.
     void Update(double realSeconds);
     void ResetInactiveAlarms();
+    // Fetches every kept alarm's texts again, in the language `translate` now answers in.
+    void Retranslate();
 
     const std::vector<mdlAlarmInfo>& ActiveAlarms() const { return active_; }
     const std::vector<mdlAlarmInfo>& InactiveAlarms() const { return inactive_; }
@@ -55,6 +57,7 @@ public:
 
 private:
     mdlAlarmInfo CreateAlarmInfo(AlarmID alarm) const;
+    void Translate(mdlAlarmInfo& info) const;
     void Start(AlarmID alarm);
     void Stop(AlarmID alarm);
     void ShowActiveAlarms();

@@ -110,11 +110,16 @@ void mdlAlarmManager::PlayTestSound() {
     }
 }
 
-void mdlAlarmManager::Refresh() {
+void mdlAlarmManager::RefreshText() {
+    list_.Retranslate();
+    Refresh(true);
+}
+
+void mdlAlarmManager::Refresh(bool retranslated) {
     bool different = false;
     const std::vector<mdlAlarmInfo> wanted = list_.BufferAlarms();
     const bool active = list_.BufferShowsActive();
-    if (!SameEntries(buffer_.Entries(), wanted, active)) {
+    if (retranslated || !SameEntries(buffer_.Entries(), wanted, active)) {
         std::vector<AlarmBufferModel::Entry> entries;
         entries.reserve(wanted.size());
         for (const mdlAlarmInfo& info : wanted) {

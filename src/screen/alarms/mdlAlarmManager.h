@@ -5,6 +5,7 @@
 #include "IAlarmColorSource.h"
 #include "ModelOutput.h"
 #include "VentilatorParameterType.h"
+#include "mdlLanguageManager.h"
 #include "mdlSimulatorConnector.h"
 #include "mdlSingleton.h"
 
@@ -24,7 +25,9 @@ namespace pneumora {
 // the alarm buffer and the "i" icon's state for the screen, asks for the tone, and answers the colour
 // queries of labels that light up with an alarm. It must sit on an object that stays active, and it must
 // be enabled before any label that asks it for colours, so that it has heard an alarm first.
-class mdlAlarmManager : public mdlSingleton<mdlAlarmManager>, public IAlarmColorSource {
+class mdlAlarmManager : public mdlSingleton<mdlAlarmManager>,
+                        public IAlarmColorSource,
+                        public ITranslatedLabel {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlarmManager)
     // The screen's connector; without one, the connector of the loaded scenes.
@@ -117,6 +120,8 @@ public:
     double bufferSpacing() const { return bufferShowsActive() ? ActiveAlarmSpacing : InactiveAlarmSpacing; }
     AlarmBufferModel* buffer() { return &buffer_; }
     int revision() const { return revision_; }
+    // A new screen language: the bar and the buffer show the raised alarms' texts in it at once.
+    void RefreshText() override;
 
 Q_SIGNALS:
     void changed();
@@ -131,8 +136,9 @@ private:
     AlarmList::Ports Ports();
     mdlSimulatorConnector* Connector() const;
     const mdlAlarmInfo* FirstActive(const std::function<bool(const mdlAlarmInfo&)>& matches) const;
-    // Takes the list's state into the buffer model and tells the bindings, when it changed.
-    void Refresh();
+    // Takes the list's state into the buffer model and tells the bindings, when it changed (or always,
+    // after the texts were translated anew).
+    void Refresh(bool retranslated = false);
 
     AlarmList list_;
     AlarmBufferModel buffer_;

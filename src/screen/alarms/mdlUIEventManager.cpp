@@ -1,6 +1,7 @@
 #include "mdlUIEventManager.h"
 
 #include "AlarmTable.h"
+#include "LanguageID.h"
 #include "mdlSimulatorConnector.h"
 
 namespace pneumora {
@@ -59,6 +60,13 @@ QHash<int, QByteArray> EventLogModel::roleNames() const {
         {TimeTextRole, "timeText"}, {TextRole, "logText"}, {TypeRole, "logType"}, {SeverityRole, "severity"}};
 }
 
+void EventLogModel::Show(std::vector<mdlLogEventData> entries) {
+    beginResetModel();
+    entries_ = std::move(entries);
+    endResetModel();
+    Q_EMIT countChanged();
+}
+
 void EventLogModel::Prepend(const mdlLogEventData& entry) {
     beginInsertRows({}, 0, 0);
     entries_.insert(entries_.begin(), entry);
@@ -82,17 +90,40 @@ mdlLogEventData mdlUIEventManager::UpdateLogEventData(mdlLogEventData data,
         }
         data.LogEventSeverity = LogSeverity(data.AlarmID);
     }
+    // The connector writes a mode change as "Mode --- -> CMV"; the word is the screen's own.
+    static const QString modeWord = QStringLiteral("Mode");
+    if (data.LogType == mdlLogType::Mode && translate &&
+        data.LogText.startsWith(modeWord + QLatin1Char(' '))) {
+        const QString word = translate(static_cast<int>(LanguageID::ID_EventGroupMode));
+        if (!word.isEmpty()) {
+            data.LogText.replace(0, modeWord.size(), word);
+        }
+    }
     return data;
 }
 
-void mdlUIEventManager::OnNewLogData(const mdlLogEventData& data) {
-    const mdlLogEventData entry = UpdateLogEventData(data, [this](int languageId) {
+mdlLogEventData mdlUIEventManager::Shown(const mdlLogEventData& data) const {
+    return UpdateLogEventData(data, [this](int languageId) {
         return connector_ ? connector_->GetTranslatedText(languageId) : QString();
     });
+}
+
+void mdlUIEventManager::OnNewLogData(const mdlLogEventData& data) {
+    const mdlLogEventData entry = Shown(data);
     if (!isEnumValue(entry.LogEventSeverity)) {
         return;
     }
+    arrived_.insert(arrived_.begin(), data);
     entries_.Prepend(entry);
+}
+
+void mdlUIEventManager::RefreshText() {
+    std::vector<mdlLogEventData> shown;
+    shown.reserve(arrived_.size());
+    for (const mdlLogEventData& data : arrived_) {
+        shown.push_back(Shown(data));
+    }
+    entries_.Show(std::move(shown));
 }
 
 void mdlUIEventManager::onEnabled() {

@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "LogEventData.h"
+#include "mdlLanguageManager.h"
 #include "mdlSimulatorConnector.h"
 
 #include <QAbstractListModel>
@@ -27,6 +28,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void Prepend(const mdlLogEventData& entry);
+    // The same entries shown anew (newest first), as after a new language.
+    void Show(std::vector<mdlLogEventData> entries);
     const std::vector<mdlLogEventData>& Entries() const { return entries_; }
 
 Q_SIGNALS:
@@ -38,9 +41,10 @@ private:
 
 // The ventilator screen's event log: every record that the simulator side logs through the connector,
 // newest on top, with its time, text and kind. Records of alarms 1..21 take the alarm's text and the log's
-// own priority scale; the log keeps everything for as long as the scene lives. Sits on an object that
-// stays active, so that no record is missed while the Events window is closed.
-class mdlUIEventManager : public platform::Component {
+// own priority scale; the log keeps everything for as long as the scene lives, and a new screen language
+// rewrites the texts it translates. Sits on an object that stays active, so that no record is missed while
+// the Events window is closed.
+class mdlUIEventManager : public platform::Component, public ITranslatedLabel {
     Q_OBJECT
     QML_NAMED_ELEMENT(EventLog)
     // The screen's connector; without one, the connector of the loaded scenes.
@@ -58,13 +62,17 @@ public:
                                               const std::function<QString(int)>& translate);
 
     EventLogModel* entries() { return &entries_; }
+    void RefreshText() override;
 
 protected:
     void onEnabled() override;
     void onDisabled() override;
 
 private:
+    mdlLogEventData Shown(const mdlLogEventData& data) const;
+
     EventLogModel entries_;
+    std::vector<mdlLogEventData> arrived_; // as the connector gave them, newest first
     QPointer<mdlSimulatorConnector> connector_;
 };
 

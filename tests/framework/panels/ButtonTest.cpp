@@ -145,4 +145,27 @@ TEST(PneumoraButtonGroup, AButtonTurnedSelectedSelectsItInTheGroup) {
     EXPECT_EQ(group->Buttons().at(2)->text(), "Neonatal");
 }
 
+// One row across the group: equal shares while every text fits its share; a text longer than its share
+// keeps the width it needs and the shorter neighbours give up the room.
+TEST(PneumoraButtonGroup, AnEqualShareGivesWayToATextThatNeedsMore) {
+    platform::test::QmlHarness harness;
+    harness.load(R"(PneumoraButtonGroup { objectName: "Group"; width: 900; texts: "A, B, C" })",
+                 "import Pneumora.Framework.Panels\n");
+    auto* group = harness.find<PneumoraButtonGroup>("Group");
+    ASSERT_NE(group, nullptr);
+    harness.run(32);
+    const QList<PneumoraButton*> buttons = group->Buttons();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_DOUBLE_EQ(buttons.at(0)->width(), buttons.at(2)->width());
+
+    buttons.at(1)->setText(QStringLiteral("Beatmungseinstellungen und Grenzwerte"));
+    harness.run(32);
+    const double needed = buttons.at(1)->implicitWidth();
+    ASSERT_GT(needed, group->width() / 3) << "the long text needs more than an equal share";
+    EXPECT_GE(buttons.at(1)->width(), needed);
+    EXPECT_LT(buttons.at(0)->width(), buttons.at(1)->width());
+    EXPECT_LE(buttons.at(2)->x() + buttons.at(2)->width(), group->width() + 0.5)
+        << "the row stays in the group";
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "SimulatorSteps.h"
 #include "TextOverflow.h"
 
+#include <QFont>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -65,6 +67,24 @@ protected:
         const bool tapped = driver.tap(name);
         driver.stepFrames(10);
         return tapped;
+    }
+
+    // The size a button's text is drawn at, against the size it asks for (0, 0 without a text).
+    static std::pair<int, int> drawnAndAskedSize(QQuickItem* item) {
+        if (item == nullptr) {
+            return {0, 0};
+        }
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
+            return {
+                item->property("fontInfo").value<QJSValue>().property(QStringLiteral("pixelSize")).toInt(),
+                item->property("font").value<QFont>().pixelSize()};
+        }
+        for (QQuickItem* child : item->childItems()) {
+            if (const auto sizes = drawnAndAskedSize(child); sizes.second > 0) {
+                return sizes;
+            }
+        }
+        return {0, 0};
     }
 
     // Photographs what shows now and notes every overflowing text that is not known.
@@ -175,6 +195,9 @@ TEST_P(EveryWindowFitJourney, EveryWindowKeepsItsTextsInsideTheirBoxes) {
     ASSERT_TRUE(tap(QStringLiteral("AutoviaAlarmsConfirmButton")));
     driver.stepSeconds(1.0);
     look(QStringLiteral("AutoviaRunning"));
+    // Four openers share the room of three; the longest word among them keeps the toolbar's size.
+    const auto [drawn, asked] = drawnAndAskedSize(driver.item(QStringLiteral("ControlsButton")));
+    EXPECT_EQ(drawn, asked) << "the Controls opener's text shrank";
     ASSERT_TRUE(tap(QStringLiteral("TargetButton")));
     ASSERT_TRUE(shown(QStringLiteral("AutoviaWizardWindow")));
     look(QStringLiteral("AutoviaTarget"));

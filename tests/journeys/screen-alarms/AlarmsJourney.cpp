@@ -256,10 +256,28 @@ TEST_F(AlarmsJourney, TheBarOpensTheBufferAndAnEntryItsHelp) {
     EXPECT_EQ(driver.text(QStringLiteral("AlarmWarningText")), connector->GetTranslatedText(910));
     EXPECT_EQ(driver.text(QStringLiteral("AlarmWarningHelpText")), connector->GetTranslatedText(1619));
     driver.saveScreenshot(QStringLiteral("alarms-buffer-active-help"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("AlarmWarningClose")));
+
+    // A new screen language rewrites the raised alarm on the bar and in the buffer, and the event log,
+    // at once.
+    const QString english = connector->GetTranslatedText(910);
+    chooseGerman();
+    ASSERT_NE(connector->GetTranslatedText(910), english);
+    EXPECT_EQ(driver.text(QStringLiteral("AlarmBarText")), connector->GetTranslatedText(910));
+    EXPECT_EQ(driver.text(QStringLiteral("AlarmBufferEntry0Text")), connector->GetTranslatedText(910));
+    driver.application().runScope().get<platform::NavigationChannel>().send(QStringLiteral("ShowEvents"));
+    driver.stepFrames(30);
+    QStringList logTexts;
+    for (int row = 0; shown(QStringLiteral("EventLogEntryText%1").arg(row)); ++row) {
+        logTexts.append(driver.text(QStringLiteral("EventLogEntryText%1").arg(row)));
+    }
+    EXPECT_TRUE(logTexts.contains(QStringLiteral("Modus --- -> KRL"))) << logTexts.join(u'|').toStdString();
+    driver.saveScreenshot(QStringLiteral("alarms-events-after-language-de"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("EventsCloseButton")));
+    driver.stepSeconds(0.5);
 
     // Standby ends the alarm without a stop: the bar hides, the tone is no longer wanted, the tile loses
     // its alarm colour and the buffer keeps the alarm as ended.
-    ASSERT_TRUE(driver.tap(QStringLiteral("AlarmWarningClose")));
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonStop")));
     driver.stepSeconds(0.5);
     ASSERT_TRUE(driver.tap(QStringLiteral("StandbyConfirmButton")));

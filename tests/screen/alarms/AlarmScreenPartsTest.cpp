@@ -27,7 +27,8 @@ TEST(EventLogTest, AlarmRecordsTakeTheAlarmsTextAndTheLogsPriority) {
     };
     const auto own = mdlLogEventSeverity::Event;
     const std::vector<Case> cases{
-        {AlarmID::NONE, mdlLogType::Mode, "Mode --- -> CMV", own}, // an event keeps everything
+        {AlarmID::NONE, mdlLogType::Mode, "T175 --- -> CMV",
+         own}, // an event says "Mode" in the screen's words
         {AlarmID::PAW_HIGH, mdlLogType::Alarm, "T894", mdlLogEventSeverity::ErrorLowPriority},
         {AlarmID::MINVOL_LOW, mdlLogType::Alarm, "T910", mdlLogEventSeverity::ErrorHighPriority},
         {AlarmID::RATE_HIGH, mdlLogType::Alarm, "T889", mdlLogEventSeverity::ErrorMediumPriority},
