@@ -1,12 +1,15 @@
 #include "FrameRateParts.h"
 
+#include "AddressableLoadingEventType.h"
 #include "Application.h"
 #include "CameraEventType.h"
 #include "DeviceScreen.h"
 #include "EventManager.h"
 #include "FrameMeasure.h"
 #include "Injector.h"
+#include "ProcessStatus.h"
 #include "SceneManager.h"
+#include "SceneMessages.h"
 #include "SettingsStore.h"
 #include "SimulatorManager.h"
 #include "mdlCameraManager.h"
@@ -247,6 +250,28 @@ int measureSimulator(const QStringList& arguments) {
     return 0;
 }
 
+// From the onboarding, by its Skip, into the showroom.
+bool skipOnboarding(Application& application, Shown& skip) {
+    QQuickWindow& window = application.window();
+    if (!runUntil([&] { return loadingGone(window) && skip(); }, 30000)) {
+        return false;
+    }
+    const auto inShowroom = [&] {
+        return application.scenes().find<mdlVentilatorsManager>() != nullptr && loadingGone(window);
+    };
+    // A tap while the slide still fades in is not taken: tap again, as a user would.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (skip()) {
+            tap(window, skip.item());
+        }
+        if (runUntil(inShowroom, 3000)) {
+            return true;
+        }
+    }
+    QTextStream(stderr) << "The showroom did not open after Skip\n";
+    return false;
+}
+
 // Launch to the onboarding drawn with its Skip, then into the showroom: its line-up of devices, and the
 // middle one explored.
 int measureShowroom(const QStringList& arguments) {
@@ -260,26 +285,7 @@ int measureShowroom(const QStringList& arguments) {
     QQuickWindow& window = application.window();
     Shown skip(window, QStringLiteral("ButtonSkip"));
     printLaunch(window, skip, sinceLaunch);
-    if (!runUntil([&] { return loadingGone(window) && skip(); }, 30000)) {
-        return 1;
-    }
-    const auto inShowroom = [&] {
-        return application.scenes().find<mdlVentilatorsManager>() != nullptr && loadingGone(window);
-    };
-    // A tap while the slide still fades in is not taken: tap again, as a user would.
-    const auto skipped = [&] {
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            if (skip()) {
-                tap(window, skip.item());
-            }
-            if (runUntil(inShowroom, 3000)) {
-                return true;
-            }
-        }
-        return false;
-    };
-    if (!skipped()) {
-        QTextStream(stderr) << "The showroom did not open after Skip\n";
+    if (!skipOnboarding(application, skip)) {
         return 1;
     }
     // The first run's popups (help, consent) are answered before the line-up is measured.
@@ -315,6 +321,57 @@ int measureShowroom(const QStringList& arguments) {
     return 0;
 }
 
+// Memory as it stands once the script engine has collected and the deferred deletions have run, so that
+// garbage not yet collected is not counted as kept.
+double keptMegabytes(Application& application) {
+    application.engine().collectGarbage();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runUntil([] { return false; }, 1000);
+    return statusMegabytes("VmRSS:");
+}
+
+// Loads a scene through the scene flow, as Home and the showroom's Simulate do, and waits until it is up.
+bool loadScene(Application& application, mdlAddressableScene scene, const std::function<bool()>& up) {
+    application.runScope().get<EventManager<AddressableLoadingEventType>>().Publish(
+        AddressableLoadingEventType::LOAD_SCENE, LoadAddressableSceneEventMessage::GetPooled(scene));
+    return runUntil(up, 30000);
+}
+
+// Three round trips from the showroom to the simulator and back, with the memory after each return.
+int measureRoundTrips(const QStringList& arguments) {
+    QTemporaryDir folder;
+    Application application(optionsIn(folder, arguments));
+    if (!application.start()) {
+        return 1;
+    }
+    QQuickWindow& window = application.window();
+    const auto showroomUp = [&] {
+        return application.scenes().find<mdlVentilatorsManager>() != nullptr && loadingGone(window);
+    };
+    const auto simulatorUp = [&] {
+        return application.scenes().find<mdlVentilatorsManager>() == nullptr && loadingGone(window) &&
+               mdlSimulatorManager::Instance() != nullptr;
+    };
+    Shown skip(window, QStringLiteral("ButtonSkip"));
+    if (!skipOnboarding(application, skip) ||
+        !settle(window, QStringLiteral("ShowroomMainViewPanel"), 30000)) {
+        return 1;
+    }
+    QTextStream out(stdout);
+    printFigure(out, QStringLiteral("trip0_memory_mb"), keptMegabytes(application));
+    for (int trip = 1; trip <= 3; ++trip) {
+        if (!loadScene(application, mdlAddressableScene::Simulator, simulatorUp) ||
+            !loadScene(application, mdlAddressableScene::Showroom, showroomUp) ||
+            !settle(window, QStringLiteral("ShowroomMainViewPanel"), 30000)) {
+            QTextStream(stderr) << "Round trip " << trip << " did not finish\n";
+            return 1;
+        }
+        printFigure(out, QStringLiteral("trip%1_memory_mb").arg(trip), keptMegabytes(application));
+    }
+    application.stop();
+    return 0;
+}
+
 } // namespace
 
 int measureFrameRatePart(const QString& part, const QStringList& arguments) {
@@ -326,6 +383,9 @@ int measureFrameRatePart(const QString& part, const QStringList& arguments) {
     }
     if (part == QStringLiteral("showroom")) {
         return measureShowroom(arguments);
+    }
+    if (part == QStringLiteral("round-trips")) {
+        return measureRoundTrips(arguments);
     }
     return 1;
 }

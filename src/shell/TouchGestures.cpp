@@ -27,8 +27,13 @@ void TouchGestures::Update(const platform::Input& input, double now) {
 }
 
 void TouchGestures::Follow(int id, QPointF position, double now, QHash<int, GestureFinger>& current) {
-    GestureFinger finger = m_Fingers.value(id, GestureFinger{id, position, position, now, {}});
+    GestureFinger finger = m_Fingers.value(id, GestureFinger{id, position, position, now, {}, {}});
     finger.position = position;
+    finger.trail.emplace_back(now, position);
+    // The oldest sample kept is the last one from before the flick's moments began.
+    while (finger.trail.size() > 1 && finger.trail[1].first <= now - kFlickSeconds) {
+        finger.trail.erase(finger.trail.begin());
+    }
     current.insert(id, finger);
 }
 
@@ -39,7 +44,12 @@ void TouchGestures::EndLifted(const QHash<int, GestureFinger>& current, double n
         }
         const QPointF travel = (finger.position - finger.startPosition) * referenceScale;
         const bool quick = now - finger.startTime <= kMaximumSwipeSeconds;
-        if (quick && QLineF(QPointF(), travel).length() >= kMinimumSwipeDistance && onFingerSwipe) {
+        const QPointF lastMoments =
+            (finger.position - (finger.trail.empty() ? finger.position : finger.trail.front().second)) *
+            referenceScale;
+        const bool flicked = QLineF(QPointF(), lastMoments).length() >= kMinimumFlickDistance;
+        if (quick && flicked && QLineF(QPointF(), travel).length() >= kMinimumSwipeDistance &&
+            onFingerSwipe) {
             GestureFinger swiped = finger;
             swiped.swipeDelta = travel;
             onFingerSwipe(swiped);

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPointF>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class Input;
@@ -20,10 +22,13 @@ struct GestureFinger {
     double startTime = 0.0;
     // Its swipe in units of a 1440-pixel-high screen, so a swipe measures the same on every screen.
     QPointF swipeDelta;
+    // Where it was over the last moments (frame time, position), oldest first.
+    std::vector<std::pair<double, QPointF>> trail;
 };
 
 // Turns the per-frame touches into the notifications that the gesture adapter listens to: a swipe when
-// a finger (or the held mouse) lifts after a quick, long enough move, and every frame while fingers
+// a finger (or the held mouse) lifts after a quick, long enough move while it is still moving fast (a
+// flick; a drag that turns a device and slows before it lets go is no swipe), and every frame while fingers
 // touch the screen, the list of them. The pinch scale of a set of fingers is their spread against the
 // spread they had in the previous frame.
 class TouchGestures {
@@ -31,6 +36,9 @@ public:
     static constexpr double kMaximumSwipeSeconds = 0.5;
     // Of the 1440-pixel reference height.
     static constexpr double kMinimumSwipeDistance = 60.0;
+    // Of the reference height too: how far it must still have moved in the last moments before it lifted.
+    static constexpr double kFlickSeconds = 0.1;
+    static constexpr double kMinimumFlickDistance = 80.0;
     static constexpr int kMouseFingerId = -1;
 
     std::function<void(const GestureFinger&)> onFingerSwipe;

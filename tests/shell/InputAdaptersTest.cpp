@@ -172,7 +172,7 @@ TEST_F(InputAdaptersTest, ThePointerAtRestStopsOnceAndTheWheelScrollsATenthANotc
     EXPECT_FLOAT_EQ(scrolled, 0.1F);
 }
 
-TEST_F(InputAdaptersTest, AMouseFlickSwipesAndASlowMoveDoesNot) {
+TEST_F(InputAdaptersTest, AMouseFlickSwipesAndASlowOrStoppedMoveDoesNot) {
     Mouse(QEvent::MouseButtonPress, {100, 100});
     Frame();
     Mouse(QEvent::MouseMove, {300, 100});
@@ -188,6 +188,17 @@ TEST_F(InputAdaptersTest, AMouseFlickSwipesAndASlowMoveDoesNot) {
     }
     Mouse(QEvent::MouseMove, {300, 100});
     Frame();
+    Mouse(QEvent::MouseButtonRelease, {300, 100});
+    Frame();
+    EXPECT_EQ(swipes.size(), 1U);
+
+    // Quick and long enough, but it came to rest before it let go, as a drag that turns a device does.
+    Mouse(QEvent::MouseButtonPress, {100, 100});
+    Frame();
+    Mouse(QEvent::MouseMove, {300, 100});
+    for (int frame = 0; frame < 7; ++frame) { // 0.14 s at rest
+        Frame();
+    }
     Mouse(QEvent::MouseButtonRelease, {300, 100});
     Frame();
     EXPECT_EQ(swipes.size(), 1U);

@@ -2,6 +2,7 @@
 
 #include "Component.h"
 #include "FrameLoop.h"
+#include "FreedMemory.h"
 #include "Injector.h"
 #include "Lifecycle.h"
 #include "PlatformLog.h"
@@ -17,6 +18,8 @@
 namespace platform {
 
 namespace {
+
+constexpr double kReturnFreedMemoryAfterSeconds = 2.0;
 
 QString describe(const QList<QQmlError>& errors) {
     QStringList lines;
@@ -146,6 +149,18 @@ void SceneManager::startFrame() {
                  [](Scene* scene) { return scene->unloading_; });
     for (Scene* scene : leaving) {
         destroyScene(scene);
+    }
+    if (!leaving.empty()) {
+        // Once the scene that follows has built up and drawn its first frames, which take more memory
+        // for a moment than they keep.
+        returnFreedMemoryAt_ = loop_.time() + kReturnFreedMemoryAfterSeconds;
+    }
+    if (returnFreedMemoryAt_ >= 0.0 && loop_.time() >= returnFreedMemoryAt_) {
+        // The gone scenes' script objects are collected and the memory they held goes back to the system,
+        // so that scene loads do not pile up.
+        returnFreedMemoryAt_ = -1.0;
+        engine_.collectGarbage();
+        ReturnFreedMemory();
     }
     attachLateComponents();
 }

@@ -133,6 +133,8 @@ private:
     Scene* persistent_ = nullptr;
     QPointer<Scene> activeScene_;
     bool quitting_ = false;
+    // When the memory the last scenes held goes back to the system (loop seconds); negative: nothing due.
+    double returnFreedMemoryAt_ = -1.0;
 };
 
 } // namespace platform

@@ -122,23 +122,36 @@ void mdlVentilatorsManager::onStarted() {
     _diManager->ResolveMainStore().Dispatch(StateActionType::ShowroomEntered);
 }
 
+QObject* mdlVentilatorsManager::VentilatorsParent() const {
+    return m_Parent != nullptr ? m_Parent.data() : m_Scenes->findByName(QStringLiteral("Ventilators"));
+}
+
 void mdlVentilatorsManager::SpawnVentilatorsAndBoards() {
     ventilators = QList<QObject*>(devicesInfo.size(), nullptr);
-    QObject* parent =
-        m_Parent != nullptr ? m_Parent.data() : m_Scenes->findByName(QStringLiteral("Ventilators"));
+    QObject* parent = VentilatorsParent();
     for (qsizetype index = 0; index < devicesInfo.size(); ++index) {
         SpawnOne(static_cast<int>(index), parent);
     }
     Q_EMIT spawned();
 }
 
-void mdlVentilatorsManager::SpawnOne(int index, QObject* parent) {
+void mdlVentilatorsManager::Spawm() {
+    ventilators = QList<QObject*>(devicesInfo.size(), nullptr);
+    QObject* parent = VentilatorsParent();
+    for (qsizetype index = 0; index < devicesInfo.size(); ++index) {
+        ventilators[index] = PlaceModel(static_cast<int>(index), parent);
+    }
+    Q_EMIT spawned();
+}
+
+// The entry's model, made under the parent at its spawn point's place and turn.
+QObject* mdlVentilatorsManager::PlaceModel(int index, QObject* parent) {
     VentilatorItem* item = devicesInfo[index];
     if (item == nullptr || item->device == nullptr || item->device->ventilator == nullptr ||
         parent == nullptr) {
-        return;
+        return nullptr;
     }
-    // The model takes the spawn point's place and turn, given in the parent's space.
+    // The spawn point's place and turn are given in the parent's space.
     QVariantMap placement;
     if (item->spawnPoint != nullptr) {
         placement.insert(QStringLiteral("position"), parent->inherits("QQuick3DNode")
@@ -151,10 +164,15 @@ void mdlVentilatorsManager::SpawnOne(int index, QObject* parent) {
                          QVariant::fromValue(showroom::RotationOf(parent).inverted() *
                                              showroom::RotationOf(item->spawnPoint)));
     }
-    QObject* model = m_Scenes->instantiate(*item->device->ventilator, parent, placement);
+    return m_Scenes->instantiate(*item->device->ventilator, parent, placement);
+}
+
+void mdlVentilatorsManager::SpawnOne(int index, QObject* parent) {
+    QObject* model = PlaceModel(index, parent);
     if (model == nullptr) {
         return;
     }
+    VentilatorItem* item = devicesInfo[index];
     if (mdlVentilatorExplore* explore = exploreOf(model)) {
         _presenter->VentilatorInstantiated(*explore);
         explore->ventilatorSpotlight = spotLights.value(index);

@@ -98,6 +98,9 @@ public:
     Q_INVOKABLE void ShowLoginUITraining();
     Q_INVOKABLE void OnLoadScene();
     Q_INVOKABLE void OnChangeKeepTrolley();
+    // The older spawning step: the models alone, without light probes, spotlights, info points or
+    // tooltip anchors. Nothing calls it.
+    Q_INVOKABLE void Spawm();
 
     // The UI events it answers.
     void OnShowPreferencesPanel();
@@ -130,6 +133,8 @@ private:
 
     void SpawnVentilatorsAndBoards();
     void SpawnOne(int index, QObject* parent);
+    QObject* PlaceModel(int index, QObject* parent);
+    QObject* VentilatorsParent() const;
     int SelectedIndex() const;
     void PublishNavigation(ShowroomNavigationEventType type);
     void LoadSimulatorScene();
