@@ -200,6 +200,7 @@ Item {
         id: eventsWindow
         objectName: "EventsWindow"
         name: "Events"
+        openedBy: "ShowEvents"
         title: root.text("ID_BtnEvents")
 
         ListView {

@@ -2,6 +2,7 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Platform.Ui
 import Pneumora.Screen.Waveforms
+import Pneumora.Screen.Panels
 
 // The layout chooser: the four layouts of the curve area, drawn small; the one shown cannot be chosen,
 // and in the closed-loop mode none can. Opened by the Graph menu's tab events, closed by a choice.
@@ -12,6 +13,11 @@ Item {
 
     property var screen
     readonly property var layouts: WaveformsScreen.layoutManager
+
+    PanelTexts {
+        id: texts
+        language: root.screen ? root.screen.language : null
+    }
 
     // The toolbar's Graphics opener asks for the Graph menu, which shows its remembered tab.
     NavigationEvent { name: "ShowGraphics"; onReceived: Navigation.send("SelectGraphMenuTab") }
@@ -28,7 +34,9 @@ Item {
         id: window
         objectName: "GraphWindow"
         name: "Graph"
-        title: "Layout"
+        openedBy: "ShowGraphics"
+        // Named as the toolbar's opener that brings it.
+        title: texts.current.text("ID_BtnGraphics")
 
         // Each layout's slots as fractions of the curve area: x, y, width, height.
         readonly property var sketches: [

@@ -26,6 +26,7 @@ Item {
         id: window
         objectName: "MonitoringWindow"
         name: "Monitoring"
+        openedBy: "ShowMonitoring"
         title: texts.current.text("ID_BtnMonitoring")
 
         MonitoredValueGrid {

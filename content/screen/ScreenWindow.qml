@@ -20,12 +20,23 @@ Item {
     property bool closesItself: true
     readonly property alias closeButton: closeButton
 
+    // For a window the toolbar opens: the event that opens it. The toolbar's windows share the room
+    // above the curves, so opening any other of them (or a store-driven panel) closes this one rather
+    // than opening behind it.
+    property string openedBy
+    readonly property var toolbarEvents: ["ShowMonitoring", "ShowGraphics", "ShowTools", "ShowEvents",
+                                          "ShowSystems", "SelectModeEnterProxy"]
+
     anchors.fill: parent
     SceneObject.active: false
 
     NavigationView {
         id: view
         fades: true
+    }
+    Repeater {
+        model: root.openedBy !== "" ? root.toolbarEvents.filter(event => event !== root.openedBy) : []
+        Item { NavigationEvent { name: modelData; hide: [view] } }
     }
 
     // Taps on the window's empty parts stay in the window.

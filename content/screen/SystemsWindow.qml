@@ -39,6 +39,7 @@ Item {
         id: window
         objectName: "SystemsWindow"
         name: "Systems"
+        openedBy: "ShowSystems"
         title: texts.current.text("ID_BtnSystem")
 
         Column {

@@ -14,6 +14,8 @@ public:
 
     // message is the one being published, or null.
     virtual void Invoke(EventMessageBase<>* message) const = 0;
+    // False once the callback's watched target has been destroyed.
+    virtual bool IsTargetAlive() const = 0;
 
     // An untyped callback only matches an untyped subscription, a typed one only a subscription
     // typed by the same message class.
@@ -37,6 +39,7 @@ public:
             m_Callback();
         }
     }
+    bool IsTargetAlive() const override { return m_Callback.IsTargetAlive(); }
 
     TEventType m_EventType;
     EventCallBack<> m_Callback;
@@ -58,6 +61,7 @@ public:
             m_Callback(static_cast<TEventMessage&>(*message));
         }
     }
+    bool IsTargetAlive() const override { return m_Callback.IsTargetAlive(); }
 
     TEventType m_EventType;
     EventCallBack<TEventMessage> m_Callback;

@@ -38,6 +38,11 @@ public:
     }
 
     void Add(Functor functor) { m_List.push_back(std::move(functor)); }
+    // Drops the subscriptions whose target is gone: a new object built at a dead one's address must
+    // not count as already subscribed.
+    void RemoveDead() {
+        std::erase_if(m_List, [](const Functor& functor) { return !functor->IsTargetAlive(); });
+    }
     int Count() const { return static_cast<int>(m_List.size()); }
     const Functor& operator[](int index) const { return m_List[static_cast<std::size_t>(index)]; }
     Functor& operator[](int index) { return m_List[static_cast<std::size_t>(index)]; }

@@ -13,6 +13,7 @@ public:
     void RegisterCallback(TEventType eventType, EventCallBack<TEventMessage...> callback) {
         RequireCallback(callback);
         auto& list = m_CallbackRegistry.GetSafeCallbackList(eventType);
+        list.RemoveDead();
         if (list.Contains(callback)) {
             throw std::invalid_argument(QStringLiteral("callback was already registered for eventType %1")
                                             .arg(EventTypeName(eventType))

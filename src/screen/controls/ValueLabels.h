@@ -122,8 +122,9 @@ private:
     QPointer<mdlSimulatorConnector> _connector;
 };
 
-// An alarm-limit label: at the setting's extreme the alarm is off, and the label says so.
-class mdlVentilatorLimitLabelUpdater : public mdlVentilatorParameterLabelUpdater {
+// An alarm-limit label: at the setting's extreme the alarm is off, and the label says so in the
+// screen's language, so a new language rewrites it at once.
+class mdlVentilatorLimitLabelUpdater : public mdlVentilatorParameterLabelUpdater, public ITranslatedLabel {
     Q_OBJECT
     QML_NAMED_ELEMENT(VentilatorLimitLabel)
     Q_PROPERTY(QString limitToDisplay READ limitName WRITE setLimitName)
@@ -137,6 +138,7 @@ public:
     int InhibitText = 0; // language id
 
     void UpdateLabel() override;
+    void RefreshText() override { UpdateLabel(); }
     QString limitName() const {
         return LimitToDisplay == Limit::Min ? QStringLiteral("Min") : QStringLiteral("Max");
     }

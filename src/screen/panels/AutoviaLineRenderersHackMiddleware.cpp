@@ -13,7 +13,9 @@ void AutoviaLineRenderersHackMiddleware::Process(MainStore& store, const StateAc
     case StateActionType::NavigateToTarget:
     case StateActionType::NavigateToAlarms:
         store.SetLineRenderersDisabled(true);
-        _autoviaPresenter.HideLineRenderers();
+        if (ILineRenderersHost* presenter = _autoviaPresenter()) {
+            presenter->HideLineRenderers();
+        }
         break;
     default:
         break;
@@ -21,7 +23,9 @@ void AutoviaLineRenderersHackMiddleware::Process(MainStore& store, const StateAc
     next();
     if (action.Type == StateActionType::NavigateToMainScreen) {
         store.SetLineRenderersDisabled(false);
-        _autoviaPresenter.ShowLineRenderers();
+        if (ILineRenderersHost* presenter = _autoviaPresenter()) {
+            presenter->ShowLineRenderers();
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 #include "ILineRenderersHost.h"
 #include "IMiddleware.h"
 
+#include <functional>
+#include <utility>
+
 namespace pneumora {
 
 // Just before the routing middleware: hides the closed-loop main screen's graph lines before a panel
@@ -10,14 +13,15 @@ namespace pneumora {
 // itself is accepted. Only in a scene that has the closed-loop main screen.
 class AutoviaLineRenderersHackMiddleware final : public IMiddleware {
 public:
-    explicit AutoviaLineRenderersHackMiddleware(ILineRenderersHost& autoviaPresenter)
-        : _autoviaPresenter(autoviaPresenter) {}
+    // The presenter is asked for at each action: none while the screen has not made it, or has gone.
+    explicit AutoviaLineRenderersHackMiddleware(std::function<ILineRenderersHost*()> autoviaPresenter)
+        : _autoviaPresenter(std::move(autoviaPresenter)) {}
 
     void Process(MainStore& store, const StateAction& action, const std::function<void()>& next) override;
     void Dispose() override {}
 
 private:
-    ILineRenderersHost& _autoviaPresenter;
+    std::function<ILineRenderersHost*()> _autoviaPresenter;
 };
 
 // Logs every action before passing it on; no chain holds it, it is there for debugging by hand.

@@ -1,5 +1,6 @@
 #include "DISimulatorManager.h"
 
+#include "AutoviaLineRenderersHackMiddleware.h"
 #include "ContentLoader.h"
 #include "CorvaneLibraryModel.h"
 #include "CorvaneLibraryPresenter.h"
@@ -24,6 +25,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QPointer>
 #include <utility>
 
 namespace pneumora {
@@ -100,6 +102,11 @@ void DISimulatorManager::BuildSceneReferences(platform::Injector& injector) {
     _middlewares.push_back(
         std::make_shared<VentilatorParametersSyncMiddleware>(modeChanger, userMessageManager, _writeBack));
     _middlewares.push_back(std::make_shared<ParameterCheckerMiddleware>());
+    if (auto* screen = findInScene<ILineRenderersSource>(_sceneRoot)) {
+        QPointer<QObject> alive(dynamic_cast<QObject*>(screen));
+        _middlewares.push_back(std::make_shared<AutoviaLineRenderersHackMiddleware>(
+            [alive, screen]() { return alive ? screen->LineRenderersHost() : nullptr; }));
+    }
     _middlewares.push_back(std::make_shared<RoutingMiddleware>(*_ventilatorRouter, _store));
     _store.AddMiddlewares(_middlewares);
 }

@@ -11,4 +11,12 @@ public:
     virtual void ShowLineRenderers() = 0;
 };
 
+// The scene component that carries the closed-loop main screen. The composition root finds it to know
+// that the screen is there; its presenter is asked for each time, as the view makes it.
+class ILineRenderersSource {
+public:
+    virtual ~ILineRenderersSource() = default;
+    virtual ILineRenderersHost* LineRenderersHost() = 0;
+};
+
 } // namespace pneumora

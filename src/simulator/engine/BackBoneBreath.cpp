@@ -115,6 +115,7 @@ void mdlBackBoneVentilator::Init() {
     InitOutputArray();
     // A breath cut short by a new mode or the maneuver tool is not measured.
     m_measurement.Discard();
+    m_spontaneousShare.Clear();
     FTimer_Actual_Breath = 0;
     DequeueParamChange();
     LoadControlValues();
@@ -170,6 +171,10 @@ void mdlBackBoneVentilator::PublishMeasuredBreath() {
         const BreathContext context{.spontaneous = m_out_spont[MDL_LAST_BREATH_SPONT] > 0.5F,
                                     .leakVolume = m_breathLeakVolume};
         m_measurement.WriteTo(*m_out_monitored, context);
+        std::vector<float>& monitored = *m_out_monitored;
+        const float rate = monitored[static_cast<std::size_t>(ModelOut::MDL_O_F_TOTAL)];
+        m_spontaneousShare.Add(rate > 0.0F ? 60.0F / rate : 0.0F, context.spontaneous);
+        monitored[static_cast<std::size_t>(ModelOut::Fspont_2_Ftotal)] = m_spontaneousShare.Percent();
         if (FControl_Enum_VentilationlMode == VentModeID::Cannora) {
             InvalidateAirwayOutputs(false);
         }

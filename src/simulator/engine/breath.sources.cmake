@@ -15,6 +15,7 @@ list(APPEND engine_sources
   KRLSafetyLimits.h KRLSafetyLimits.cpp
   mdlVentilatorModel_old.h
   BreathMeasurement.h BreathMeasurement.cpp
+  SpontaneousShare.h SpontaneousShare.cpp
   mdlBackBoneVentilator.h
   BackBoneControlValues.cpp
   BackBoneBreath.cpp

@@ -3,6 +3,7 @@
 #include "BreathEnvironment.h"
 #include "BreathMeasurement.h"
 #include "PatientUnits.h"
+#include "SpontaneousShare.h"
 #include "VentilatorSettingKinds.h"
 #include "mdlRamp.h"
 #include "mdlTriggerType.h"
@@ -287,6 +288,7 @@ private:
     float ReadLeakConductance() const;
 
     BreathMeasurement m_measurement;
+    SpontaneousShare m_spontaneousShare;
     // ml/s lost at the patient's interface per cmH2O of airway pressure, read at every breath start.
     float m_leakConductance = 0.0F;
     float m_breathLeakVolume = 0.0F;

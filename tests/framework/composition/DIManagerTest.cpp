@@ -14,6 +14,7 @@
 #include "VentModeID.h"
 #include "VentilatorParameterType.h"
 #include "esAddressableLoadingEventManagerInstaller.h"
+#include "mdlSettingsStoreManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,7 +35,13 @@ public:
         runScope.addInstance(content);
         runScope.addInstance(settings);
         esAddressableLoadingEventManagerInstaller::Install(runScope);
+        // The user settings read through the run's store, never the user's own file, which another
+        // test process may hold.
+        mdlSettingsStoreManager::UseStore(&settings);
     }
+    ~RootRun() { mdlSettingsStoreManager::UseStore(nullptr); }
+    RootRun(const RootRun&) = delete;
+    RootRun& operator=(const RootRun&) = delete;
 
     DIManager& Root() { return runScope.get<DIManager>(); }
 

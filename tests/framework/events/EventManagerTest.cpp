@@ -4,6 +4,7 @@
 #include "MouseEventMessages.h"
 #include "UIEventType.h"
 
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -203,6 +204,20 @@ TEST(EventManagerTest, DestroyedTargetIsSkippedEvenWhenStillSubscribed) {
     first.once["A"] = [&] { delete second; };
     EXPECT_NO_FATAL_FAILURE(bus.Publish(kOpen));
     EXPECT_EQ(first.calls, (Calls{"A"}));
+}
+
+// A listener destroyed without unsubscribing leaves its subscription behind; a new listener that
+// happens to be built at the same address is a different subscriber and may subscribe.
+TEST(EventManagerTest, NewTargetAtADeadTargetsAddressMaySubscribe) {
+    Bus bus;
+    alignas(Listeners) std::byte storage[sizeof(Listeners)];
+    auto* dead = new (storage) Listeners(bus);
+    dead->Subscribe("A");
+    dead->~Listeners();
+    auto* fresh = new (storage) Listeners(bus);
+    EXPECT_NO_THROW(fresh->Subscribe("A"));
+    EXPECT_EQ(fresh->Dispatch(), (Calls{"A"}));
+    fresh->~Listeners();
 }
 
 TEST(EventManagerTest, TypedCallbackReceivesOnlyItsOwnMessageClass) {

@@ -115,8 +115,13 @@ TEST_F(AutoviaScreenJourney, LeavingTheModeAfterAStandbyGivesBackTheUsersLayout)
     ASSERT_TRUE(driver.tap(QStringLiteral("StandbyStartButton")));
     driver.stepSeconds(1.0);
     ASSERT_EQ(layouts->activeLayout(), 2);
-    facade->SetVentilatorMode(VentModeID::PCMV, VentModeID::VOID);
+    for (const char* name : {"ModesButton", "ModeButtonPCMV", "ModesConfirmButton", "VirtualConfirmButton"}) {
+        ASSERT_TRUE(driver.tap(QString::fromLatin1(name))) << name;
+        driver.stepFrames(3);
+    }
     driver.stepSeconds(1.0);
+    EXPECT_EQ(facade->ventilatorModel()->GetCurrentVentModeID(), VentModeID::PCMV);
+    EXPECT_FALSE(shown("TargetButton"));
     EXPECT_EQ(layouts->activeLayout(), userLayout);
     EXPECT_FALSE(shown("AutoviaControlsOverlay"));
     EXPECT_FALSE(shown("AutoviaVentilationOverlay"));
@@ -140,6 +145,66 @@ TEST_F(AutoviaScreenJourney, TheGreyedTrialButtonsSwallowTheirTaps) {
     EXPECT_FALSE(shown("SBTStatusArea"));
     EXPECT_EQ(text("SBTIndexText"), QStringLiteral("1/1"));
     driver.saveScreenshot(QStringLiteral("autovia-page3"));
+}
+
+// The target button opens the set-up's target form over the running mode: a higher SpO2 shift moves the
+// SpO2 curves right at once, and the closed form keeps them there.
+TEST_F(AutoviaScreenJourney, RaisingTheSpO2ShiftThroughTargetMovesTheCurvesRight) {
+    ASSERT_NO_FATAL_FAILURE(enterClosedLoop());
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(10.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaNextButton")));
+    driver.stepFrames(3);
+    auto* oxygenation =
+        driver.application().scenes().find<pneumora::OxygenationGraphView>(platform::Inactive::Include);
+    ASSERT_NE(oxygenation, nullptr);
+    // Where the low and the high curve cross the middle of the PEEP axis.
+    const auto curvesAt = [&] {
+        std::vector<double> xs;
+        for (const char* curve : {"lowCurve", "highCurve"}) {
+            const QVariantList points = oxygenation->graph().value(QString::fromLatin1(curve)).toList();
+            xs.push_back(points.isEmpty() ? -1.0 : points.at(points.size() / 2).toPointF().x());
+        }
+        return xs;
+    };
+    // The curves draw above the zones and the dimmed bands.
+    for (const char* line : {"OxygenationLowLine", "CO2LowLine"}) {
+        QQuickItem* item = findItem(driver.window().contentItem(), QString::fromLatin1(line));
+        ASSERT_NE(item, nullptr) << line;
+        EXPECT_EQ(item->z(), 1.0) << line;
+    }
+    const std::vector<double> before = curvesAt();
+    ASSERT_GT(before.front(), 0.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("TargetButton")));
+    driver.stepFrames(5);
+    ASSERT_TRUE(shown("AutoviaWizardWindow"));
+    ASSERT_NE(view(), nullptr);
+    EXPECT_FALSE(view()->lineRenderersShown()) << "the panel covers the graphs' lines";
+    ASSERT_TRUE(driver.tap(QStringLiteral("WizardTargetTab")));
+    driver.stepFrames(3);
+    ASSERT_TRUE(shown("WizardTargetPage"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("WizardTarget_shift_SpO2Button")));
+    driver.stepFrames(2);
+    for (int step = 0; step < 3; ++step) {
+        driver.pressKey(Qt::Key_D);
+        driver.stepFrames(2);
+    }
+    ASSERT_TRUE(driver.tap(QStringLiteral("WizardTarget_shift_SpO2Button")));
+    driver.stepFrames(3);
+    const std::vector<double> raised = curvesAt();
+    driver.saveScreenshot(QStringLiteral("autovia-target-shift"));
+    for (std::size_t curve = 0; curve < before.size(); ++curve) {
+        EXPECT_GT(raised[curve], before[curve] + 1.0 / 30.0) << "curve " << curve << " moves at least 1 %";
+    }
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaWizardCloseButton")));
+    driver.stepFrames(5);
+    EXPECT_FALSE(shown("AutoviaWizardWindow"));
+    EXPECT_TRUE(view()->lineRenderersShown());
+    const std::vector<double> closed = curvesAt();
+    for (std::size_t curve = 0; curve < before.size(); ++curve) {
+        EXPECT_NEAR(closed[curve], raised[curve], 1e-6);
+    }
+    EXPECT_GT(facade->ventilatorModel()->GetVentilatorParameterCurrentValue(T::Target_shift_SpO2), 0.0F);
 }
 
 // The markers of both target graphs stand where the monitored SpO2, PetCO2 and Ppeak say.

@@ -237,9 +237,13 @@ TEST_F(DeviceJourney, TheStandbyKeyUndoesAnOpenEdit) {
 // The Systems window sets the alarm tones' loudness in steps that apply at once.
 TEST_F(DeviceJourney, TheSystemsWindowSetsTheLoudness) {
     using pneumora::mdlVentilatorParameterType;
+    // Another toolbar window open before takes its leave rather than staying in front.
+    ASSERT_TRUE(driver.tap(QStringLiteral("MonitoringButton")));
+    settle();
     ASSERT_TRUE(driver.tap(QStringLiteral("SystemButton")));
     settle();
     ASSERT_TRUE(shown("SystemsWindow"));
+    EXPECT_FALSE(shown("MonitoringWindow"));
     EXPECT_EQ(driver.text(QStringLiteral("LoudnessValue")), QStringLiteral("3"));
     ASSERT_TRUE(driver.tap(QStringLiteral("LoudnessUp")));
     ASSERT_TRUE(driver.tap(QStringLiteral("LoudnessUp")));
@@ -447,6 +451,12 @@ TEST_F(DeviceJourney, MonitoringGraphicsAndWindowsFillInBothLanguages) {
     driver.saveScreenshot(QStringLiteral("device-monitoring-window"));
     chooseLanguage("de");
     EXPECT_EQ(driver.text(QStringLiteral("MonitoredNameMDL_O_OXYGEN")), QStringLiteral("Sauerstoff"));
+    // A limit at its extreme says "off" in the new language at once, not in the one it was written in.
+    QQuickItem* spo2Limit =
+        findItem(findItem(driver.item(QStringLiteral("Monitor_MDL_O_SPO2")), QStringLiteral("UpperLimit")),
+                 QStringLiteral("Text"));
+    ASSERT_NE(spo2Limit, nullptr);
+    EXPECT_EQ(spo2Limit->property("text").toString(), QStringLiteral("Aus"));
     driver.saveScreenshot(QStringLiteral("device-monitoring-window-german"));
     ASSERT_TRUE(driver.tap(QStringLiteral("MonitoringCloseButton")));
     navigation.send(QStringLiteral("ShowSystems"));

@@ -307,7 +307,10 @@ protected:
 
     // The device models in the room: the loader's one only, never one of its own beside it.
     int devicesInRoom() {
-        QObject* room = driver.item(QStringLiteral("RoomView"));
+        // At the screen the room's view is parked out of the window: the scene tree still reaches it.
+        QObject* room = platform::SceneTree::findByName(
+            driver.window().contentItem(), QStringLiteral("RoomView"), platform::Inactive::Include);
+        EXPECT_NE(room, nullptr);
         int count = 0;
         for (QObject* node : platform::SceneTree::walk(room, platform::Inactive::Include)) {
             count += node->metaObject()->indexOfProperty("deviceName") >= 0 ? 1 : 0;

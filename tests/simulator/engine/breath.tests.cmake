@@ -3,6 +3,7 @@ list(APPEND engine_test_sources
   BreathTestEnvironment.h BreathTestEnvironment.cpp
   BreathControllerTest.cpp
   BreathMeasurementTest.cpp
+  SpontaneousShareTest.cpp
   PVAnalysisTest.cpp
   SpirexTest.cpp
   ControlValuesTest.cpp

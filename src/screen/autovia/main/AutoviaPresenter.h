@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutoviaViewTab.h"
+#include "ILineRenderersHost.h"
 #include "MainStore.h"
 #include "SimulatorStatus.h"
 #include "TabSelectorPresenter.h"
@@ -51,11 +52,11 @@ public:
 // The closed-loop main screen's logic: the overlays and the panel layout follow the store's mode and
 // ventilation state, the corner marks and fills follow which of the three controllers are automatic, the
 // arrows page through the three views, and each frame the readings are written.
-class AutoviaPresenter {
+class AutoviaPresenter final : public ILineRenderersHost {
 public:
     AutoviaPresenter(AutoviaModel& model, TabSelectorPresenter<AutoviaViewTab>& tabs,
                      IAutoviaSensors& sensors, MainStore& store);
-    ~AutoviaPresenter();
+    ~AutoviaPresenter() override;
     AutoviaPresenter(const AutoviaPresenter&) = delete;
     AutoviaPresenter& operator=(const AutoviaPresenter&) = delete;
 
@@ -67,8 +68,8 @@ public:
     void NextViewButtonPressed();
     void PrevViewButtonPressed();
     void TabSelectorPresenterOnTabChanged(int tabIndex);
-    void ShowLineRenderers();
-    void HideLineRenderers();
+    void ShowLineRenderers() override;
+    void HideLineRenderers() override;
     int SelectedTabIndex() const { return selectedTabIndex_; }
 
     // The readings as the screen writes them.

@@ -22,7 +22,7 @@ class SpontModel;
 // the automatic buttons, three pages with a "1/3" counter, and the panel layout of closed-loop
 // ventilation. It stays enabled in every mode and shows or hides its own overlays; QML binds to its
 // properties.
-class AutoviaView : public platform::Component, public IAutoviaView {
+class AutoviaView : public platform::Component, public IAutoviaView, public ILineRenderersSource {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(pneumora::mdlUILayoutManager* layoutManager MEMBER layoutManager_)
@@ -94,6 +94,7 @@ public:
     // The user's layout before the closed-loop one, restored when the mode is left; -1 before.
     int previousActiveLayout() const { return previousActiveLayout_; }
     AutoviaPresenter* Presenter() const { return presenter_.get(); }
+    ILineRenderersHost* LineRenderersHost() override { return presenter_.get(); }
 
 Q_SIGNALS:
     void overlaysChanged();

@@ -7,6 +7,7 @@
 #include "Injector.h"
 #include "LimitCurves.h"
 #include "MainStore.h"
+#include "SortingOrderAdjuster.h"
 
 #include <algorithm>
 
@@ -108,6 +109,11 @@ void CO2EliminationGraphView::inject(platform::Injector& injector) {
     presenter_ = std::make_unique<CO2EliminationGraphPresenter>(
         injector.get<CO2EliminationGraphModel>(), injector.get<AutoviaModel>(),
         injector.get<IAutoviaSensors>(), injector.get<MainStore>());
+}
+
+// The curves draw one order above the rest of the graph.
+void CO2EliminationGraphView::onStarted() {
+    SortingOrderAdjusterBehaviour(item()).AdjustSortingOrder(1);
 }
 
 void CO2EliminationGraphView::onUpdate(double) {

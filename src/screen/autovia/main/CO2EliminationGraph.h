@@ -44,6 +44,7 @@ Q_SIGNALS:
 
 protected:
     void inject(platform::Injector& injector) override;
+    void onStarted() override;
     void onUpdate(double seconds) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "Injector.h"
 #include "LimitCurves.h"
 #include "MainStore.h"
+#include "SortingOrderAdjuster.h"
 
 namespace pneumora {
 
@@ -146,6 +147,11 @@ void OxygenationGraphView::OxygenationSwitchButtonPressed() {
     if (presenter_ != nullptr) {
         presenter_->Model().Mode = OxygenationGraphMode::Oxygen;
     }
+}
+
+// The curves draw one order above the rest of the graph.
+void OxygenationGraphView::onStarted() {
+    SortingOrderAdjusterBehaviour(item()).AdjustSortingOrder(1);
 }
 
 void OxygenationGraphView::onUpdate(double) {
