@@ -56,7 +56,8 @@ Rectangle {
     Column {
         x: screen.width * 0.75
         y: screen.height * 0.16
-        spacing: screen.height * 0.03
+        // Five labelled values fit in the height below the mode bar, the last with its value.
+        spacing: screen.height * 0.01
         Repeater {
             model: [["Ppeak", "18"], ["PEEP", "5"], ["VTe", "452"], ["f", "14"], ["FiO2", "40"]]
             delegate: Column {
@@ -71,7 +72,7 @@ Rectangle {
                     text: modelData[1]
                     color: "#EAF0F6"
                     font.family: "Inter"
-                    font.pixelSize: screen.height * 0.09
+                    font.pixelSize: screen.height * 0.075
                     font.weight: Font.DemiBold
                 }
             }

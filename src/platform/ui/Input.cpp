@@ -70,9 +70,20 @@ bool Input::isPointerOverUi() const {
     if (!m_window) {
         return false;
     }
+    if (m_frame.pressOnUi) {
+        return true;
+    }
     QQuickWindow* window = quickWindow();
     return window != nullptr && platform::isPointerOverUi(window->contentItem(),
                                                           screenToWindow(m_frame.pointer, window->height()));
+}
+
+// Called from the event filter, before the window hands the press or release to its items.
+void Input::notePressAt(QPointF windowPosition) {
+    QQuickWindow* window = quickWindow();
+    if (window != nullptr && platform::isPointerOverUi(window->contentItem(), windowPosition)) {
+        m_raw.pressOnUi = true;
+    }
 }
 
 bool Input::eventFilter(QObject* watched, QEvent* event) {
@@ -169,6 +180,9 @@ void Input::handleMouse(const QMouseEvent& event, bool down, bool up) {
         return;
     }
     m_raw.pointer = screenPosition(event.position());
+    if (down || up) {
+        notePressAt(event.position());
+    }
     if (down) {
         press(buttonIndex(event.button()));
     } else if (up) {
@@ -184,6 +198,9 @@ void Input::handleWheel(const QWheelEvent& event) {
 void Input::handleTouch(const QTouchEvent& event) {
     QList<Touch> touches;
     for (const QEventPoint& point : event.points()) {
+        if (point.state() == QEventPoint::Pressed || point.state() == QEventPoint::Released) {
+            notePressAt(point.position());
+        }
         if (point.state() == QEventPoint::Released) {
             continue;
         }
@@ -216,6 +233,9 @@ void Input::takeSnapshot() {
     frame.pointer = m_raw.pointer;
     frame.pointerDelta = m_raw.pointer - previousPointer;
     frame.wheel = m_raw.wheel;
+    frame.pressOnUi = m_raw.pressOnUi;
+    // Kept until the frame after the last button came up, which is the frame that reads the release.
+    m_raw.pressOnUi = m_raw.pressOnUi && !m_raw.heldButtons.isEmpty();
     for (Touch touch : std::as_const(m_raw.touches)) {
         for (const Touch& before : std::as_const(m_frame.touches)) {
             if (before.id == touch.id) {

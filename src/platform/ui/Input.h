@@ -66,7 +66,9 @@ public:
     bool isCursorLocked() const { return m_cursorLocked; }
     void setCursorLocked(bool locked);
 
-    // Whether the pointer is over a UI element of the window now (see PointerOverUi.h).
+    // Whether the pointer is over a UI element of the window now (see PointerOverUi.h), or the press
+    // held or ended in this frame went down or up on one: a popup that closes on its button's tap has
+    // gone by the frame that reads the tap, and the tap must not reach what lay behind it.
     bool isPointerOverUi() const;
 
     // Feeds one event as the window would; used by the event filter and by tests.
@@ -86,6 +88,7 @@ private:
         QPointF pointer;
         double wheel = 0.0;
         QList<Touch> touches;
+        bool pressOnUi = false;
     };
     struct Frame {
         QSet<int> heldKeys;
@@ -98,6 +101,7 @@ private:
         QPointF pointerDelta;
         double wheel = 0.0;
         QList<Touch> touches;
+        bool pressOnUi = false;
     };
 
     bool textFieldHasFocus() const;
@@ -107,6 +111,7 @@ private:
     void handleTouch(const QTouchEvent& event);
     void press(int button);
     void release(int button);
+    void notePressAt(QPointF windowPosition);
     QPointF screenPosition(QPointF windowPosition) const;
 
     QQuickWindow* quickWindow() const;

@@ -63,6 +63,11 @@ void mdlExploreRaycast::OnHit(mdlInfoPoint* point, bool wentDown, bool wentUp) {
     if (wentDown) {
         point->SetState(mdlInfoPoint::State::Pressed);
         buttonDownRaycastedObj = point;
+        // A click quicker than a frame went down and up in this one: it is released here as well.
+        if (wentUp) {
+            point->SetState(mdlInfoPoint::State::Active);
+            point->ToggleInfo();
+        }
     } else if (!wentUp) {
         if (previousFrameRaycastedObj != nullptr && previousFrameRaycastedObj != point &&
             previousFrameRaycastedObj->m_State != mdlInfoPoint::State::Pressed) {

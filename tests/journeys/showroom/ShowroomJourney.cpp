@@ -155,8 +155,11 @@ TEST_F(ShowroomJourney, FirstRunLeadsThroughTheOnboardingToTheConsentAndLaterThe
     EXPECT_TRUE(mainView->navigationEnabled());
     EXPECT_EQ(popupTitle(driver), QStringLiteral("Help us improve Pneumora"));
     driver.saveScreenshot(QStringLiteral("showroom-consent"));
-    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));
+    // A finger's tap on OK, over the middle device's trolley, closes the popup and leaves the main view.
+    ASSERT_TRUE(driver.touch(QStringLiteral("ButtonOk")));
     driver.stepSeconds(0.5);
+    EXPECT_EQ(camera(driver)->viewLevel(), mdlViewLevel::ViewLevel0);
+    EXPECT_TRUE(settled(driver));
     // The running application holds the settings file's lock: read through its own store.
     EXPECT_EQ(driver.application().settings().getInt(QStringLiteral("Analytics_UserGaveConsent")), 1);
 
@@ -166,6 +169,12 @@ TEST_F(ShowroomJourney, FirstRunLeadsThroughTheOnboardingToTheConsentAndLaterThe
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 5.0));
     EXPECT_EQ(popupTitle(driver), QStringLiteral("Showroom"));
+    // A tap beside the help's box, over a device, closes the help and leaves the device where it stands.
+    const QPoint device = windowPointOf(driver, deviceNode(driver, 1));
+    QTest::mouseClick(&driver.window(), Qt::LeftButton, Qt::NoModifier, device);
+    driver.stepSeconds(0.5);
+    EXPECT_FALSE(popupUp(driver));
+    EXPECT_EQ(camera(driver)->viewLevel(), mdlViewLevel::ViewLevel0);
 }
 
 // A trainee who skips while the splash still fades finds it gone in the showroom, not stuck half-faded
@@ -270,9 +279,11 @@ TEST_F(ShowroomJourney, ExploringADeviceShowsItsPartsPageByPage) {
     }
     ASSERT_NE(screenPoint, nullptr);
     driver.saveScreenshot(QStringLiteral("showroom-explore"));
+    // A click without a pause between press and release, as a quick finger or a tool gives it.
     const QPoint marker = windowPointOf(driver, screenPoint->sceneObject());
     restPointerAt(driver, marker);
-    clickAt(driver, marker);
+    QTest::mouseClick(&driver.window(), Qt::LeftButton, Qt::NoModifier, marker);
+    driver.stepFrames(2);
     ASSERT_TRUE(stepUntil(
         driver, [&] { return shownItem(driver, "ExploreViewTooltip") != nullptr; }, 2.0));
     driver.stepSeconds(0.3);
@@ -290,6 +301,14 @@ TEST_F(ShowroomJourney, ExploringADeviceShowsItsPartsPageByPage) {
     driver.stepSeconds(0.3);
     EXPECT_EQ(shownItem(driver, "ExploreViewTooltip"), nullptr);
     EXPECT_EQ(screenPoint->state(), pneumora::mdlInfoPoint::State::Disabled);
+    // A held click opens it again.
+    restPointerAt(driver, marker);
+    clickAt(driver, marker);
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shownItem(driver, "ExploreViewTooltip") != nullptr; }, 2.0));
+    EXPECT_EQ(screenPoint->state(), pneumora::mdlInfoPoint::State::Active);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonCloseTooltip")));
+    driver.stepSeconds(0.3);
 
     // A slow drag to the right turns the device (a quick flick would step to the next one); the wheel
     // zooms in.
@@ -423,6 +442,11 @@ TEST_F(ShowroomJourney, TheOnboardingSlidesFollowSwipesAndDots) {
     driver.stepSeconds(0.6);
     EXPECT_EQ(slide(), 0);
     EXPECT_NE(shownItem(driver, "ButtonSkip"), nullptr);
+    // Skip after that still leads into the showroom.
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonSkip")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return lineup(driver) != nullptr && loadingGone(driver); }, 20.0));
+    EXPECT_EQ(scenes(driver).findByName(QStringLiteral("SimulatorScene")), nullptr);
 }
 
 // A finger follows the slides as the mouse does; the language chosen on the first slide is the language
@@ -467,9 +491,10 @@ TEST_F(ShowroomJourney, TheOnboardingFollowsAFingerAndItsLanguageCarriesIntoTheS
     EXPECT_EQ(driver.text(QStringLiteral("ButtonSkip")), QStringLiteral("Überspringen"));
     driver.saveScreenshot(QStringLiteral("onboarding-german"));
 
-    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonSkip")));
+    ASSERT_TRUE(driver.touch(QStringLiteral("ButtonSkip")));
     ASSERT_TRUE(stepUntil(
         driver, [&] { return lineup(driver) != nullptr && loadingGone(driver); }, 20.0));
+    EXPECT_EQ(scenes(driver).findByName(QStringLiteral("SimulatorScene")), nullptr);
     ASSERT_TRUE(stepUntil(
         driver, [&] { return popupUp(driver); }, 5.0));
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonOk")));

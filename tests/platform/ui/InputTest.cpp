@@ -189,10 +189,44 @@ UIElement {
     EXPECT_EQ(panel->screenToRoot(input.pointerPosition()), QPointF(50, 50));
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(sent, QStringList({"PanelClicked"}));
+    harness.run(16);
 
     QTest::mouseMove(&harness.window(), QPoint(500, 500));
     harness.run(16);
     EXPECT_FALSE(input.isPointerOverUi());
+}
+
+// A popup that closes on its own tap is gone by the frame that reads the tap: that tap still counts
+// as over the UI, so it cannot reach the 3D scene that the popup covered; the frame after it does not.
+TEST(UserInterfaceRun, ATapThatClosesAPopupStaysOverTheUi) {
+    platform::test::QmlHarness harness;
+    platform::attachUserInterface(harness.runtime(), harness.window());
+    auto& input = harness.runtime().injector().get<Input>();
+    harness.load(R"(
+UIElement {
+    objectName: "Popup"
+    width: 200; height: 100
+    onClicked: visible = false
+}
+)");
+    auto* popup = harness.find<platform::UIElement>("Popup");
+    for (const bool byFinger : {false, true}) {
+        popup->setVisible(true);
+        harness.run(16);
+        if (byFinger) {
+            QPointingDevice* finger = QTest::createTouchDevice();
+            QTest::touchEvent(&harness.window(), finger).press(0, QPoint(50, 50));
+            QTest::touchEvent(&harness.window(), finger).release(0, QPoint(50, 50));
+        } else {
+            QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(50, 50));
+        }
+        ASSERT_FALSE(popup->isVisible()) << byFinger;
+        harness.run(16);
+        EXPECT_TRUE(input.buttonWentUp(Input::LeftButton)) << byFinger;
+        EXPECT_TRUE(input.isPointerOverUi()) << byFinger;
+        harness.run(16);
+        EXPECT_FALSE(input.isPointerOverUi()) << byFinger;
+    }
 }
 
 } // namespace
