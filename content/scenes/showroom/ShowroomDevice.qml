@@ -96,7 +96,9 @@ Node {
                 InfoPointMarker {
                     idInfo: 2
                     position: root.local(frontGroup, root.deviceModel ? root.deviceModel.knobPoint.plus(Qt.vector3d(0, 0, 0.02)) : Qt.vector3d(0, 0, 0))
-                    pivot: InfoPointState.Left
+                    // The knob sits low on the right, where the explore view's buttons are: its text opens
+                    // towards the device.
+                    pivot: InfoPointState.Right
                 }
                 InfoPointMarker {
                     idInfo: 3
