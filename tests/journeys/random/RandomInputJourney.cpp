@@ -89,9 +89,11 @@ bool confirmingName(const QString& name) {
             return true;
         }
     }
-    // In the running closed loop the Auto/Manual switches and the sensors' switches apply at once, as on
-    // the device (while the loop is being set up the switches only stage).
-    static const QRegularExpression atOnce(QStringLiteral("(_Mode|Lobrel)(Auto|Manual)$|^Sensor(SpO2|CO2)"));
+    // In the running closed loop the Auto/Manual switches, the patient's conditions, automatic weaning and
+    // the sensors' switches apply at once, as on the device (while the loop is being set up they only stage).
+    static const QRegularExpression atOnce(
+        QStringLiteral("(_Mode|Lobrel)(Auto|Manual)$|^Wizard(Ards|BrainInjury|Hypercapnia|AutomaticSbt)"
+                       "Toggle$|^Sensor(SpO2|CO2)"));
     return atOnce.match(name).hasMatch();
 }
 
