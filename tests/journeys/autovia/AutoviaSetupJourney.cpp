@@ -237,6 +237,10 @@ TEST_F(AutoviaSetupJourney, TheSpO2SensorOffMakesPeepAndOxygenManualAndAutomatic
     EXPECT_FLOAT_EQ(device(Type::PEEP_Mode), 0.0F);
     EXPECT_FLOAT_EQ(device(Type::Oxygen_Mode), 0.0F);
     EXPECT_FLOAT_EQ(device(Type::PercentMinVol_Mode), 1.0F);
+    // The right column follows: PEEP and Oxygen are set by hand from now on.
+    EXPECT_TRUE(shown(QStringLiteral("AutoviaPEEPManualButton")));
+    EXPECT_TRUE(shown(QStringLiteral("AutoviaOxygenManualButton")));
+    EXPECT_TRUE(shown(QStringLiteral("AutoviaPercentMinVolAutoButton")));
     ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
     ASSERT_TRUE(shown(QStringLiteral("AutoviaControlsWindow")));
     EXPECT_FALSE(shown(QStringLiteral("AutoviaControlsConfirmButton")));
@@ -245,6 +249,8 @@ TEST_F(AutoviaSetupJourney, TheSpO2SensorOffMakesPeepAndOxygenManualAndAutomatic
     ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsPEEP_ModeAuto")));
     EXPECT_FLOAT_EQ(device(Type::PEEP_Mode), 1.0F);
     ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsCloseButton")));
+    EXPECT_TRUE(shown(QStringLiteral("AutoviaPEEPAutoButton")));
+    EXPECT_FALSE(shown(QStringLiteral("AutoviaPEEPManualButton")));
     // The sensor is on again: the next breaths bring the saturation back.
     driver.stepSeconds(10.0);
     EXPECT_NE(support::tileValue(driver, QStringLiteral("MDL_O_SPO2")), QStringLiteral("---"));
