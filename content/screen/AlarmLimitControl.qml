@@ -21,6 +21,7 @@ Rectangle {
     property alias currentValueDecimals: control.currentValueDecimals
     property string offText: "Off"
     property var connector
+    property alias usePanelValues: control.usePanelValues
     readonly property alias control: control
 
     width: Style.alarmLimitTileWidth

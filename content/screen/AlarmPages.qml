@@ -14,7 +14,13 @@ Item {
     property var alarms
     property int alarmsTab: 0
     property string namePrefix
+    // The limits are sent by the panel's owner rather than as each is set.
+    property bool limitsWait: false
     readonly property alias pressureLimits: pressureLimits
+    // Every limit control but the pressure one.
+    readonly property var otherLimits: [expMinVolLimits.control, fTotalLimits.control, vtLimits.control,
+        petCO2Limits.control, apneaTimeLimits.control, spO2Limits.control, pulseLimits.control,
+        oxygenLimits.control]
     readonly property alias limits1: limits1
     readonly property alias limits2: limits2
     readonly property alias limits3: limits3
@@ -44,17 +50,22 @@ Item {
         AlarmLimitControl {
             id: pressureLimits
             connector: root.screen ? root.screen.connector : null
+            usePanelValues: root.limitsWait
             name: root.namePrefix + "Pressure"; title: root.text("ID_Pressure"); unit: root.text("ID_PtUnitPressurecmH20"); offText: root.text("ID_Off")
             minParameter: "Pressure_low"; maxParameter: "Pressure_high"; modelOutput: "MDL_O_PMAX"
         }
         AlarmLimitControl {
+            id: expMinVolLimits
             connector: root.screen ? root.screen.connector : null
+            usePanelValues: root.limitsWait
             name: root.namePrefix + "ExpMinVol"; title: root.text("ID_ParamExpMinVol"); unit: root.text("ID_PtUnitslpermin"); offText: root.text("ID_Off")
             minParameter: "ExpMinVol_low"; maxParameter: "ExpMinVol_high"; modelOutput: "MDL_O_V_EXP_MIN"
             currentValueDecimals: 1
         }
         AlarmLimitControl {
+            id: fTotalLimits
             connector: root.screen ? root.screen.connector : null
+            usePanelValues: root.limitsWait
             name: root.namePrefix + "fTotal"; title: root.text("ID_ParamfTotal"); unit: root.text("ID_PtUnitbpermin"); offText: root.text("ID_Off")
             minParameter: "fTotal_low"; maxParameter: "fTotal_high"; modelOutput: "MDL_O_RR_TOTAL"
         }
@@ -64,17 +75,23 @@ Item {
         objectName: root.namePrefix + "AlarmsLimits2"
         SceneObject.active: root.alarmsTab === 1
         AlarmLimitControl {
+            id: vtLimits
             connector: root.screen ? root.screen.connector : null
+            usePanelValues: root.limitsWait
             name: root.namePrefix + "Vt"; title: root.text("ID_ParamVT"); unit: root.text("ID_PtUnitml"); offText: root.text("ID_Off")
             minParameter: "Vt_low"; maxParameter: "Vt_high"; modelOutput: "MDL_O_VT"
         }
         AlarmLimitControl {
+            id: petCO2Limits
             connector: root.screen ? root.screen.connector : null
+            usePanelValues: root.limitsWait
             name: root.namePrefix + "PetCO2"; title: root.text("ID_PetCO2"); unit: root.text("ID_PtUnitmmHg"); offText: root.text("ID_Off")
             minParameter: "PetCO2_low"; maxParameter: "PetCO2_high"; modelOutput: "MDL_O_ETCO2"
         }
         AlarmLimitControl {
+            id: apneaTimeLimits
             connector: root.screen ? root.screen.connector : null
+            usePanelValues: root.limitsWait
             name: root.namePrefix + "ApneaTime"; title: root.text("ID_PtCapApneaTime"); unit: root.text("ID_PtUnitSeconds"); offText: root.text("ID_Off")
             minParameter: "Invalid"; maxParameter: "Apnea_time"; modelOutput: "MDL_O_FULLSET_NUM"
         }
@@ -84,17 +101,23 @@ Item {
         objectName: root.namePrefix + "AlarmsLimits3"
         SceneObject.active: root.alarmsTab === 2
         AlarmLimitControl {
+            id: spO2Limits
             connector: root.screen ? root.screen.connector : null
+            usePanelValues: root.limitsWait
             name: root.namePrefix + "SpO2"; title: root.text("ID_SpO2"); unit: root.text("ID_PtUnitPercentage"); offText: root.text("ID_Off")
             minParameter: "SpO2_low"; maxParameter: "SpO2_high"; modelOutput: "MDL_O_SPO2"
         }
         AlarmLimitControl {
+            id: pulseLimits
             connector: root.screen ? root.screen.connector : null
+            usePanelValues: root.limitsWait
             name: root.namePrefix + "Pulse"; title: root.text("ID_Pulse"); unit: root.text("ID_PtUnitbpermin"); offText: root.text("ID_Off")
             minParameter: "Pulse_low"; maxParameter: "Pulse_high"; modelOutput: "MDL_O_PULSE_OUT"
         }
         AlarmLimitControl {
+            id: oxygenLimits
             connector: root.screen ? root.screen.connector : null
+            usePanelValues: root.limitsWait
             name: root.namePrefix + "Oxygen"; title: root.text("ID_ParamOxygen"); unit: root.text("ID_PtUnitPercentage"); offText: root.text("ID_Off")
             minParameter: "Invalid"; maxParameter: "OxygenMsg"; modelOutput: "MDL_O_OXYGEN"
         }

@@ -122,7 +122,7 @@ bool startVentilation(AppDriver& driver) {
     return true;
 }
 
-bool enterClosedLoop(AppDriver& driver) {
+bool enterClosedLoop(AppDriver& driver, bool allAutomatic) {
     const auto tap = [&](const QString& name) {
         const bool tapped = driver.tap(name);
         driver.stepFrames(3);
@@ -136,11 +136,13 @@ bool enterClosedLoop(AppDriver& driver) {
         return false;
     }
     for (const char* group : {"PercentMinVol_Mode", "PEEP_Mode", "Oxygen_Mode", "Lobrel"}) {
-        if (!tap(QStringLiteral("Wizard%1Auto").arg(QLatin1String(group)))) {
+        if (allAutomatic && !tap(QStringLiteral("Wizard%1Auto").arg(QLatin1String(group)))) {
             return false;
         }
     }
-    for (int step = 0; step < 4; ++step) {
+    // Auto, Lobrel (skipped while weaning is off), Target, More.
+    const int steps = allAutomatic ? 4 : 3;
+    for (int step = 0; step < steps; ++step) {
         if (!tap(QStringLiteral("WizardContinueButton"))) {
             return false;
         }

@@ -43,8 +43,9 @@ bool enterVentilatorScreen(AppDriver& driver);
 bool startVentilation(AppDriver& driver);
 
 // Sets up the closed-loop mode as a trainee does on the ventilator's screen: Modes, the closed-loop mode,
-// all four controllers automatic with ARDS, every set-up step continued, the closed-loop controls and
-// alarms confirmed. False (and a failure) when a control is missing.
-bool enterClosedLoop(AppDriver& driver);
+// ARDS with all four controllers automatic (or left as the set-up offers them), every set-up step
+// continued, the closed-loop controls and alarms confirmed. False (and a failure) when a control is
+// missing.
+bool enterClosedLoop(AppDriver& driver, bool allAutomatic = true);
 
 } // namespace support

@@ -8,8 +8,8 @@ import Pneumora.Screen.Panels
 import ".."
 
 // The alarms panel of the closed-loop mode. As the last step of entering the mode it has Cancel and
-// Confirm and no Close: the upper pressure limit starts 10 above the closed-loop pressure limit, and the
-// pressure limits wait for Confirm, which starts the mode with everything set up before. Opened while the
+// Confirm and no Close: the upper pressure limit starts 10 above the closed-loop pressure limit, and every
+// limit waits for Confirm, which starts the mode with everything set up before. Opened while the
 // mode runs it is the ordinary alarms panel with its Close.
 ScreenWindow {
     id: root
@@ -43,6 +43,7 @@ ScreenWindow {
             confirmButton: confirmButton
             bottomContainer: footer
             pressureAlarm: pages.pressureLimits.control
+            otherAlarms: pages.otherLimits
             onOpened: {
                 if (bound) {
                     root.alarmsTab = openedTab
@@ -58,13 +59,6 @@ ScreenWindow {
                 TabItem { tabType: "Limits3"; tabView: pages.limits3 },
                 TabItem { tabType: "Buffer"; tabView: pages.bufferPage }
             ]
-        },
-        // While the mode is being set up the pressure limits wait for Confirm; otherwise they apply as
-        // they are set.
-        Binding {
-            target: pages.pressureLimits.control
-            property: "usePanelValues"
-            value: footer.SceneObject.active
         }
     ]
 
@@ -99,6 +93,9 @@ ScreenWindow {
             alarms: root.alarms
             alarmsTab: root.alarmsTab
             namePrefix: "Autovia"
+            // While the mode is being set up every limit waits for Confirm, so that Cancel leaves them as
+            // they were; otherwise they apply as they are set.
+            limitsWait: footer.SceneObject.active
             onEntryOpened: (alarmText, helpText) => root.alarmHelpRequested(alarmText, helpText)
         }
 

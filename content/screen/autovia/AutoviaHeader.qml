@@ -22,7 +22,7 @@ Item {
 
         Reading {
             objectName: "AutoviaSpO2"
-            label: "SpO\u2082"
+            label: "SpO2"
             unit: "%"
             value: root.view ? root.view.spO2Text : "---"
             active: root.view ? root.view.spO2Active : false
@@ -30,7 +30,7 @@ Item {
         }
         Reading {
             objectName: "AutoviaPetCO2"
-            label: "PetCO\u2082"
+            label: "PetCO2"
             unit: root.view && root.view.petCO2InKPa ? "kPa" : "mmHg"
             value: root.view ? root.view.petCO2Text : "---"
             active: root.view ? root.view.co2Active : false

@@ -33,7 +33,7 @@ Item {
             anchors.topMargin: 6
             resolveId: "co2elimination"
             visible: co2Bar.logic.active
-            title: texts.current.localized("Ventilation: PetCO\u2082 against its target", "Ventilation: PetCO\u2082 zum Zielbereich")
+            title: texts.current.localized("Ventilation: PetCO2 against its target", "Ventilation: PetCO2 zum Zielbereich")
             unit: "mmHg"
         }
         HorizonBar {
@@ -53,7 +53,7 @@ Item {
         width: root.halfWidth - 2 * Style.screenGap
         height: 86
         resolveId: "oxygenation"
-        title: texts.current.localized("Oxygenation: SpO\u2082 against its target", "Oxygenierung: SpO\u2082 zum Zielbereich")
+        title: texts.current.localized("Oxygenation: SpO2 against its target", "Oxygenierung: SpO2 zum Zielbereich")
         unit: "%"
     }
 }

@@ -33,9 +33,9 @@ Item {
     // The ten conditions: name, and whether it fails by being too high (up arrow) or too low.
     readonly property var conditionRows: [
         { name: "PEEP", up: true }, { name: t("Oxygen", "Sauerstoff"), up: true }, { name: "Vt/IBW", up: false },
-        { name: "Psupport", up: true }, { name: "PetCO\u2082", up: true }, { name: "fspont", up: false },
+        { name: "Psupport", up: true }, { name: "PetCO2", up: true }, { name: "fspont", up: false },
         { name: t("Rate increase", "Frequenzanstieg"), up: true }, { name: "RSB", up: true },
-        { name: "%fspont", up: false }, { name: "SpO\u2082", up: false }
+        { name: "%fspont", up: false }, { name: "SpO2", up: false }
     ]
 
     Text {
@@ -186,7 +186,7 @@ Item {
             width: 220
             visible: sbt.display === 0
             wrapMode: Text.WordWrap
-            text: root.t("Needs the CO\u2082 sensor and 75 % spontaneous breaths", "Braucht CO\u2082-Sensor und 75 % Spontanatmung")
+            text: root.t("Needs the CO2 sensor and 75 % spontaneous breaths", "Braucht CO2-Sensor und 75 % Spontanatmung")
             color: Style.muted
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontSmall

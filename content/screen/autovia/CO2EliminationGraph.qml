@@ -24,8 +24,8 @@ Item {
         xMin: 0; xMax: 100; yMin: 0; yMax: 50
         xTicks: [0, 20, 40, 60, 80, 100]
         yTicks: [0, 10, 20, 30, 40, 50]
-        xCaption: "PetCO\u2082 (mmHg)"
-        yCaption: "Ppeak (cmH\u2082O)"
+        xCaption: "PetCO2 (mmHg)"
+        yCaption: "Ppeak (cmH2O)"
 
         GraphZone { points: root.graph.lowZone || []; color: Style.autoviaLow }
         GraphZone { points: root.graph.targetZone || []; color: Style.autoviaTarget }
@@ -59,7 +59,7 @@ Item {
             objectName: "CO2Marker"
             visible: root.graph.markerShown === true
             at: root.graph.marker || Qt.point(0, 0)
-            caption: root.texts.current.localized("Patient", "Patient") + ": PetCO\u2082 " + (root.graph.petCO2Text || "")
+            caption: root.texts.current.localized("Patient", "Patient") + ": PetCO2 " + (root.graph.petCO2Text || "")
                      + ", Ppeak " + (root.graph.pPeakText || "")
         }
     }
@@ -67,7 +67,7 @@ Item {
         objectName: "CO2GraphTitle"
         width: parent.width
         elide: Text.ElideRight
-        text: root.texts.current.localized("Ventilation: PetCO\u2082 and peak pressure", "Ventilation: PetCO\u2082 und Spitzendruck")
+        text: root.texts.current.localized("Ventilation: PetCO2 and peak pressure", "Ventilation: PetCO2 und Spitzendruck")
         color: Style.text
         font.family: Style.fontFamily
         font.pixelSize: Style.screenFontBody

@@ -104,7 +104,7 @@ Item {
         anchors.horizontalCenter: bar.horizontalCenter
         anchors.bottom: bar.top
         anchors.bottomMargin: 4
-        text: "SpO\u2082 " + slider.maxText
+        text: "SpO2 " + slider.maxText
         color: Style.muted
         font.family: Style.fontFamily
         font.pixelSize: Style.screenFontSmall

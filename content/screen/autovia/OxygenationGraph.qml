@@ -25,13 +25,13 @@ Item {
         z: 2
         FaceButton {
             objectName: "OxygenationPeepFace"
-            text: "SpO\u2082 / PEEP"
+            text: "SpO2 / PEEP"
             chosen: root.spO2Face
             onClicked: logic.PeepSwitchButtonPressed()
         }
         FaceButton {
             objectName: "OxygenationOxygenFace"
-            text: "FiO\u2082 / PEEP"
+            text: "FiO2 / PEEP"
             chosen: !root.spO2Face
             onClicked: logic.OxygenationSwitchButtonPressed()
         }
@@ -47,8 +47,8 @@ Item {
         xMin: 70; xMax: 100; yMin: 0; yMax: 25
         xTicks: [70, 80, 90, 100]
         yTicks: [0, 5, 10, 15, 20, 25]
-        xCaption: "SpO\u2082 (%)"
-        yCaption: "PEEP (cmH\u2082O)"
+        xCaption: "SpO2 (%)"
+        yCaption: "PEEP (cmH2O)"
 
         GraphZone { points: root.graph.veryLowZone || []; color: Style.autoviaVeryLow }
         GraphZone { points: root.graph.lowZone || []; color: Style.autoviaLow }
@@ -83,7 +83,7 @@ Item {
             objectName: "OxygenationMarker"
             visible: root.graph.markerShown === true
             at: root.graph.marker || Qt.point(0, 0)
-            caption: root.texts.current.localized("Patient", "Patient") + ": SpO\u2082 " + (root.graph.spO2Text || "")
+            caption: root.texts.current.localized("Patient", "Patient") + ": SpO2 " + (root.graph.spO2Text || "")
                      + " %, PEEP " + (root.graph.peepText || "")
         }
     }
@@ -97,8 +97,8 @@ Item {
         xMin: 0; xMax: 25; yMin: 21; yMax: 100
         xTicks: [0, 5, 10, 15, 20, 25]
         yTicks: [21, 40, 60, 80, 100]
-        xCaption: "PEEP (cmH\u2082O)"
-        yCaption: "FiO\u2082 (%)"
+        xCaption: "PEEP (cmH2O)"
+        yCaption: "FiO2 (%)"
 
         // The box of PEEP and FiO2 the controller may use.
         Rectangle {
@@ -116,7 +116,7 @@ Item {
             objectName: "OxygenationFiO2Marker"
             visible: root.graph.markerShown === true
             at: root.graph.marker || Qt.point(0, 0)
-            caption: root.texts.current.localized("Patient", "Patient") + ": FiO\u2082 " + (root.graph.oxygenText || "")
+            caption: root.texts.current.localized("Patient", "Patient") + ": FiO2 " + (root.graph.oxygenText || "")
                      + " %, PEEP " + (root.graph.peepText || "")
         }
     }

@@ -133,11 +133,12 @@ Item {
         }
     }
 
+    // Starts active like the automatic view, so that both are bound when the button is composed; the
+    // switch setting hides one of them as soon as the button is enabled.
     Item {
         id: manual
         objectName: root.objectName + "Manual"
         anchors.fill: parent
-        SceneObject.active: false
         CircleButtonManualView { content: manual }
         CircleButton {
             objectName: root.objectName + "ManualButton"

@@ -52,6 +52,29 @@ void AlarmsView::onDisabled() {
     if (Presenter) {
         Presenter->Disable();
     }
+    // Closed without Confirm: what waited for it is dropped.
+    for (const QPointer<mdlAlertButton>& alarm : _otherAlarms) {
+        if (alarm) {
+            alarm->DiscardHeldAlertLimits();
+        }
+    }
+    if (_pressureAlarm) {
+        _pressureAlarm->DiscardHeldAlertLimits();
+    }
+}
+
+QQmlListProperty<mdlAlertButton> AlarmsView::otherAlarmsProperty() {
+    using List = QQmlListProperty<mdlAlertButton>;
+    return {this,
+            &_otherAlarms,
+            [](List* list, mdlAlertButton* alarm) {
+                static_cast<QList<QPointer<mdlAlertButton>>*>(list->data)->append(alarm);
+            },
+            [](List* list) { return static_cast<QList<QPointer<mdlAlertButton>>*>(list->data)->size(); },
+            [](List* list, qsizetype index) {
+                return static_cast<QList<QPointer<mdlAlertButton>>*>(list->data)->at(index).data();
+            },
+            [](List* list) { static_cast<QList<QPointer<mdlAlertButton>>*>(list->data)->clear(); }};
 }
 
 void AlarmsView::PrepareAlarmsLayout(bool isAutovia, bool isWizard) {
@@ -72,6 +95,11 @@ void AlarmsView::SetDefaultPressureHighAlarmExternalCall(float value) {
 void AlarmsView::ApplyPressureLimitsExternalCall() {
     if (_pressureAlarm) {
         _pressureAlarm->ApplyAlertLimits();
+    }
+    for (const QPointer<mdlAlertButton>& alarm : _otherAlarms) {
+        if (alarm) {
+            alarm->ApplyHeldAlertLimits();
+        }
     }
 }
 

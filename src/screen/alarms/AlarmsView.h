@@ -26,6 +26,9 @@ class AlarmsView : public PresenterView<AlarmsPresenter>, public IAlarmsView {
     Q_PROPERTY(QObject* bottomContainer MEMBER _bottomContainer)
     Q_PROPERTY(QQmlListProperty<QObject> autoviaObjects READ autoviaObjectsProperty)
     Q_PROPERTY(pneumora::mdlAlertButton* pressureAlarm MEMBER _pressureAlarm)
+    // The other limit controls. Those that wait for the owner are sent with the pressure limits, and
+    // dropped when the panel closes without them.
+    Q_PROPERTY(QQmlListProperty<pneumora::mdlAlertButton> otherAlarms READ otherAlarmsProperty)
     // The tab the panel opened on, for a look that follows it.
     Q_PROPERTY(int openedTab READ openedTab NOTIFY opened)
     // Whether the overlay panels composed a presenter for it (the store then opens and tabs it).
@@ -54,11 +57,13 @@ protected:
 
 private:
     QQmlListProperty<QObject> autoviaObjectsProperty() { return {this, &_autoviaObjects}; }
+    QQmlListProperty<mdlAlertButton> otherAlarmsProperty();
 
     QPointer<QObject> _overlayButton, _closeButton, _cancelButton, _confirmButton, _resetButton;
     QPointer<QObject> _bottomContainer;
     QList<QObject*> _autoviaObjects;
     QPointer<mdlAlertButton> _pressureAlarm;
+    QList<QPointer<mdlAlertButton>> _otherAlarms; // the controls may go first when the scene closes
     ButtonsActionRegister _buttons;
 };
 

@@ -65,7 +65,12 @@ void mdlAlertButton::onEnabled() {
         connector_->AddModelOutputListener(this, &mdlAlertButton::OnModelOutput, ModelOutputType);
         connector_->AddSimulatorEventListener(this, &mdlAlertButton::OnSimulatorEvent);
     }
-    ReadLimits();
+    // A limit that waits for the owner stays as edited while its page is away.
+    if (_held) {
+        UpdateBars();
+    } else {
+        ReadLimits();
+    }
 }
 
 void mdlAlertButton::onDisabled() {
@@ -89,6 +94,7 @@ void mdlAlertButton::OnSimulatorEvent(mdlSimulatorEventType event) {
 }
 
 void mdlAlertButton::ReadLimits() {
+    _held = false;
     if (connector_) {
         _alertLimits = connector_->GetAlertLimits(MinVentilatorParameterType, MaxVentilatorParameterType);
         // An upper-only pair has no lower setting to take the step from: the upper limit's own step holds.
@@ -127,7 +133,9 @@ void mdlAlertButton::OnBottomButtonValueChanged(float value) {
 void mdlAlertButton::OnApplyTopButton(float value) {
     _alertLimits.MaxLimit = value;
     UpdateBars();
-    if (!UsePanelValues) {
+    if (UsePanelValues) {
+        _held = true;
+    } else {
         ApplyAlertLimits();
     }
 }
@@ -135,15 +143,28 @@ void mdlAlertButton::OnApplyTopButton(float value) {
 void mdlAlertButton::OnApplyBottomButton(float value) {
     _alertLimits.MinLimit = value;
     UpdateBars();
-    if (!UsePanelValues) {
+    if (UsePanelValues) {
+        _held = true;
+    } else {
         ApplyAlertLimits();
     }
 }
 
 void mdlAlertButton::ApplyAlertLimits() {
+    _held = false;
     if (connector_) {
         connector_->SetAlertLimits(_alertLimits);
     }
+}
+
+void mdlAlertButton::ApplyHeldAlertLimits() {
+    if (_held) {
+        ApplyAlertLimits();
+    }
+}
+
+void mdlAlertButton::DiscardHeldAlertLimits() {
+    _held = false;
 }
 
 void mdlAlertButton::ApplySetDefaultValuesTopButton(double value) {

@@ -33,7 +33,8 @@ AlarmBarGeometry AlarmBar(const mdlSimulatorAlertLimits& limits, double pixelHei
 // sent together. The upper limit never comes closer to the lower than one resolution, nor the other way;
 // a limit at the end of its range switches that alarm off and shows the inhibit look. While a limit is
 // edited its value goes to the connector as the edited value (the curve's limit line follows it); on apply
-// both limits are written, unless the owner sends them itself (`usePanelValues`).
+// both limits are written, unless the owner sends them itself (`usePanelValues`): the limits then wait,
+// held, until the owner sends or drops them.
 class mdlAlertButton : public platform::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(AlertButton)
@@ -96,6 +97,11 @@ public:
     void OnApplyTopButton(float value);
     void OnApplyBottomButton(float value);
     Q_INVOKABLE void ApplyAlertLimits();
+    // Sends the limits only when one was applied while they waited for the owner.
+    void ApplyHeldAlertLimits();
+    // Forgets what waited: the next showing reads the limits in force.
+    void DiscardHeldAlertLimits();
+    bool HasHeldAlertLimits() const { return _held; }
     Q_INVOKABLE void ApplySetDefaultValuesTopButton(double value);
     Q_INVOKABLE void ToggleState(bool enabled);
 
@@ -146,6 +152,7 @@ private:
     QString LimitText(float value) const;
 
     mdlSimulatorAlertLimits _alertLimits;
+    bool _held = false; // a limit applied that waits for the owner
     bool _ghosted = false;
     QPointer<mdlCircleButton> LimitTopButton;
     QPointer<mdlCircleButton> LimitBottomButton;

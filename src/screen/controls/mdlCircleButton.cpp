@@ -194,6 +194,9 @@ void mdlCircleButton::ActivateButton() {
     if (CircleButtonEventMode == pneumora::CircleButtonEventMode::Custom) {
         RaiseSetDefaultValues();
     } else if (mdlSimulatorConnector* connector = Connector()) {
+        // The edit starts from the value in force: a closed-loop controller may have moved it while the
+        // button was hidden, and a cancelled edit restores what the edit started from.
+        CurrentValue = connector->GetVentilatorParameterValue(VentilatorParameterType);
         if (UseMinLimit) {
             MinLimitValue = connector->GetVentilatorParameterMinLimitValue(VentilatorParameterType);
         }

@@ -3,6 +3,7 @@
 #include "CurveSampleSource.h"
 #include "LanguageID.h"
 #include "ModelOutput.h"
+#include "ParameterFormats.h"
 #include "mdlCurveManager.h"
 #include "mdlSimulatorConnector.h"
 #include "mdlTrendCursorControl.h"
@@ -161,14 +162,15 @@ void mdlCurveDisplay::updateExtraText() {
     if (curveBuffer != nullptr && connector != nullptr && (!hideExtraLabel || cursorShown())) {
         if (curve_ == static_cast<int>(VentCurveID::PCO2)) {
             const bool kilopascal = connector->GetSettings().co2InKilopascal;
-            text = connector->GetTranslatedText(static_cast<int>(LanguageID::ID_PetCO2)) +
-                   QStringLiteral(": ") +
-                   QString::number(connector->GetModelOutput(mdl_outNum_full_set::MDL_O_ETCO2), 'f',
-                                   kilopascal ? 1 : 0);
+            // Before the first breath, and in a closed loop just started, the output is not yet valid.
+            const float petCO2 = connector->GetModelOutput(mdl_outNum_full_set::MDL_O_ETCO2);
+            text =
+                connector->GetTranslatedText(static_cast<int>(LanguageID::ID_PetCO2)) + QStringLiteral(": ") +
+                (kilopascal ? ParameterFormats::format1f(petCO2) : ParameterFormats::formatInteger(petCO2));
         } else if (curve_ == static_cast<int>(VentCurveID::FCO2)) {
             text = connector->GetTranslatedText(static_cast<int>(LanguageID::ID_FetCO2)) +
                    QStringLiteral(": ") +
-                   QString::number(connector->GetModelOutput(mdl_outNum_full_set::FetCO2), 'f', 0);
+                   ParameterFormats::formatInteger(connector->GetModelOutput(mdl_outNum_full_set::FetCO2));
         }
     }
     if (text != extraText_) {

@@ -10,9 +10,12 @@
 #include "OxygenationGraph.h"
 #include "SceneManager.h"
 #include "SceneMessages.h"
+#include "SceneTree.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
 #include "VentilatorModel.h"
+#include "mdlCircleButton.h"
+#include "mdlCurveDisplay.h"
 #include "mdlUILayoutManager.h"
 
 #include <QQuickItem>
@@ -125,6 +128,53 @@ TEST_F(AutoviaScreenJourney, LeavingTheModeAfterAStandbyGivesBackTheUsersLayout)
     EXPECT_EQ(layouts->activeLayout(), userLayout);
     EXPECT_FALSE(shown("AutoviaControlsOverlay"));
     EXPECT_FALSE(shown("AutoviaVentilationOverlay"));
+}
+
+// The set-up leaves %MinVol, PEEP and Oxygen manual: the right column shows their plain buttons, which
+// set the values by hand; a controller made automatic takes its button over.
+TEST_F(AutoviaScreenJourney, ManualSettingsShowTheirButtonsInTheRightColumn) {
+    ASSERT_TRUE(support::enterClosedLoop(driver, false));
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(1.0);
+    for (const std::string setting : {"AutoviaPercentMinVol", "AutoviaPEEP", "AutoviaOxygen"}) {
+        EXPECT_TRUE(shown((setting + "ManualButton").c_str())) << setting;
+        EXPECT_FALSE(shown((setting + "AutoButton").c_str())) << setting;
+    }
+    driver.saveScreenshot(QStringLiteral("autovia-manual-column"));
+    // No end-tidal value yet: the CO2 curve's caption says so rather than showing the raw marker.
+    auto* co2Curve = platform::SceneTree::find<pneumora::mdlCurveDisplay>(
+        driver.item(QStringLiteral("Layout3Slot3")), platform::Inactive::Include);
+    ASSERT_NE(co2Curve, nullptr);
+    EXPECT_TRUE(co2Curve->extraText().endsWith(QStringLiteral(": ---")))
+        << co2Curve->extraText().toStdString();
+    const QString peep = QStringLiteral("AutoviaPEEPManualButton");
+    ASSERT_TRUE(driver.tap(peep));
+    driver.stepSeconds(0.3);
+    auto* button =
+        platform::SceneTree::find<pneumora::mdlCircleButton>(driver.item(peep), platform::Inactive::Include);
+    ASSERT_NE(button, nullptr);
+    const float target = button->CurrentValue + 2.0F;
+    for (int turn = 0; turn < 40 && button->CurrentValue < target; ++turn) {
+        driver.pressKey(Qt::Key_D);
+        driver.stepFrames(2);
+    }
+    ASSERT_FLOAT_EQ(button->CurrentValue, target);
+    ASSERT_TRUE(driver.tap(peep));
+    driver.stepSeconds(0.3);
+    // The ventilator takes a new setting at the next breath.
+    EXPECT_TRUE(stepUntil(
+        driver,
+        [&] { return facade->ventilatorModel()->GetVentilatorParameterCurrentValue(T::PEEP) == target; },
+        10.0));
+
+    ASSERT_TRUE(driver.tap(QStringLiteral("ControlsButton")));
+    driver.stepFrames(3);
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaControlsOxygen_ModeAuto")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaControlsCloseButton")));
+    driver.stepFrames(3);
+    EXPECT_TRUE(shown("AutoviaOxygenAutoButton"));
+    EXPECT_FALSE(shown("AutoviaOxygenManualButton"));
+    EXPECT_TRUE(shown("AutoviaPEEPManualButton"));
 }
 
 // A patient who does not breathe on its own gets no trial by hand: the greyed Start swallows the tap.

@@ -190,6 +190,41 @@ TEST_F(AutoviaSetupJourney, LeavingAtAnyStepChangesNothing) {
     }
 }
 
+// In the set-up's alarms step every limit waits for Confirm, also while its page is away: Cancel leaves
+// the limits as they were, and the next showing starts from them.
+TEST_F(AutoviaSetupJourney, AlarmLimitsSetInTheSetUpWaitForConfirm) {
+    const float before = device(Type::fTotal_high);
+    const QString upper = QStringLiteral("AutoviafTotalUpper");
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "Confirm" : "Cancel");
+        openWizard();
+        allAutomaticWithArds();
+        for (int step = 0; step < 4; ++step) {
+            ASSERT_TRUE(tap(QStringLiteral("WizardContinueButton")));
+        }
+        ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsConfirmButton")));
+        ASSERT_TRUE(shown(QStringLiteral("AutoviaAlarmsWindow")));
+        EXPECT_FLOAT_EQ(buttonValue(upper), before);
+        ASSERT_TRUE(tap(upper));
+        for (int turn = 0; turn < 3; ++turn) {
+            driver.pressKey(Qt::Key_A);
+            driver.stepFrames(2);
+        }
+        ASSERT_TRUE(tap(upper));
+        const float edited = buttonValue(upper);
+        ASSERT_LT(edited, before);
+        EXPECT_FLOAT_EQ(device(Type::fTotal_high), before);
+        ASSERT_TRUE(tap(QStringLiteral("AutoviaAlarmsTab1")));
+        ASSERT_TRUE(tap(QStringLiteral("AutoviaAlarmsTab0")));
+        EXPECT_FLOAT_EQ(buttonValue(upper), edited);
+        ASSERT_TRUE(tap(confirm ? QStringLiteral("AutoviaAlarmsConfirmButton")
+                                : QStringLiteral("AutoviaAlarmsCancelButton")));
+        driver.stepFrames(5);
+        EXPECT_FLOAT_EQ(device(Type::fTotal_high), confirm ? edited : before);
+    }
+    EXPECT_EQ(activeMode(), VentModeID::AKRL);
+}
+
 TEST_F(AutoviaSetupJourney, BrainInjuryGreysWeaningAndCapsTheSpO2Shift) {
     openWizard();
     EXPECT_EQ(driver.text(QStringLiteral("WizardBackButton")), QStringLiteral("Cancel"));
@@ -237,6 +272,10 @@ TEST_F(AutoviaSetupJourney, TheSpO2SensorOffMakesPeepAndOxygenManualAndAutomatic
     EXPECT_FLOAT_EQ(device(Type::PEEP_Mode), 0.0F);
     EXPECT_FLOAT_EQ(device(Type::Oxygen_Mode), 0.0F);
     EXPECT_FLOAT_EQ(device(Type::PercentMinVol_Mode), 1.0F);
+    // The right column follows: PEEP and Oxygen are set by hand from now on.
+    EXPECT_TRUE(shown(QStringLiteral("AutoviaPEEPManualButton")));
+    EXPECT_TRUE(shown(QStringLiteral("AutoviaOxygenManualButton")));
+    EXPECT_TRUE(shown(QStringLiteral("AutoviaPercentMinVolAutoButton")));
     ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
     ASSERT_TRUE(shown(QStringLiteral("AutoviaControlsWindow")));
     EXPECT_FALSE(shown(QStringLiteral("AutoviaControlsConfirmButton")));
@@ -245,6 +284,8 @@ TEST_F(AutoviaSetupJourney, TheSpO2SensorOffMakesPeepAndOxygenManualAndAutomatic
     ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsPEEP_ModeAuto")));
     EXPECT_FLOAT_EQ(device(Type::PEEP_Mode), 1.0F);
     ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsCloseButton")));
+    EXPECT_TRUE(shown(QStringLiteral("AutoviaPEEPAutoButton")));
+    EXPECT_FALSE(shown(QStringLiteral("AutoviaPEEPManualButton")));
     // The sensor is on again: the next breaths bring the saturation back.
     driver.stepSeconds(10.0);
     EXPECT_NE(support::tileValue(driver, QStringLiteral("MDL_O_SPO2")), QStringLiteral("---"));

@@ -95,25 +95,10 @@ protected:
         }
     }
 
-    support::AppDriver driver;
-    mdlSimulatorManager* facade = nullptr;
-};
-
-TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
-    const std::vector<ScreenWindow> windows = screenWindows();
-    const QStringList modes = {"CMV", "PCMV",   "SIMV", "PSIMV", "SPONT",  "XJVCMV",   "XJVSIMV",
-                               "KRL", "TWINLO", "APRV", "NIV",   "NIV_ST", "NCPAP_PS", "Cannora"};
-    // Until the patient's activity can be switched on screen: the modes for an active patient get one.
-    auto* patient = driver.application().scenes().find<pneumora::mdlPatientModel>();
-    ASSERT_NE(patient, nullptr);
-    QSet<QString> photographed;
-    for (const QString& mode : modes) {
-        SCOPED_TRACE(mode.toStdString());
-        patient->IsActive = mode == QLatin1String("NIV") || mode == QLatin1String("Cannora");
-        runMode(mode);
-        driver.stepSeconds(0.5);
-        expectTextsFit(mode + QStringLiteral(" Screen"));
-        driver.saveScreenshot(QStringLiteral("every-window-screen-") + mode);
+    // Opens and closes each window while `mode` runs, with each of its tabs; photographs those not yet
+    // photographed.
+    void openEachWindow(const QString& mode, const std::vector<ScreenWindow>& windows,
+                        QSet<QString>& photographed) {
         for (const ScreenWindow& window : windows) {
             SCOPED_TRACE(window.name.toStdString());
             for (const QString& opener : window.opening) {
@@ -150,7 +135,61 @@ TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
             EXPECT_FALSE(shown(window.name));
         }
     }
+
+    support::AppDriver driver;
+    mdlSimulatorManager* facade = nullptr;
+};
+
+TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInEveryMode) {
+    const std::vector<ScreenWindow> windows = screenWindows();
+    const QStringList modes = {"CMV", "PCMV",   "SIMV", "PSIMV", "SPONT",  "XJVCMV",   "XJVSIMV",
+                               "KRL", "TWINLO", "APRV", "NIV",   "NIV_ST", "NCPAP_PS", "Cannora"};
+    // Until the patient's activity can be switched on screen: the modes for an active patient get one.
+    auto* patient = driver.application().scenes().find<pneumora::mdlPatientModel>();
+    ASSERT_NE(patient, nullptr);
+    QSet<QString> photographed;
+    for (const QString& mode : modes) {
+        SCOPED_TRACE(mode.toStdString());
+        patient->IsActive = mode == QLatin1String("NIV") || mode == QLatin1String("Cannora");
+        runMode(mode);
+        driver.stepSeconds(0.5);
+        expectTextsFit(mode + QStringLiteral(" Screen"));
+        driver.saveScreenshot(QStringLiteral("every-window-screen-") + mode);
+        ASSERT_NO_FATAL_FAILURE(openEachWindow(mode, windows, photographed));
+    }
     EXPECT_EQ(photographed.size(), static_cast<qsizetype>(windows.size()));
+}
+
+// The closed-loop mode, entered through its set-up: the same windows, where its own controls and alarms
+// windows stand for the ordinary ones and its weaning status opens the graphics window.
+TEST_F(EveryWindowJourney, EveryWindowOpensAndClosesInTheClosedLoop) {
+    ASSERT_TRUE(support::enterClosedLoop(driver));
+    ASSERT_EQ(facade->ventilatorModel()->GetCurrentVentModeID(), pneumora::VentModeID::AKRL);
+    driver.stepSeconds(1.0);
+    std::vector<ScreenWindow> windows = screenWindows();
+    for (ScreenWindow& window : windows) {
+        if (window.name == QLatin1String("RealWindow")) {
+            window = {"AutoviaControlsWindow",
+                      {"ControlsButton"},
+                      {"AutoviaControlsMoreTab", "AutoviaControlsApneaTab", "AutoviaControlsTrcTab",
+                       "AutoviaControlsPatientTab"},
+                      "AutoviaControlsCloseButton"};
+        } else if (window.name == QLatin1String("AlarmsWindow")) {
+            window = {"AutoviaAlarmsWindow",
+                      {"AlarmsButton"},
+                      {"AutoviaAlarmsTab0", "AutoviaAlarmsTab1", "AutoviaAlarmsTab2", "AutoviaAlarmsTab3"},
+                      "AutoviaAlarmsCloseButton"};
+        } else if (window.name == QLatin1String("GraphicsWindow")) {
+            window.opening = {"Layout3Slot2Graphic"};
+        }
+    }
+    const QString mode = QStringLiteral("AKRL");
+    expectTextsFit(mode + QStringLiteral(" Screen"));
+    driver.saveScreenshot(QStringLiteral("every-window-screen-") + mode);
+    QSet<QString> photographed;
+    ASSERT_NO_FATAL_FAILURE(openEachWindow(mode, windows, photographed));
+    EXPECT_EQ(photographed.size(), static_cast<qsizetype>(windows.size()));
+    EXPECT_EQ(facade->ventilatorModel()->GetCurrentVentModeID(), pneumora::VentModeID::AKRL);
 }
 
 } // namespace

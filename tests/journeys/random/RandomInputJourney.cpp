@@ -350,7 +350,7 @@ TEST_F(RandomInputJourney, NoOrderOfInputsCrashesHangsOrAppliesAnUnconfirmedValu
 }
 
 // The same in the running closed loop, entered by its set-up: its panels, switches and target form under
-// random input. The count comes from PNEUMORA_RANDOM_CLOSED_LOOP_INPUTS (default 400).
+// random input. The count comes from PNEUMORA_RANDOM_CLOSED_LOOP_INPUTS (default 1500).
 TEST_F(RandomInputJourney, NoOrderOfInputsInTheClosedLoopCrashesHangsOrAppliesAnUnconfirmedValue) {
     for (const char* name : {"ModesButton", "ModeButtonAKRL", "ModesConfirmButton", "WizardArdsToggle",
                              "WizardPercentMinVol_ModeAuto", "WizardPEEP_ModeAuto", "WizardOxygen_ModeAuto",
@@ -360,7 +360,7 @@ TEST_F(RandomInputJourney, NoOrderOfInputsInTheClosedLoopCrashesHangsOrAppliesAn
         driver.stepFrames(3);
     }
     ASSERT_EQ(facade->ventilatorModel()->GetCurrentVentModeID(), pneumora::VentModeID::AKRL);
-    RunRandomInputs(environmentNumber("PNEUMORA_RANDOM_CLOSED_LOOP_INPUTS", 400),
+    RunRandomInputs(environmentNumber("PNEUMORA_RANDOM_CLOSED_LOOP_INPUTS", 1500),
                     static_cast<std::uint32_t>(environmentNumber("PNEUMORA_RANDOM_SEED", 20261229)));
 }
 
