@@ -177,6 +177,31 @@ TEST_F(AutoviaScreenJourney, ManualSettingsShowTheirButtonsInTheRightColumn) {
     EXPECT_TRUE(shown("AutoviaPEEPManualButton"));
 }
 
+// Weaning needs the minute volume left to the controller: switching %MinVol to manual in the running
+// loop ends weaning with the same tap, and opening the target form afterwards changes nothing.
+TEST_F(AutoviaScreenJourney, MinuteVolumeSwitchedToManualEndsWeaningAtOnce) {
+    enterClosedLoop();
+    ASSERT_TRUE(support::startVentilation(driver));
+    driver.stepSeconds(1.0);
+    const auto setting = [&](T type) {
+        return facade->ventilatorModel()->GetVentilatorParameterCurrentValue(type);
+    };
+    ASSERT_EQ(setting(T::Lobrel), 1.0F);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ControlsButton")));
+    driver.stepFrames(3);
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaControlsPercentMinVol_ModeManual")));
+    driver.stepFrames(3);
+    EXPECT_EQ(setting(T::PercentMinVol_Mode), 0.0F);
+    EXPECT_EQ(setting(T::Lobrel), 0.0F);
+    ASSERT_TRUE(driver.tap(QStringLiteral("AutoviaControlsCloseButton")));
+    driver.stepFrames(3);
+    ASSERT_TRUE(driver.tap(QStringLiteral("TargetButton")));
+    driver.stepFrames(5);
+    EXPECT_EQ(setting(T::PercentMinVol_Mode), 0.0F);
+    EXPECT_EQ(setting(T::Lobrel), 0.0F);
+    EXPECT_EQ(setting(T::PEEP_Mode), 1.0F);
+}
+
 // A patient who does not breathe on its own gets no trial by hand: the greyed Start swallows the tap.
 TEST_F(AutoviaScreenJourney, TheGreyedTrialButtonsSwallowTheirTaps) {
     ASSERT_NO_FATAL_FAILURE(enterClosedLoop());

@@ -80,9 +80,19 @@ void SwitchableAutoButtonGroupPresenter::UpdateView(ButtonGroupState state) {
 }
 
 void SwitchableAutoButtonGroupPresenter::UpdateParameterValue(ButtonGroupState state) {
+    const bool automatic = state == ButtonGroupState::Auto;
     _store.Dispatch(StateActionType::ParameterUpdated,
-                    ParameterUpdatedPayload{_parameter, state == ButtonGroupState::Auto ? 1.0F : 0.0F,
+                    ParameterUpdatedPayload{_parameter, automatic ? 1.0F : 0.0F,
                                             CircleButtonEventMode::VentilatorParameter});
+    // Weaning needs the minute volume left to the controller, as the set-up's rules say; a switch to
+    // manual in the running loop ends it with the same tap, not when the target form next opens.
+    const bool weaning =
+        Selectors::GetParameterValue(*_store.State(), mdlVentilatorParameterType::Lobrel) > 0.0F;
+    if (_parameter == mdlVentilatorParameterType::PercentMinVol_Mode && !automatic && weaning) {
+        _store.Dispatch(StateActionType::ParameterUpdated,
+                        ParameterUpdatedPayload{mdlVentilatorParameterType::Lobrel, 0.0F,
+                                                CircleButtonEventMode::VentilatorParameter});
+    }
 }
 
 void SwitchableAutoButtonGroupPresenter::OnParameterValueChanged(float value) {
