@@ -38,8 +38,9 @@
 // - a tap on a confirming button: the new-mode controls' and the mode selector's Confirm, the standby
 //   view's Start and the standby confirmation, Spirex's new PEEP, and the Cancel buttons (a cancel writes
 //   back what it restores and reloads the running mode's values);
-// - the patient's gender and height in the standby view and the patient panel, and the tones' loudness in
-//   the Systems window: they apply at once, as on the device;
+// - the patient's gender and height in the standby view and the patient panel, the tones' loudness in
+//   the Systems window, and the trigger's kind in the running mode's controls: they apply at once, as on
+//   the device;
 // Everything else only stages: A, D and the keypad's plus and minus and the wheel move the edited value, a
 // first tap opens an editor, Escape and S put the edited value back, M silences.
 //
@@ -81,9 +82,10 @@ bool leavesTheScreen(const QString& name) {
 }
 
 bool confirmingName(const QString& name) {
-    static const QStringList parts = {
-        "Confirm",     "StandbyStartButton", "SpirexTakeNewPeep", "Cancel",       "StandbyFemale",
-        "StandbyMale", "StandbyHeight",      "ButtonPatient",     "ButtonHeight", "Loudness"};
+    static const QStringList parts = {"Confirm",       "StandbyStartButton",   "SpirexTakeNewPeep",
+                                      "Cancel",        "StandbyFemale",        "StandbyMale",
+                                      "StandbyHeight", "ButtonPatient",        "ButtonHeight",
+                                      "Loudness",      "RealFlowTriggerToggle"};
     for (const QString& part : parts) {
         if (name.contains(part)) {
             return true;
