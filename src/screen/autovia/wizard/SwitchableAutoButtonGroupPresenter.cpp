@@ -86,9 +86,10 @@ void SwitchableAutoButtonGroupPresenter::UpdateParameterValue(ButtonGroupState s
                                             CircleButtonEventMode::VentilatorParameter});
     // Weaning needs the minute volume left to the controller, as the set-up's rules say; a switch to
     // manual in the running loop ends it with the same tap, not when the target form next opens.
-    const bool weaning =
-        Selectors::GetParameterValue(*_store.State(), mdlVentilatorParameterType::Lobrel) > 0.0F;
-    if (_parameter == mdlVentilatorParameterType::PercentMinVol_Mode && !automatic && weaning) {
+    if (_parameter != mdlVentilatorParameterType::PercentMinVol_Mode || automatic) {
+        return;
+    }
+    if (Selectors::GetParameterValue(*_store.State(), mdlVentilatorParameterType::Lobrel) > 0.0F) {
         _store.Dispatch(StateActionType::ParameterUpdated,
                         ParameterUpdatedPayload{mdlVentilatorParameterType::Lobrel, 0.0F,
                                                 CircleButtonEventMode::VentilatorParameter});
