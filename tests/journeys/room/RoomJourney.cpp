@@ -5,6 +5,7 @@
 #include "EventManager.h"
 #include "Injector.h"
 #include "NodeAccess.h"
+#include "PointerOverUi.h"
 #include "SceneManager.h"
 #include "SceneObject.h"
 #include "SimulatorSteps.h"
@@ -164,6 +165,9 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenAndBackByATapOnTheDevice) {
     // (The driver's own tap refuses here: the room's tap area lies over the view, and the lent canvas is
     // drawn only into the device's texture.)
     const QPointF onGlass = roomPointOf(probe->mapToItem(canvas(), QPointF(120, 60)));
+    // The side menu slides away in its own time: tap once nothing flat lies over the glass, as a user would.
+    EXPECT_TRUE(support::stepUntil(
+        driver, [&] { return !platform::isPointerOverUi(driver.window().contentItem(), onGlass); }, 3.0));
     clickAt(onGlass);
     EXPECT_EQ(probe->property("taps").toInt(), 1);
     EXPECT_TRUE(camera->isFlying());
