@@ -505,6 +505,11 @@ void mdlTrainingManager::OnStageExit() {
         module->Tasks[static_cast<std::size_t>(std::clamp(m_CurrentTrainingTaskDataId, 0, tasks - 1))];
     const int actions = static_cast<int>(task.Actions.size());
     task.CompletedActions += 1;
+    // Wrong taps count towards the hint of one action: the next starts afresh, without the last offer.
+    m_FailedActionCount = 0;
+    if (TrainingNeedHintView) {
+        TrainingNeedHintView->hide();
+    }
     m_CurrentTrainingActionDataId = std::clamp(task.CompletedActions, 0, std::max(actions - 1, 0));
     if (task.CompletedActions < actions) {
         if (TrainingMiniModuleOverlay) {
