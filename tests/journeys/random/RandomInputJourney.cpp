@@ -1,6 +1,7 @@
 #include "AppDriver.h"
 #include "ItemAtPoint.h"
 #include "ModelOutput.h"
+#include "PatientBody.h"
 #include "SceneObject.h"
 #include "SimulatorManager.h"
 #include "SimulatorSteps.h"
@@ -41,6 +42,10 @@
 // - the patient's gender and height in the standby view and the patient panel, the tones' loudness in
 //   the Systems window, and the trigger's kind in the running mode's controls: they apply at once, as on
 //   the device;
+// In the closed-loop modes the controller sets the I:E ratio by itself.
+// A change confirmed while ventilating waits for the next breath. The height lands then, and the height in
+// the other unit and the ideal body weight follow it in that breath: they may change on their own, but only
+// to agree with the height as set.
 // Everything else only stages: A, D and the keypad's plus and minus and the wheel move the edited value, a
 // first tap opens an editor, Escape and S put the edited value back, M silences.
 //
@@ -135,14 +140,41 @@ protected:
         }
         return values;
     }
+    // Whether the height in one unit is as before and the other unit and the ideal body weight now agree
+    // with it: a height confirmed earlier has landed.
+    static bool heightLanded(const std::array<float, settingCount>& before,
+                             const std::array<float, settingCount>& after) {
+        const auto at = [](const std::array<float, settingCount>& values, Setting type) {
+            return values[static_cast<std::size_t>(type)];
+        };
+        const float cm = at(after, Setting::Height_cm);
+        const float inch = at(after, Setting::Height_inch);
+        const bool kept = cm == at(before, Setting::Height_cm) || inch == at(before, Setting::Height_inch);
+        const auto gender = at(after, Setting::Gender) == 1.0F ? pneumora::mdlGender::Female
+                                                               : pneumora::mdlGender::Male;
+        const bool agrees =
+            pneumora::PatientBody::FromCm(cm).inch == inch || pneumora::PatientBody::FromInch(inch).cm == cm;
+        return kept && agrees && at(after, Setting::IBW) == pneumora::PatientBody::calculateIBW(cm, gender);
+    }
+    static bool followsHeight(int type) {
+        return type == static_cast<int>(Setting::Height_cm) || type == static_cast<int>(Setting::Height_inch) ||
+               type == static_cast<int>(Setting::IBW);
+    }
     // The names of the settings that differ; a setting that is not a number on both sides is unchanged,
     // and so is one that a closed-loop controller, automatic before and after, moves by itself.
     std::string changed(const std::array<float, settingCount>& before,
                         const std::array<float, settingCount>& after) const {
         std::string names;
-        const bool closedLoop =
-            facade->ventilatorModel()->GetCurrentVentModeID() == pneumora::VentModeID::AKRL;
+        const pneumora::VentModeID mode = facade->ventilatorModel()->GetCurrentVentModeID();
+        const bool closedLoop = mode == pneumora::VentModeID::AKRL;
+        // In both closed-loop modes the controller chooses the I:E ratio with the rate.
+        const bool controllerRatio = closedLoop || mode == pneumora::VentModeID::KRL;
+        const bool landed = heightLanded(before, after);
         for (int type = 0; type < settingCount; ++type) {
+            if ((landed && followsHeight(type)) ||
+                (controllerRatio && type == static_cast<int>(Setting::I_2_E))) {
+                continue;
+            }
             const auto controlled =
                 std::find_if(controlledSettings.begin(), controlledSettings.end(),
                              [type](const auto& row) { return static_cast<int>(row.first) == type; });
@@ -293,9 +325,7 @@ void RandomInputJourney::RunRandomInputs(int inputs, std::uint32_t seed) {
             } else {
                 what = "tap at " + std::to_string(point.x()) + "," + std::to_string(point.y());
             }
-            if (trace) {
-                what += itemsAt(point);
-            }
+            what += itemsAt(point);
             // The click lands on whole pixels; judge the same pixel.
             point = QPointF(point.toPoint());
             const std::optional<bool> confirm = tapConfirms(point);
@@ -335,7 +365,9 @@ void RandomInputJourney::RunRandomInputs(int inputs, std::uint32_t seed) {
         }
         confirming += confirms ? 1 : 0;
         if (!confirms) {
-            ASSERT_TRUE(differences.empty()) << "changed without a confirmation: " << differences;
+            ASSERT_TRUE(differences.empty())
+                << "changed without a confirmation in mode "
+                << pneumora::enumName(facade->ventilatorModel()->GetCurrentVentModeID()) << ": " << differences;
         }
         if ((input + 1) % 5000 == 0) {
             std::cout << input + 1 << " inputs after " << total.elapsed() / 1000.0 << " s" << std::endl;
