@@ -109,29 +109,4 @@ protected:
     void onEnabled() override;
 };
 
-// The roots of three preference tabs.
-class ReportBugTab : public SafeAreaPanel {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using SafeAreaPanel::SafeAreaPanel;
-};
-
-class UserProfileTab : public SafeAreaPanel {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using SafeAreaPanel::SafeAreaPanel;
-};
-
-class VentilatorProfileTab : public SafeAreaPanel {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using SafeAreaPanel::SafeAreaPanel;
-};
-
 } // namespace pneumora
