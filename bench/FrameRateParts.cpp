@@ -308,6 +308,7 @@ int measureShowroom(const QStringList& arguments) {
         saveShot(window, QStringLiteral("close-failed"), arguments);
         return 1;
     }
+    saveShot(window, QStringLiteral("close"), arguments);
     QTest::keyClick(&window, Qt::Key_W);
     if (!settle(window, QStringLiteral("ShowroomExploreViewPanel"), 10000)) {
         QTextStream(stderr) << "The showroom's explore view did not show\n";

@@ -14,6 +14,8 @@ Node {
     property string deviceName: "Z9"
     property bool live: true
     property bool showHoses: false
+    // Fewer segments and sides in every part, for a device seen from afar (the showroom's whole line-up).
+    property bool coarse: false
 
     // The housing.
     property vector3d housingSize: Qt.vector3d(0.44, 0.4, 0.2)
@@ -60,9 +62,9 @@ Node {
     Node {
         id: trolleyNode
         objectName: "Trolley"
-        MobileStand { visible: device.mount === "trolley"; height: device.standHeight }
-        ShelfCart { visible: device.mount === "cart"; height: device.standHeight }
-        PoleStand { visible: device.mount === "pole"; height: device.standHeight }
+        MobileStand { coarse: device.coarse; visible: device.mount === "trolley"; height: device.standHeight }
+        ShelfCart { coarse: device.coarse; visible: device.mount === "cart"; height: device.standHeight }
+        PoleStand { coarse: device.coarse; visible: device.mount === "pole"; height: device.standHeight }
     }
 
     // The name on the front, drawn once into the nameplate's texture. (A focus scope, as every item a
@@ -95,6 +97,7 @@ Node {
 
         // The housing, its back and the controls strip answer a tap in the room, as the screen's glass does.
         RoundedBlock {
+            coarse: device.coarse
             size: device.housingSize
             radius: 0.035
             segments: 6
@@ -103,6 +106,7 @@ Node {
         }
         // The darker back half, and the vent slots in it.
         RoundedBlock {
+            coarse: device.coarse
             z: -device.housingSize.z / 4 - 0.004
             size: Qt.vector3d(device.housingSize.x - 0.012, device.housingSize.y - 0.012, device.housingSize.z / 2)
             radius: 0.03
@@ -112,6 +116,7 @@ Node {
         Repeater3D {
             model: 5
             delegate: RoundedBlock {
+                coarse: device.coarse
                 x: device.housingSize.x / 2 + 0.001
                 y: device.housingSize.y * 0.15 - index * 0.03
                 z: -0.04
@@ -122,6 +127,7 @@ Node {
             }
         }
         ScreenPanel {
+            coarse: device.coarse
             x: device.screenCentre.x
             y: device.screenCentre.y
             z: device.front + 0.004
@@ -131,6 +137,7 @@ Node {
             surfaceHeight: device.live ? 720 : 360
         }
         AlarmLamp {
+            coarse: device.coarse
             y: device.housingSize.y / 2 + 0.006
             z: 0.03
             live: device.live
@@ -138,6 +145,7 @@ Node {
         }
         // The controls strip with the ports, the power lamp, the nameplate and the knob.
         RoundedBlock {
+            coarse: device.coarse
             y: device.stripY
             z: device.front - 0.004
             size: Qt.vector3d(device.housingSize.x - 0.05, 0.08, 0.012)
@@ -146,18 +154,21 @@ Node {
             material: SoftPlastic { tint: device.trimTint }
         }
         GasPort {
+            coarse: device.coarse
             x: device.portsCentre.x - 0.0325
             y: device.portsCentre.y
             z: device.front + 0.002
             ring: device.accent
         }
         GasPort {
+            coarse: device.coarse
             x: device.portsCentre.x + 0.0325
             y: device.portsCentre.y
             z: device.front + 0.002
             ring: "#8FA1B6"
         }
         RotaryKnob {
+            coarse: device.coarse
             x: device.knobCentre.x
             y: device.knobCentre.y
             z: device.front + 0.002
@@ -191,11 +202,13 @@ Node {
             y: device.housingSize.y / 2 + 0.035
             z: -0.04
             RoundedBlock {
+                coarse: device.coarse
                 size: Qt.vector3d(device.housingSize.x * 0.6, 0.018, 0.03)
                 radius: 0.008
                 material: SoftPlastic { tint: device.backTint }
             }
             RoundedBlock {
+                coarse: device.coarse
                 x: -device.housingSize.x * 0.28
                 y: -0.018
                 size: Qt.vector3d(0.02, 0.04, 0.03)
@@ -203,6 +216,7 @@ Node {
                 material: SoftPlastic { tint: device.backTint }
             }
             RoundedBlock {
+                coarse: device.coarse
                 x: device.housingSize.x * 0.28
                 y: -0.018
                 size: Qt.vector3d(0.02, 0.04, 0.03)
@@ -213,6 +227,7 @@ Node {
         Repeater3D {
             model: device.handle === "sides" ? 2 : 0
             delegate: RoundedBlock {
+                coarse: device.coarse
                 x: (index === 0 ? -1 : 1) * (device.housingSize.x / 2 + 0.018)
                 z: -0.02
                 size: Qt.vector3d(0.024, device.housingSize.y * 0.6, 0.05)
@@ -223,6 +238,7 @@ Node {
         Repeater3D {
             model: device.handle === "frame" ? 4 : 0
             delegate: RoundedBlock {
+                coarse: device.coarse
                 x: index < 2 ? 0 : (index === 2 ? -1 : 1) * (device.housingSize.x / 2 + 0.02)
                 y: index >= 2 ? 0 : (index === 0 ? -1 : 1) * (device.housingSize.y / 2 + 0.02)
                 size: index < 2 ? Qt.vector3d(device.housingSize.x + 0.07, 0.03, device.housingSize.z + 0.03)
@@ -256,6 +272,7 @@ Node {
             tint: "#B9CCD9"
         }
         RoundedBlock {
+            coarse: device.coarse
             x: -1.31
             y: -0.08 + parent.lift
             z: -0.75

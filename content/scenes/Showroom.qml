@@ -29,6 +29,11 @@ Item {
     width: parent ? parent.width : 0
     height: parent ? parent.height : 0
 
+    // The whole line-up in view: far enough for every device to draw with few sides and segments. A zoom
+    // to a device has full detail from its start; on the way back the detail drops once the view is wide.
+    readonly property bool lineupFar: cameraController.activeViewLevel === ViewLevel.ViewLevel0 &&
+                                      camera.fieldOfView > 45
+
     // Input: the mouse (or first touch), the navigation keys W, A, S, D and R, and touch gestures.
     MouseEventManager {}
     KeyboardEventManager {}
@@ -82,7 +87,7 @@ Item {
                         deviceModel: modelN7K
                         texts: textsN7K
                         look: pointLook
-                        N7K { id: modelN7K; live: false; showHoses: false }
+                        N7K { id: modelN7K; live: false; showHoses: false; coarse: showroom.lineupFar }
                     }
                 }
             }
@@ -102,7 +107,7 @@ Item {
                         deviceModel: modelY6
                         texts: textsY6
                         look: pointLook
-                        Y6 { id: modelY6; live: false; showHoses: false }
+                        Y6 { id: modelY6; live: false; showHoses: false; coarse: showroom.lineupFar }
                     }
                 }
             }
@@ -122,7 +127,7 @@ Item {
                         deviceModel: modelY7
                         texts: textsY7
                         look: pointLook
-                        Y7 { id: modelY7; live: false; showHoses: false }
+                        Y7 { id: modelY7; live: false; showHoses: false; coarse: showroom.lineupFar }
                     }
                 }
             }
@@ -142,7 +147,7 @@ Item {
                         deviceModel: modelZ9
                         texts: textsZ9
                         look: pointLook
-                        Z9 { id: modelZ9; live: false; showHoses: false }
+                        Z9 { id: modelZ9; live: false; showHoses: false; coarse: showroom.lineupFar }
                     }
                 }
             }
@@ -162,7 +167,7 @@ Item {
                         deviceModel: modelW8
                         texts: textsW8
                         look: pointLook
-                        W8 { id: modelW8; live: false; showHoses: false }
+                        W8 { id: modelW8; live: false; showHoses: false; coarse: showroom.lineupFar }
                     }
                 }
             }
@@ -182,7 +187,7 @@ Item {
                         deviceModel: modelQK7
                         texts: textsQK7
                         look: pointLook
-                        QK7 { id: modelQK7; live: false; showHoses: false }
+                        QK7 { id: modelQK7; live: false; showHoses: false; coarse: showroom.lineupFar }
                     }
                 }
             }
@@ -202,7 +207,7 @@ Item {
                         deviceModel: modelN7
                         texts: textsN7
                         look: pointLook
-                        N7 { id: modelN7; live: false; showHoses: false }
+                        N7 { id: modelN7; live: false; showHoses: false; coarse: showroom.lineupFar }
                     }
                 }
             }

@@ -213,4 +213,45 @@ MeshBuilder tube(const std::vector<QVector3D>& path, float radius, int sides, in
     return mesh;
 }
 
+// A closed cylinder along y, centred on its node: a smooth side and two flat caps, each cap with its own
+// vertices so that its edge stays sharp.
+MeshBuilder cylinder(float radius, float length, int sides) {
+    MeshBuilder mesh;
+    if (sides < 3) {
+        return mesh;
+    }
+    const float half = length / 2.0F;
+    const auto around = [sides](int step) {
+        const float angle =
+            static_cast<float>(step) / static_cast<float>(sides) * 2.0F * static_cast<float>(M_PI);
+        return QVector3D(std::cos(angle), 0.0F, std::sin(angle));
+    };
+    const auto ring = static_cast<std::uint32_t>(sides + 1);
+    for (int step = 0; step <= sides; ++step) {
+        const QVector3D normal = around(step);
+        const float u = static_cast<float>(step) / static_cast<float>(sides);
+        mesh.addVertex(normal * radius + QVector3D(0, -half, 0), normal, {u, 0.0F});
+        mesh.addVertex(normal * radius + QVector3D(0, half, 0), normal, {u, 1.0F});
+    }
+    for (std::uint32_t step = 0; step + 1 < ring; ++step) {
+        const std::uint32_t a = step * 2;
+        const QVector3D outward = mesh.normals()[a] + mesh.normals()[a + 2];
+        mesh.addTriangle(a, a + 1, a + 3, outward);
+        mesh.addTriangle(a, a + 3, a + 2, outward);
+    }
+    for (const float sign : {-1.0F, 1.0F}) {
+        const QVector3D normal(0.0F, sign, 0.0F);
+        const std::uint32_t centre = mesh.addVertex({0.0F, sign * half, 0.0F}, normal, {0.5F, 0.5F});
+        for (int step = 0; step <= sides; ++step) {
+            const QVector3D out = around(step);
+            mesh.addVertex(out * radius + QVector3D(0, sign * half, 0), normal,
+                           {0.5F + out.x() / 2.0F, 0.5F + out.z() / 2.0F});
+        }
+        for (std::uint32_t step = 0; step + 1 < ring; ++step) {
+            mesh.addTriangle(centre, centre + 1 + step, centre + 2 + step, normal);
+        }
+    }
+    return mesh;
+}
+
 } // namespace pneumora::room

@@ -35,5 +35,6 @@ private:
 // The meshes themselves, kept apart from their QML types so that they can be checked without a scene.
 MeshBuilder roundedBox(const QVector3D& size, float radius, int segments);
 MeshBuilder tube(const std::vector<QVector3D>& path, float radius, int sides, int samplesPerSpan);
+MeshBuilder cylinder(float radius, float length, int sides);
 
 } // namespace pneumora::room

@@ -76,5 +76,29 @@ TEST(MeshBuilderTest, ATubeNeedsTwoPoints) {
     EXPECT_EQ(tube({{0, 0, 0}}, 0.01F, 12, 8).vertexCount(), 0U);
 }
 
+TEST(MeshBuilderTest, ACylinderIsClosedAtItsRadiusAndLength) {
+    for (const int sides : {3, 10, 32}) {
+        const float radius = 0.04F;
+        const float length = 0.028F;
+        const MeshBuilder mesh = cylinder(radius, length, sides);
+        // The side's quads and the two caps' fans.
+        ASSERT_EQ(mesh.triangleCount(), static_cast<std::size_t>(4 * sides));
+        expectFacesOutward(mesh);
+        for (std::size_t v = 0; v < mesh.vertexCount(); ++v) {
+            const QVector3D p = mesh.positions()[v];
+            const QVector3D n = mesh.normals()[v];
+            ASSERT_LE(std::hypot(p.x(), p.z()), radius + 1e-6F);
+            ASSERT_NEAR(std::abs(p.y()), length / 2, 1e-6F);
+            if (std::abs(n.y()) < 0.5F) { // the side: its normal points out from the axis
+                ASSERT_NEAR(std::hypot(p.x(), p.z()), radius, 1e-6F);
+                ASSERT_NEAR(n.y(), 0.0F, 1e-6F);
+            } else { // a cap: flat, facing away from the middle
+                ASSERT_GT(n.y() * p.y(), 0.0F);
+            }
+        }
+    }
+    EXPECT_EQ(cylinder(0.01F, 0.1F, 2).vertexCount(), 0U);
+}
+
 } // namespace
 } // namespace pneumora::room

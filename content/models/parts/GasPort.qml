@@ -3,9 +3,13 @@ import QtQuick3D
 
 // A hose connector standing out of the front along +z, with a coloured ring that names it.
 Node {
+    id: port
+    // Fewer sides, for a port seen from afar.
+    property bool coarse: false
     property color ring: "#5E6A77"
 
     Rod {
+        coarse: port.coarse
         z: 0.006
         eulerRotation.x: 90
         radius: 0.019
@@ -13,6 +17,7 @@ Node {
         material: SoftPlastic { tint: "#3A444E" }
     }
     Rod {
+        coarse: port.coarse
         z: 0.014
         eulerRotation.x: 90
         radius: 0.0165
@@ -20,6 +25,7 @@ Node {
         material: SoftPlastic { tint: ring }
     }
     Rod {
+        coarse: port.coarse
         z: 0.028
         eulerRotation.x: 90
         radius: 0.012

@@ -1,14 +1,20 @@
 import QtQuick
 import QtQuick3D
+import Pneumora.Room
 
 // A cylinder between two heights along its node's y axis, in metres: poles, stems and axles.
 Model {
+    id: rod
     property real radius: 0.01
     property real length: 0.1
     property Material material: BrushedMetal {}
+    // Far away, as the showroom's whole line-up is, a few sides draw the same round silhouette.
+    property bool coarse: false
 
-    source: "#Cylinder"
-    // The built-in cylinder is 100 units tall with a radius of 50.
-    scale: Qt.vector3d(radius / 50, length / 100, radius / 50)
+    geometry: CylinderGeometry {
+        radius: rod.radius
+        length: rod.length
+        sides: rod.coarse ? 10 : 32
+    }
     materials: [material]
 }

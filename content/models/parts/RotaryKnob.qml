@@ -4,10 +4,14 @@ import QtQuick3D
 // The press-and-turn knob standing out of the front along +z: a rubber grip ring, a satin cap and a
 // notch that shows its turn.
 Node {
+    id: knob
+    // Fewer sides and segments, for a knob seen from afar.
+    property bool coarse: false
     property real radius: 0.032
     property color accent: "#2FB8C6"
 
     Rod {
+        coarse: knob.coarse
         z: 0.006
         eulerRotation.x: 90
         radius: parent.radius + 0.006
@@ -15,6 +19,7 @@ Node {
         material: SoftPlastic { tint: "#2B333C" }
     }
     Rod {
+        coarse: knob.coarse
         z: 0.02
         eulerRotation.x: 90
         radius: parent.radius
@@ -22,6 +27,7 @@ Node {
         material: Rubber {}
     }
     Rod {
+        coarse: knob.coarse
         z: 0.034
         eulerRotation.x: 90
         radius: parent.radius - 0.004
@@ -29,6 +35,7 @@ Node {
         material: SoftPlastic { tint: "#D9DEE3" }
     }
     RoundedBlock {
+        coarse: knob.coarse
         y: parent.radius * 0.55
         z: 0.037
         size: Qt.vector3d(0.005, 0.016, 0.003)

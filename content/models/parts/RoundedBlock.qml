@@ -9,11 +9,13 @@ Model {
     property real radius: 0.01
     property int segments: 4
     property Material material: SoftPlastic {}
+    // From afar, one segment a rounded quarter draws the same outline with a tenth of the triangles.
+    property bool coarse: false
 
     geometry: RoundedBoxGeometry {
         size: block.size
         radius: block.radius
-        segments: block.segments
+        segments: block.coarse ? 1 : block.segments
     }
     materials: [material]
 }

@@ -7,6 +7,8 @@ import Pneumora.Room
 // see the screen fill the view.
 Node {
     id: panel
+    // Fewer segments in the bezel, for a screen seen from afar.
+    property bool coarse: false
     // The visible screen in metres, 16:9 like the ventilator screen.
     property real screenWidth: 0.36
     readonly property real screenHeight: screenWidth * 9 / 16
@@ -20,6 +22,7 @@ Node {
     property bool live: true
 
     RoundedBlock {
+        coarse: panel.coarse
         z: -0.006
         size: Qt.vector3d(panel.screenWidth + 0.03, panel.screenHeight + 0.03, 0.012)
         radius: 0.008
