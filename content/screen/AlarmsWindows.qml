@@ -153,12 +153,11 @@ Item {
         MouseArea {
             anchors.fill: parent
         }
-        Rectangle {
+        FramedTile {
             anchors.fill: parent
-            radius: Style.screenRadius
             color: Style.raised
-            border.width: 2
-            border.color: Style.accent
+            frameColor: Style.accent
+            seeThrough: warning.opacity < 1
         }
         Text {
             objectName: "AlarmWarningText"

@@ -43,12 +43,10 @@ Item {
     MouseArea {
         anchors.fill: parent
     }
-    Rectangle {
+    // Opaque once faded in, so what lies under the window costs nothing more to draw.
+    FramedTile {
         anchors.fill: parent
-        radius: Style.screenRadius
-        color: Style.surface
-        border.width: 2
-        border.color: Style.raised
+        seeThrough: root.opacity < 1
     }
     Item {
         id: header

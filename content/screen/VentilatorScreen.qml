@@ -23,8 +23,11 @@ Item {
     // The alarm bar carries the screen's alarm list, which the clock and the alarms windows read.
     readonly property alias alarmBar: alarmBar
 
+    // The letterbox, only where the canvas leaves some: under the canvas its own background lies on
+    // top, and a covered full-window fill still costs a software renderer every pixel.
     Rectangle {
         anchors.fill: parent
+        visible: canvas.width * canvas.scale < host.width - 0.5 || canvas.height * canvas.scale < host.height - 0.5
         color: Style.background
     }
 

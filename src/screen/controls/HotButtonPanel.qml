@@ -30,15 +30,18 @@ Item {
         circleButtonStandbyActivated: Style.circleButtonFaceActive
     }
 
-    Rectangle {
+    Item {
         id: viewRoot
         objectName: "HotButtonView"
         anchors.fill: parent
-        radius: Style.screenRadius
-        color: Style.raised
-        border.color: Style.accent
-        border.width: 2
         SceneObject.active: false
+
+        // Opaque: the view does not fade, and nothing shows through it.
+        FramedTile {
+            anchors.fill: parent
+            color: Style.raised
+            frameColor: Style.accent
+        }
 
         NavigationView {
             id: view

@@ -35,7 +35,10 @@ float PlotItem::devicePixelsPerUnit() const {
 void PlotItem::rebuild() {
     mesh_.clear();
     // About one device pixel of fade on each side of a line, whatever the screen's scale.
-    mesh_.setFeather(1.0F / devicePixelsPerUnit());
+    const float unitsPerPixel = 1.0F / devicePixelsPerUnit();
+    mesh_.setFeather(unitsPerPixel);
+    // A tenth of a device pixel: the left-out points are out of sight, their triangles no longer drawn.
+    mesh_.setSimplifyTolerance(0.1F * unitsPerPixel);
     buildMesh(mesh_);
     dirty_ = false;
 }

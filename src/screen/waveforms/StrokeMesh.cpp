@@ -1,5 +1,7 @@
 #include "StrokeMesh.h"
 
+#include "PolylineSimplify.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -106,6 +108,7 @@ void StrokeMesh::addQuad(MeshPoint a, MeshPoint b, MeshPoint c, MeshPoint d, Mes
 }
 
 void StrokeMesh::flushRun() {
+    simplifyPolyline(run_, tolerance_);
     if (run_.size() >= 2) {
         if (band_) {
             emitBand();

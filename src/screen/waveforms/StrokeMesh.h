@@ -44,6 +44,9 @@ public:
     // Width of the fading edge, in the drawing's pixels; about one device pixel looks smooth.
     void setFeather(float width) { feather_ = width; }
     float feather() const { return feather_; }
+    // How far, in the drawing's pixels, a line may pass from a point it leaves out: a run of samples
+    // that lie on a straight line within this draws as one segment. Zero (the default) keeps every point.
+    void setSimplifyTolerance(float distance) { tolerance_ = distance; }
 
     void clear();
     void reserve(std::size_t vertices, std::size_t indices);
@@ -67,6 +70,7 @@ public:
 
 private:
     void flushRun();
+    void simplifyRun();
     void emitBand();
     void emitRibbon();
     std::uint32_t addVertex(float x, float y, MeshColor color);
@@ -75,6 +79,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<MeshPoint> run_; // the points of the line being built, since its last break
     float feather_ = 1.0F;
+    float tolerance_ = 0.0F;
     float lineWidth_ = 1.0F;
     MeshColor lineColor_;
     bool band_ = false;

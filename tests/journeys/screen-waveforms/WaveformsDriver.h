@@ -12,8 +12,11 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <vector>
 
 // What the waveform journeys share: the running simulator screen, its curve manager, and the trace a
@@ -28,9 +31,48 @@ struct DrawnPoint {
     float value;
 };
 
-// The points the drawing's mesh passes through in the curve's colour: the middle of each pair of
-// opaque core vertices of its ribbon (the band and the feather are not opaque; the axes, lines and
-// marks have other colours), mapped back through the drawing's axes.
+// A point of a drawn line in the drawing's pixels, and whether the line comes to it from the point before.
+struct LinePoint {
+    float x;
+    float y;
+    bool joined;
+};
+
+// The points a drawing's lines pass through in that colour: the middle of each pair of opaque core
+// vertices of a ribbon (the band and the feather are not opaque; the axes, lines and marks have other
+// colours). A ribbon's quads join each point to the next one of its line; a break starts a new line.
+template <typename Display> std::vector<LinePoint> linePoints(Display& display, const MeshColor& color) {
+    const auto& vertices = display.mesh().vertices();
+    const auto& indices = display.mesh().indices();
+    const auto isCore = [&color](const MeshVertex& v) {
+        return v.a == 255 && v.r == color.r && v.g == color.g && v.b == color.b;
+    };
+    // A ribbon's segment joins the outer vertex of one point to the outer vertex of the next, four on.
+    std::set<std::uint32_t> joinedToNext;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        for (int corner = 0; corner < 3; ++corner) {
+            const std::uint32_t from = indices[t + corner];
+            const std::uint32_t to = indices[t + (corner + 1) % 3];
+            if (to == from + 4 || from == to + 4) {
+                joinedToNext.insert(std::min(from, to));
+            }
+        }
+    }
+    std::vector<LinePoint> points;
+    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
+        if (vertices[i - 1].a == 0 && isCore(vertices[i]) && isCore(vertices[i + 1])) {
+            const auto outer = static_cast<std::uint32_t>(i - 1);
+            points.push_back({(vertices[i].x + vertices[i + 1].x) / 2.0F,
+                              (vertices[i].y + vertices[i + 1].y) / 2.0F,
+                              outer >= 4 && joinedToNext.contains(outer - 4)});
+            ++i;
+        }
+    }
+    return points;
+}
+
+// The trace a curve drawing shows, read at every sweep slot its lines pass over: a straight stretch is
+// drawn as one segment, which passes over the slots between its ends.
 inline std::vector<DrawnPoint> drawnTrace(mdlCurveDisplay& display) {
     display.rebuild();
     const mdlCurveBuffer* buffer = display.buffer();
@@ -38,24 +80,30 @@ inline std::vector<DrawnPoint> drawnTrace(mdlCurveDisplay& display) {
     if (buffer == nullptr) {
         return points;
     }
-    const MeshColor color = buffer->CurveColor;
-    const auto& vertices = display.mesh().vertices();
-    const auto isCore = [&color](const MeshVertex& v) {
-        return v.a == 255 && v.r == color.r && v.g == color.g && v.b == color.b;
-    };
     const CurveAxes& axes = display.axes();
-    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
-        if (vertices[i - 1].a == 0 && isCore(vertices[i]) && isCore(vertices[i + 1])) {
-            const float x = (vertices[i].x + vertices[i + 1].x) / 2.0F;
-            const float y = (vertices[i].y + vertices[i + 1].y) / 2.0F;
-            points.push_back({(x - axes.zeroX) / axes.xScale, (y - axes.xAxisPosY) / axes.yScale});
-            ++i;
+    const auto slots = static_cast<float>(mdlCurveBuffer::SweepSize);
+    const auto toPoint = [&axes](float x, float y) {
+        return DrawnPoint{(x - axes.zeroX) / axes.xScale, (y - axes.xAxisPosY) / axes.yScale};
+    };
+    const std::vector<LinePoint> line = linePoints(display, buffer->CurveColor);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const DrawnPoint to = toPoint(line[i].x, line[i].y);
+        if (line[i].joined && i > 0) {
+            const DrawnPoint from = toPoint(line[i - 1].x, line[i - 1].y);
+            const long first = std::lround(from.position * slots) + 1;
+            const long last = std::lround(to.position * slots);
+            for (long slot = first; slot < last; ++slot) {
+                const float position = static_cast<float>(slot) / slots;
+                const float along = (position - from.position) / (to.position - from.position);
+                points.push_back({position, from.value + along * (to.value - from.value)});
+            }
         }
+        points.push_back(to);
     }
     return points;
 }
 
-// The same for a loop: its points as (horizontal, vertical) values.
+// The same for a loop: its line as (horizontal, vertical) values, a point at least every pixel along it.
 inline std::vector<DrawnPoint> drawnLoop(mdlLoopDisplay& loop) {
     loop.rebuild();
     std::vector<DrawnPoint> points;
@@ -63,19 +111,22 @@ inline std::vector<DrawnPoint> drawnLoop(mdlLoopDisplay& loop) {
     if (vertical == nullptr) {
         return points;
     }
-    const MeshColor color = vertical->CurveColor;
-    const auto& vertices = loop.mesh().vertices();
-    const auto isCore = [&color](const MeshVertex& v) {
-        return v.a == 255 && v.r == color.r && v.g == color.g && v.b == color.b;
-    };
     const LoopAxes& axes = loop.axes();
-    for (std::size_t i = 1; i + 1 < vertices.size(); ++i) {
-        if (vertices[i - 1].a == 0 && isCore(vertices[i]) && isCore(vertices[i + 1])) {
-            const float x = (vertices[i].x + vertices[i + 1].x) / 2.0F;
-            const float y = (vertices[i].y + vertices[i + 1].y) / 2.0F;
-            points.push_back({(x - axes.yAxisPosX) / axes.xScale, (y - axes.xAxisPosY) / axes.yScale});
-            ++i;
+    const auto toPoint = [&axes](float x, float y) {
+        return DrawnPoint{(x - axes.yAxisPosX) / axes.xScale, (y - axes.xAxisPosY) / axes.yScale};
+    };
+    const std::vector<LinePoint> line = linePoints(loop, vertical->CurveColor);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i].joined && i > 0) {
+            const LinePoint& from = line[i - 1];
+            const auto steps = static_cast<int>(std::hypot(line[i].x - from.x, line[i].y - from.y));
+            for (int step = 1; step < steps; ++step) {
+                const float along = static_cast<float>(step) / static_cast<float>(steps);
+                points.push_back(
+                    toPoint(from.x + along * (line[i].x - from.x), from.y + along * (line[i].y - from.y)));
+            }
         }
+        points.push_back(toPoint(line[i].x, line[i].y));
     }
     return points;
 }

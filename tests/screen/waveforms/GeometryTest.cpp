@@ -1,6 +1,9 @@
 #include "CurveGeometry.h"
+#include "PolylineSimplify.h"
 #include "StrokeMesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -64,6 +67,96 @@ TEST(LoopAxesTest, APressureOnTheHorizontalAxisMovesTheVerticalAxisByItsScale) {
         EXPECT_NEAR(axes.x(40.0F), axes.rightLineX, 1e-3F);
         EXPECT_NEAR(axes.y(800.0F), axes.topLeft.y, 1e-3F);
     }
+}
+
+float distanceToSegment(MeshPoint p, MeshPoint a, MeshPoint b) {
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float length2 = dx * dx + dy * dy;
+    const float t =
+        length2 > 0.0F ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0F, 1.0F) : 0.0F;
+    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+float distanceToPolyline(MeshPoint p, const std::vector<MeshPoint>& line) {
+    float nearest = std::hypot(p.x - line.front().x, p.y - line.front().y);
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        nearest = std::min(nearest, distanceToSegment(p, line[i], line[i + 1]));
+    }
+    return nearest;
+}
+
+struct SimplifyCase {
+    const char* name;
+    std::vector<MeshPoint> points;
+    std::size_t expectedCount; // 0: only fewer than the input
+};
+
+std::vector<MeshPoint> sampled(int count, float (*y)(float)) {
+    std::vector<MeshPoint> points;
+    for (int i = 0; i < count; ++i) {
+        points.push_back({static_cast<float>(i), y(static_cast<float>(i))});
+    }
+    return points;
+}
+
+// Every left-out point stays within the tolerance of the drawn line, the ends are kept, and only
+// straight stretches lose points.
+TEST(PolylineSimplifyTest, LeavesOutOnlyPointsTheLinePassesWithinTheTolerance) {
+    constexpr float Tolerance = 0.1F;
+    std::vector<MeshPoint> outAndBack;
+    for (int i = 0; i <= 20; ++i) {
+        outAndBack.push_back({static_cast<float>(i), static_cast<float>(i)});
+    }
+    for (int i = 19; i >= 10; --i) {
+        outAndBack.push_back({static_cast<float>(i), static_cast<float>(i)});
+    }
+    const SimplifyCase cases[] = {
+        {"flat", sampled(300, [](float) { return 5.0F; }), 2},
+        {"slope", sampled(300, [](float x) { return 0.37F * x; }), 2},
+        {"flat then rising", sampled(200, [](float x) { return x < 100.0F ? 0.0F : x - 100.0F; }), 3},
+        {"a step down", sampled(100, [](float x) { return x < 50.0F ? 20.0F : 2.0F; }), 4},
+        {"a turn back keeps its tip", outAndBack, 3},
+        {"a decay", sampled(400, [](float x) { return 80.0F * std::exp(-x / 60.0F); }), 0},
+        {"a wave", sampled(600, [](float x) { return 40.0F * std::sin(x / 30.0F); }), 0},
+    };
+    for (const SimplifyCase& c : cases) {
+        std::vector<MeshPoint> line = c.points;
+        simplifyPolyline(line, Tolerance);
+        ASSERT_GE(line.size(), 2U) << c.name;
+        EXPECT_FLOAT_EQ(line.front().x, c.points.front().x) << c.name;
+        EXPECT_FLOAT_EQ(line.back().x, c.points.back().x) << c.name;
+        EXPECT_FLOAT_EQ(line.back().y, c.points.back().y) << c.name;
+        if (c.expectedCount > 0) {
+            EXPECT_EQ(line.size(), c.expectedCount) << c.name;
+        } else {
+            EXPECT_LT(line.size(), c.points.size() / 2) << c.name;
+            EXPECT_GT(line.size(), 4U) << c.name << " keeps its bends";
+        }
+        for (const MeshPoint& p : c.points) {
+            EXPECT_LE(distanceToPolyline(p, line), Tolerance * 1.01F)
+                << c.name << " at " << p.x << ", " << p.y;
+        }
+    }
+    std::vector<MeshPoint> unchanged = sampled(50, [](float) { return 1.0F; });
+    simplifyPolyline(unchanged, 0.0F);
+    EXPECT_EQ(unchanged.size(), 50U) << "no tolerance keeps every point";
+}
+
+TEST(StrokeMeshTest, ALineWithAToleranceDrawsAStraightRunAsOneSegment) {
+    StrokeMesh mesh;
+    mesh.setSimplifyTolerance(0.1F);
+    mesh.beginLineWithBand(2.0F, MeshColor{255, 255, 255, 255}, 0.0F, MeshColor{255, 255, 255, 64});
+    for (int i = 0; i < 100; ++i) {
+        mesh.addPoint(static_cast<float>(i), 10.0F);
+    }
+    mesh.breakLine();
+    for (int i = 120; i < 200; ++i) {
+        mesh.addPoint(static_cast<float>(i), i < 150 ? 10.0F : 40.0F);
+    }
+    mesh.endLine();
+    // the first run one segment, the second three (flat, the step, flat); each a band and a ribbon
+    EXPECT_EQ(mesh.indices().size(), (1 + 3) * (6 + IndicesPerSegment));
 }
 
 TEST(StrokeMeshTest, ALineIsACoreWithAFadingEdgeOnBothSides) {
