@@ -150,15 +150,15 @@ protected:
         const float cm = at(after, Setting::Height_cm);
         const float inch = at(after, Setting::Height_inch);
         const bool kept = cm == at(before, Setting::Height_cm) || inch == at(before, Setting::Height_inch);
-        const auto gender = at(after, Setting::Gender) == 1.0F ? pneumora::mdlGender::Female
-                                                               : pneumora::mdlGender::Male;
+        const auto gender =
+            at(after, Setting::Gender) == 1.0F ? pneumora::mdlGender::Female : pneumora::mdlGender::Male;
         const bool agrees =
             pneumora::PatientBody::FromCm(cm).inch == inch || pneumora::PatientBody::FromInch(inch).cm == cm;
         return kept && agrees && at(after, Setting::IBW) == pneumora::PatientBody::calculateIBW(cm, gender);
     }
     static bool followsHeight(int type) {
-        return type == static_cast<int>(Setting::Height_cm) || type == static_cast<int>(Setting::Height_inch) ||
-               type == static_cast<int>(Setting::IBW);
+        return type == static_cast<int>(Setting::Height_cm) ||
+               type == static_cast<int>(Setting::Height_inch) || type == static_cast<int>(Setting::IBW);
     }
     // The names of the settings that differ; a setting that is not a number on both sides is unchanged,
     // and so is one that a closed-loop controller, automatic before and after, moves by itself.
@@ -367,7 +367,8 @@ void RandomInputJourney::RunRandomInputs(int inputs, std::uint32_t seed) {
         if (!confirms) {
             ASSERT_TRUE(differences.empty())
                 << "changed without a confirmation in mode "
-                << pneumora::enumName(facade->ventilatorModel()->GetCurrentVentModeID()) << ": " << differences;
+                << pneumora::enumName(facade->ventilatorModel()->GetCurrentVentModeID()) << ": "
+                << differences;
         }
         if ((input + 1) % 5000 == 0) {
             std::cout << input + 1 << " inputs after " << total.elapsed() / 1000.0 << " s" << std::endl;
