@@ -168,6 +168,9 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenAndBackByATapOnTheDevice) {
     // The side menu slides away in its own time: tap once nothing flat lies over the glass, as a user would.
     EXPECT_TRUE(support::stepUntil(
         driver, [&] { return !platform::isPointerOverUi(driver.window().contentItem(), onGlass); }, 3.0));
+    // A tap picks what the room last drew; under load the last drawn frame can lag the camera's way home,
+    // so the room is drawn as it stands first.
+    (void)driver.window().grabWindow();
     clickAt(onGlass);
     EXPECT_EQ(probe->property("taps").toInt(), 1);
     EXPECT_TRUE(camera->isFlying());
