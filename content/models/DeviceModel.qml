@@ -59,6 +59,22 @@ Node {
     }
     readonly property Node trolley: trolleyNode
 
+    // From afar, the still parts draw as one model per material: the main thread sets up a few draws a
+    // device instead of some fifty. The screen (textured) and the alarm lamp stay apart, as they change.
+    MergedParts {
+        id: merged
+        root: device
+        active: device.coarse
+        keep: [alarmLamp]
+    }
+    Repeater3D {
+        model: merged.meshes
+        delegate: Model {
+            geometry: modelData
+            materials: [modelData.material]
+        }
+    }
+
     Node {
         id: trolleyNode
         objectName: "Trolley"
@@ -137,6 +153,7 @@ Node {
             surfaceHeight: device.live ? 720 : 360
         }
         AlarmLamp {
+            id: alarmLamp
             coarse: device.coarse
             y: device.housingSize.y / 2 + 0.006
             z: 0.03
