@@ -12,6 +12,7 @@
 #include "SceneMessages.h"
 #include "SettingsStore.h"
 #include "SimulatorManager.h"
+#include "UIEventType.h"
 #include "mdlCameraManager.h"
 #include "mdlVentilatorsManager.h"
 
@@ -215,6 +216,12 @@ bool loadingGone(QQuickWindow& window) {
     return loading != nullptr && !loading->isVisible();
 }
 
+// Whether the item of that name is drawn no more (or does not exist).
+bool gone(QQuickWindow& window, const QString& name) {
+    QQuickItem* item = findItem(window.contentItem(), name);
+    return item == nullptr || !item->isVisible() || item->opacity() <= 0.0;
+}
+
 // Launch to the patient panel drawn with its Start, then the room and the screen while ventilating.
 int measureSimulator(const QStringList& arguments) {
     QElapsedTimer sinceLaunch;
@@ -238,10 +245,13 @@ int measureSimulator(const QStringList& arguments) {
     runUntil([] { return false; }, 2000); // the first breaths and the curves' first sweep
     measureView(window, QStringLiteral("room"));
     saveShot(window, QStringLiteral("room"), arguments);
-    application.runScope().get<EventManager<CameraEventType>>().Publish(
-        CameraEventType::ANIMATE_TO_VENTILATOR);
+    // To the screen as a user goes: the patient panel's Start closes the panel and flies the camera to the
+    // device with the side menu open; closing the menu then shows the screen whole, as it is watched.
+    tap(window, start.item());
     auto* camera = application.scenes().find<mdlCameraManager>();
     runUntil([&] { return !camera->isFlying() && camera->cullingMask() == camera->UIMask; }, 5000);
+    application.runScope().get<EventManager<UIEventType>>().Publish(UIEventType::CLOSE_SIDE_MENU);
+    runUntil([&] { return gone(window, QStringLiteral("PatientPanel")); }, 3000);
     hideParts(window.contentItem(), arguments);
     runUntil([] { return false; }, 500);
     measureView(window, QStringLiteral("screen"));
