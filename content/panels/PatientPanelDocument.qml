@@ -45,26 +45,12 @@ UIElement {
 
         PanelFade { id: fade }
 
-        // The card and its frame: opaque tiles once faded in, one framed rectangle while seen through.
-        Rectangle {
-            visible: fade.value < 1
+        // The card and its frame: opaque once faded in, one framed rectangle while seen through.
+        FramedTile {
             anchors.fill: parent
             radius: Style.radius * 1.5
-            color: Style.surface
-            border.width: Style.px(2)
-            border.color: Style.raised
-        }
-        RoundedTile {
-            visible: fade.value >= 1
-            anchors.fill: parent
-            radius: Style.radius * 1.5
-            color: Style.raised
-        }
-        RoundedTile {
-            visible: fade.value >= 1
-            anchors.fill: parent
-            anchors.margins: Style.px(2)
-            radius: Style.radius * 1.5 - Style.px(2)
+            frameWidth: Style.px(2)
+            seeThrough: fade.value < 1
         }
 
         Column {

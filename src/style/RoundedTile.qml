@@ -30,6 +30,8 @@ Item {
     Disc { x: tile.width - width }
     Disc { y: tile.height - height }
     Disc { x: tile.width - width; y: tile.height - height }
+    // The cross as three bars that do not overlap: the middle band at the full width, the strips between
+    // the discs above and below it. Each pixel of the tile is filled once.
     Bar {
         y: tile.corner
         width: tile.width
@@ -38,7 +40,13 @@ Item {
     Bar {
         x: tile.corner
         width: tile.width - 2 * tile.corner
-        height: tile.height
+        height: tile.corner
+    }
+    Bar {
+        x: tile.corner
+        y: tile.height - tile.corner
+        width: tile.width - 2 * tile.corner
+        height: tile.corner
     }
     Rectangle {
         visible: tile.seeThrough

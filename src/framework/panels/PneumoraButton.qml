@@ -14,14 +14,22 @@ PneumoraButtonElement {
     partSpacing: Style.px(40)
     partComponent: Component { ButtonPart {} }
 
-    Rectangle {
+    // Opaque but at the rounded corners while it is not dimmed: a rounded Rectangle would blend every pixel.
+    RoundedTile {
         anchors.fill: parent
         radius: Style.radius
         color: button.selected ? Style.accent : Style.raised
         opacity: button.disabled ? 0.55 : 1
-        border.width: button.activeFocus ? Style.px(4) : 0
-        border.color: Style.accent
+        seeThrough: button.disabled
 
+        Rectangle {
+            visible: button.activeFocus
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: Style.px(4)
+            border.color: Style.accent
+        }
         Rectangle {
             anchors.fill: parent
             radius: parent.radius

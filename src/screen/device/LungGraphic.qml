@@ -26,6 +26,11 @@ GraphicFrame {
         height: side
         y: captionHeight + (parent.height - captionHeight - side) / 2
         anchors.horizontalCenter: parent.horizontalCenter
+        // The picture's stacked sprites, each as large as the picture and mostly clear, drawn once into a
+        // texture whenever a sprite changes, a few times a breath, and that texture drawn every frame:
+        // one blended square a frame instead of one for each sprite.
+        layer.enabled: true
+        layer.smooth: true
 
         Pulmoview {
             id: lungs
