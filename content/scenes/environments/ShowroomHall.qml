@@ -16,7 +16,7 @@ Node {
         source: "#Rectangle"
         eulerRotation.x: -90
         scale: Qt.vector3d(0.2, 0.14, 1)
-        materials: [PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#C9CED2" }]
+        materials: [HallTone { baseColor: "#C9CED2" }]
     }
     RoundedBlock {
         y: 0.03
@@ -24,7 +24,7 @@ Node {
         size: Qt.vector3d(9.8, 0.06, 1.6)
         radius: 0.02
         segments: 2
-        material: PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#EEF0F2" }
+        material: HallTone { baseColor: "#EEF0F2" }
     }
     ContactShadow {
         y: 0.001
@@ -38,7 +38,7 @@ Node {
         y: 2.5
         z: -2.4
         scale: Qt.vector3d(0.2, 0.05, 1)
-        materials: [PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#E4E9ED" }]
+        materials: [HallTone { baseColor: "#E4E9ED" }]
     }
     RoundedBlock {
         y: 1.05
@@ -46,7 +46,7 @@ Node {
         size: Qt.vector3d(20, 0.12, 0.01)
         radius: 0.004
         segments: 1
-        material: PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#8FC9D1" }
+        material: HallTone { baseColor: "#8FC9D1" }
     }
     RoundedBlock {
         y: 2.6
@@ -62,7 +62,7 @@ Node {
         size: Qt.vector3d(20, 0.12, 0.03)
         radius: 0.004
         segments: 1
-        material: PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#AEB8C1" }
+        material: HallTone { baseColor: "#AEB8C1" }
     }
     // The side walls, turned a little in.
     Model {
@@ -72,7 +72,7 @@ Node {
         z: 1.5
         eulerRotation.y: 70
         scale: Qt.vector3d(0.1, 0.05, 1)
-        materials: [PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#D2D9DF" }]
+        materials: [HallTone { baseColor: "#D2D9DF" }]
     }
     Model {
         source: "#Rectangle"
@@ -81,6 +81,6 @@ Node {
         z: 1.5
         eulerRotation.y: -70
         scale: Qt.vector3d(0.1, 0.05, 1)
-        materials: [PrincipledMaterial { lighting: PrincipledMaterial.NoLighting; baseColor: "#D2D9DF" }]
+        materials: [HallTone { baseColor: "#D2D9DF" }]
     }
 }
