@@ -67,6 +67,7 @@ LoadingPanelElement {
             // Only while the screen is up: hidden, the picture and its texture would stay in memory for the
             // whole run.
             Image {
+                objectName: "LoadingPicture"
                 anchors.fill: parent
                 anchors.margins: Style.px(2)
                 fillMode: Image.PreserveAspectCrop

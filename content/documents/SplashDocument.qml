@@ -30,6 +30,7 @@ Item {
             height: width * 9 / 21
 
             Image {
+                objectName: "SplashPicture"
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectCrop
                 smooth: true
