@@ -64,12 +64,17 @@ LoadingPanelElement {
                 border.color: Style.raised
             }
 
+            // Only while the screen is up: hidden, the picture and its texture would stay in memory for the
+            // whole run.
             Image {
+                objectName: "LoadingPicture"
                 anchors.fill: parent
                 anchors.margins: Style.px(2)
                 fillMode: Image.PreserveAspectCrop
                 smooth: true
                 source: {
+                    if (!panel.visible)
+                        return ""
                     const names = ["onboarding", "showroom", "simulator", "training"]
                     for (const name of names) {
                         if (picture.classes.includes(name))

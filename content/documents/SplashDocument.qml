@@ -20,13 +20,22 @@ Item {
             anchors.fill: parent
             color: Style.background
         }
-        Image {
+        // The manager gives the picture's source; it is let go once the splash has faded, so that neither
+        // it nor its texture stays in memory for the whole run.
+        Item {
             id: picture
+            property url source
             anchors.centerIn: parent
             width: Math.min(parent.width * 0.6, Style.px(1500))
             height: width * 9 / 21
-            fillMode: Image.PreserveAspectCrop
-            smooth: true
+
+            Image {
+                objectName: "SplashPicture"
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectCrop
+                smooth: true
+                source: splash.visible ? picture.source : ""
+            }
         }
         Text {
             id: header

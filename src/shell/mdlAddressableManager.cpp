@@ -164,11 +164,11 @@ platform::Routine mdlAddressableManager::LoadSceneAsync(mdlAddressableScene scen
 
     const mdlBootStrapScene found = ScenesWorkflow.Find(sceneToLoad);
     DisplayLoadingScreen(found.title, found.status, found.sceneName);
-    co_await platform::nextFrame();
-
+    // Asked for now, the scene compiles on the next frame, after the loading screen was drawn.
     Logger::Log(QStringLiteral("Starting Scene Download"));
     std::shared_ptr<platform::SceneLoad> load =
         m_Content->loadScene(found.nextScene, platform::SceneLoad::Activation::Later);
+    co_await platform::nextFrame();
     while (!load->isDone()) {
         const float progress = static_cast<float>(load->progress() * 100.0);
         Logger::LogWarning(QStringLiteral("Total Byte %1 Downloaded %2 Progress %3")
@@ -185,8 +185,8 @@ platform::Routine mdlAddressableManager::LoadSceneAsync(mdlAddressableScene scen
         co_return;
     }
     Logger::Log(QStringLiteral("DownloadCompleted. Loading next scene"));
+    // The tree is built on the next frame; the full bar is drawn with this one.
     PublishProgress(100.0F);
-    co_await platform::nextFrame();
     load->activate();
     // The announcement runs where the scene was built, after its components were created and enabled
     // and before they start, so what they open in their start (the content loader's loading screen) is

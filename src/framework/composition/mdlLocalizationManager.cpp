@@ -73,9 +73,17 @@ platform::Routine mdlLocalizationManager::LoadLocales() {
     ThemeStyleSheetWrappers themes;
     auto mappings = std::make_shared<TranslationMappings>();
     _presenter->InitializationProgressLocaleLoaded(0, count);
+    // Every locale's tables are asked for at once, so that they load in the same frame instead of one
+    // after the other, a frame each, while the first scene waits for them.
+    std::vector<std::shared_ptr<platform::AssetLoad>> stringTables;
+    std::vector<std::shared_ptr<platform::AssetLoad>> themeSheets;
     for (int index = 0; index < count; ++index) {
         _settings->SetSelectedLocale(index);
-        const auto strings = _settings->LoadStringTable();
+        stringTables.push_back(_settings->LoadStringTable());
+        themeSheets.push_back(_settings->LoadThemeStyleSheet());
+    }
+    for (int index = 0; index < count; ++index) {
+        const std::shared_ptr<platform::AssetLoad> strings = stringTables.at(index);
         co_await loaded(strings);
         if (!strings->succeeded()) {
             qCWarning(localizationLog).noquote() << "Couldn't receive localized string table.";
@@ -84,7 +92,7 @@ platform::Routine mdlLocalizationManager::LoadLocales() {
             LocalizationSettings::ReadTranslations(strings->json(), strings->address(), *mappings));
         translations.push_back(std::make_shared<TranslationsWrapper>(std::move(table), mappings));
 
-        const auto theme = _settings->LoadThemeStyleSheet();
+        const std::shared_ptr<platform::AssetLoad> theme = themeSheets.at(index);
         co_await loaded(theme);
         if (!theme->succeeded()) {
             qCWarning(localizationLog).noquote() << "Couldn't receive localized theme style sheet.";

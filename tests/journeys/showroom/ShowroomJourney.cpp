@@ -33,6 +33,10 @@ using support::stepUntil;
 using pneumora::mdlCameraController;
 using pneumora::mdlViewLevel;
 
+// An Image's status: no picture held, or one loaded.
+constexpr int PictureStatusNull = 0;
+constexpr int PictureStatusReady = 1;
+
 platform::SceneManager& scenes(support::AppDriver& driver) {
     return driver.application().runScope().get<platform::SceneManager>();
 }
@@ -178,7 +182,8 @@ TEST_F(ShowroomJourney, FirstRunLeadsThroughTheOnboardingToTheConsentAndLaterThe
 }
 
 // A trainee who skips while the splash still fades finds it gone in the showroom, not stuck half-faded
-// over the line-up: the fade outlives the onboarding scene that was open when it began.
+// over the line-up: the fade outlives the onboarding scene that was open when it began. Gone, neither the
+// splash nor the loading screen holds its picture any more.
 TEST_F(ShowroomJourney, SkippingWhileTheSplashFadesLeavesNoSplashOverTheShowroom) {
     ASSERT_TRUE(driver.start());
     QQuickItem* splash = nullptr;
@@ -192,12 +197,20 @@ TEST_F(ShowroomJourney, SkippingWhileTheSplashFadesLeavesNoSplashOverTheShowroom
                    splash->opacity() > 0.1;
         },
         15.0));
+    QQuickItem* picture = driver.item(QStringLiteral("SplashPicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->property("status").toInt(), PictureStatusReady);
     // The splash no longer takes the pointer while it fades: the click reaches Skip below it.
     QQuickItem* skip = shownItem(driver, "ButtonSkip");
     clickAt(driver, skip->mapToScene(QPointF(skip->width() / 2, skip->height() / 2)).toPoint());
     ASSERT_TRUE(stepUntil(
         driver, [&] { return lineup(driver) != nullptr && loadingGone(driver); }, 20.0));
     EXPECT_EQ(shownItem(driver, "Splash"), nullptr);
+    for (const char* name : {"SplashPicture", "LoadingPicture"}) {
+        QQuickItem* picture = driver.item(QString::fromLatin1(name));
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_EQ(picture->property("status").toInt(), PictureStatusNull) << name;
+    }
 }
 
 // Resting on a device names it; a click brings it close (60 to 15 degrees) with its description and
