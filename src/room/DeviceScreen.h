@@ -27,6 +27,8 @@ class DeviceScreen : public platform::Component {
     // The camera's culling-mask bit of the room: while the scene's camera manager shows it, the screen is
     // on the device; once the camera shows the flat screen instead, the canvas goes back to its host.
     Q_PROPERTY(int roomLayer MEMBER m_RoomLayer NOTIFY roomLayerChanged)
+    // The glass the surface is seen on (the room draws it there in a view of its own).
+    Q_PROPERTY(QObject* glass MEMBER m_Glass NOTIFY glassChanged)
 
 public:
     explicit DeviceScreen(QObject* parent = nullptr);
@@ -37,6 +39,7 @@ public:
     bool isOnDevice() const { return m_OnDevice; }
     void setOnDevice(bool onDevice);
     QQuickItem* canvas() const { return m_Canvas; }
+    QObject* glass() const { return m_Glass; }
 
 Q_SIGNALS:
     void surfaceChanged();
@@ -44,6 +47,7 @@ Q_SIGNALS:
     void onDeviceChanged();
     void canvasChanged();
     void roomLayerChanged();
+    void glassChanged();
 
 protected:
     void inject(platform::Injector& injector) override;
@@ -65,7 +69,9 @@ private:
     QPointer<QQuickItem> m_Host;   // the canvas's own parent while it is lent
     QPointer<QQuickItem> m_Holder; // inside the surface: undoes the host's scale of the canvas
     QPointer<QObject> m_Camera;
+    QPointer<QObject> m_Glass;
     int m_RoomLayer = 1;
+
     bool m_OnDevice = true;
     bool m_Lent = false;
 };

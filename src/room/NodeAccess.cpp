@@ -3,7 +3,6 @@
 #include <QMetaProperty>
 #include <QQuick3DObject>
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace pneumora::room {
@@ -57,18 +56,25 @@ QVector3D mapToScene(const QObject* node, const QVector3D& localPosition) {
     return mapped(node, "mapPositionToScene", localPosition);
 }
 
-Box sceneBoxOf(const QObject* model) {
+std::array<QVector3D, 8> sceneCornersOf(const QObject* model) {
     const QVariant bounds = model->property("bounds");
     const QVector3D low = gadgetVector(bounds, "minimum");
     const QVector3D high = gadgetVector(bounds, "maximum");
     const auto transform = model->property("sceneTransform").value<QMatrix4x4>();
-    QVector3D boxLow(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                     std::numeric_limits<float>::max());
-    QVector3D boxHigh = -boxLow;
+    std::array<QVector3D, 8> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const QVector3D local((corner & 1) != 0 ? high.x() : low.x(), (corner & 2) != 0 ? high.y() : low.y(),
                               (corner & 4) != 0 ? high.z() : low.z());
-        const QVector3D world = transform.map(local);
+        corners[static_cast<std::size_t>(corner)] = transform.map(local);
+    }
+    return corners;
+}
+
+Box sceneBoxOf(const QObject* model) {
+    QVector3D boxLow(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                     std::numeric_limits<float>::max());
+    QVector3D boxHigh = -boxLow;
+    for (const QVector3D& world : sceneCornersOf(model)) {
         for (int axis = 0; axis < 3; ++axis) {
             boxLow[axis] = std::min(boxLow[axis], world[axis]);
             boxHigh[axis] = std::max(boxHigh[axis], world[axis]);

@@ -7,6 +7,7 @@
 #include <QQuaternion>
 #include <QVariant>
 #include <QVector3D>
+#include <array>
 
 class QObject;
 class QQuick3DObject;
@@ -26,6 +27,9 @@ QQuaternion rotationOf(const QObject* object, const char* property);
 // A node's position given in scene space, in its parent's space (the scene's, for a top-level node).
 QVector3D mapFromScene(const QObject* node, const QVector3D& scenePosition);
 QVector3D mapToScene(const QObject* node, const QVector3D& localPosition);
+
+// The eight corners of a model's local bounds, carried through its scene transform.
+std::array<QVector3D, 8> sceneCornersOf(const QObject* model);
 
 // A model's box in scene space: its local bounds carried through its scene transform.
 struct Box {

@@ -39,8 +39,13 @@ Node {
         materials: [
             PrincipledMaterial {
                 lighting: PrincipledMaterial.NoLighting
-                baseColorMap: Texture {
-                    sourceItem: screenSurface
+                // The live screen is drawn over the glass apart from the room (the surface is then never
+                // the picture of two textures at once); the glass stays plain, in the dark of the
+                // screen's edge.
+                baseColor: panel.live ? "#0A1018" : "#FFFFFF"
+                baseColorMap: panel.live ? null : stillScreen
+                readonly property Texture stillScreen: Texture {
+                    sourceItem: panel.live ? null : screenSurface
                 }
             }
         ]
@@ -58,9 +63,11 @@ Node {
     }
 
     DeviceScreen {
+        id: deviceScreen
         objectName: "DeviceScreen"
         enabled: panel.live
         surface: screenSurface
+        glass: glass
     }
 
     // The texture makes this an item of the window, at the window's top left, where hit tests would meet
@@ -72,6 +79,9 @@ Node {
         y: -30000
         width: panel.surfaceWidth
         height: panel.surfaceHeight
+        // Live, the surface draws itself into a texture of its own that the room's textures sample, so
+        // that no texture of a 3D scene makes and tears down a layer of an item from another scene.
+        layer.enabled: panel.live
 
         IdleScreen {
             anchors.fill: parent

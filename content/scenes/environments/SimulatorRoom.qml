@@ -248,6 +248,56 @@ Item {
         }
     }
 
+    // The live device screen, drawn over the glass in a small view of its own: the room's view is then
+    // drawn again only when the room changes (the camera flies, say), not at every change of the screen.
+    // It takes the room's tones and smoothing, so the glass looks as it would in the room's view, and
+    // leaves the window with the room's view.
+    ViewParking {
+        id: insetParking
+        objectName: "ScreenInset"
+        view: insetView
+        parked: parking.parked
+        GlassInset {
+            id: inset
+            view: view
+        }
+    }
+    View3D {
+        id: insetView
+        parent: insetParking
+        width: insetParking.width
+        height: insetParking.height
+        visible: inset.placed && !insetParking.parked
+        camera: insetCamera
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            antialiasingMode: roomEnvironment.antialiasingMode
+            antialiasingQuality: roomEnvironment.antialiasingQuality
+            tonemapMode: roomEnvironment.tonemapMode
+        }
+        CustomCamera {
+            id: insetCamera
+            position: inset.camera ? inset.camera.scenePosition : Qt.vector3d(0, 0, 0)
+            rotation: inset.camera ? inset.camera.sceneRotation : Qt.quaternion(1, 0, 0, 0)
+            projection: inset.projection
+        }
+        // The glass is the built-in rectangle.
+        Model {
+            source: "#Rectangle"
+            position: inset.glass ? inset.glass.scenePosition : Qt.vector3d(0, 0, 0)
+            rotation: inset.glass ? inset.glass.sceneRotation : Qt.quaternion(1, 0, 0, 0)
+            scale: inset.glass ? inset.glass.sceneScale : Qt.vector3d(1, 1, 1)
+            materials: [
+                PrincipledMaterial {
+                    lighting: PrincipledMaterial.NoLighting
+                    baseColorMap: Texture {
+                        sourceItem: inset.surface
+                    }
+                }
+            ]
+        }
+    }
+
     // In the room the device's small screen is only seen: every tap on the room lands here, and one on the
     // device (its screen included) flies the camera back to the screen, where it takes taps again.
     MouseArea {

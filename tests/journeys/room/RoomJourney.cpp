@@ -3,6 +3,7 @@
 #include "CameraEventType.h"
 #include "DeviceScreen.h"
 #include "EventManager.h"
+#include "GlassInset.h"
 #include "Injector.h"
 #include "NodeAccess.h"
 #include "PointerOverUi.h"
@@ -115,6 +116,14 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenAndBackByATapOnTheDevice) {
     EXPECT_NE(canvas()->parentItem(), driver.item(QStringLiteral("VentilatorScreen")));
     driver.stepFrames(3);
     driver.saveScreenshot(QStringLiteral("room"));
+    // The live screen draws in a small view of its own that lies on the glass, not over the whole room.
+    auto* inset = scenes().find<pneumora::GlassInset>();
+    ASSERT_NE(inset, nullptr);
+    EXPECT_TRUE(inset->isPlaced());
+    const QRectF over = inset->item()->mapRectToScene(inset->item()->boundingRect());
+    EXPECT_TRUE(over.contains(roomPointOf(QPointF(0, 0))));
+    EXPECT_TRUE(over.contains(roomPointOf(QPointF(canvas()->width(), canvas()->height()))));
+    EXPECT_LT(over.width() * over.height(), 1920.0 * 1080.0 / 20.0);
 
     QQuickItem* probe = addTapProbe();
     driver.stepFrames(2);
@@ -159,6 +168,7 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenAndBackByATapOnTheDevice) {
     EXPECT_FALSE(camera->isFlying());
     EXPECT_TRUE(driver.item(QStringLiteral("RoomView"))->isVisible());
     EXPECT_FALSE(driver.item(QStringLiteral("VentilatorScreen"))->isVisible());
+    EXPECT_TRUE(inset->isPlaced());
 
     // In the room the small screen takes no taps: a tap on its glass (nothing flat covers the device with
     // the patient panel closed) reaches no control of the screen, and flies the camera back to it instead.
