@@ -52,6 +52,14 @@ QtObject {
     // Smallest side of a control on the screen that takes a tap.
     readonly property int screenTouchTarget: 80
     readonly property color curveBackground: "#000000"
+    // Set by the ventilator screen: the scale its canvas is drawn at, beside the side menu or on the
+    // device's glass in the room; 1 when each of its pixels is a pixel of the window.
+    property real screenDrawScale: 1
+    // The screen's glyphs. Native ones cost a software renderer far less than distance fields and look
+    // the same at 1:1, but drawn scaled their strokes thin out and their spacing turns uneven, so a
+    // scaled screen keeps distance fields.
+    readonly property int screenTextRenderType: Math.abs(screenDrawScale - 1) < 0.001 ? Text.NativeRendering
+                                                                                        : Text.QtRendering
 
 
     // Maneuver tools (hold and pressure-volume maneuver): the graph's grey axes, the green inflation and
