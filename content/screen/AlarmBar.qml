@@ -83,6 +83,7 @@ Item {
             Text {
                 id: summaryText
                 objectName: "AlarmSummaryText"
+                renderType: Style.screenTextRenderType
                 anchors.centerIn: parent
                 text: "!".repeat(alarmList.maxSeverity + 1) + " " + alarmList.activeCount
                 color: alarmList.severityTextColor(alarmList.maxSeverity)
@@ -93,6 +94,7 @@ Item {
         }
         Text {
             objectName: "AlarmBarText"
+            renderType: Style.screenTextRenderType
             anchors.left: summary.right
             anchors.leftMargin: Style.screenGap
             anchors.right: silence.left
@@ -108,6 +110,7 @@ Item {
         Text {
             id: silence
             objectName: "AlarmSilenceText"
+            renderType: Style.screenTextRenderType
             anchors.right: parent.right
             anchors.rightMargin: 2 * Style.screenGap
             anchors.verticalCenter: parent.verticalCenter

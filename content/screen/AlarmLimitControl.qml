@@ -42,6 +42,7 @@ Rectangle {
 
     Text {
         id: heading
+        renderType: Style.screenTextRenderType
         x: Style.screenGap
         y: Style.screenGap / 2
         text: root.title
@@ -51,6 +52,7 @@ Rectangle {
         font.weight: Font.DemiBold
     }
     Text {
+        renderType: Style.screenTextRenderType
         anchors.right: parent.right
         anchors.rightMargin: Style.screenGap
         anchors.baseline: heading.baseline
@@ -96,6 +98,7 @@ Rectangle {
             color: Style.text
         }
         Text {
+            renderType: Style.screenTextRenderType
             visible: control.lineShown
             x: parent.width + 10
             y: Math.max(0, Math.min(parent.height - height, control.lineOffset - height / 2))
@@ -149,6 +152,7 @@ Rectangle {
 
             Text {
                 objectName: button.objectName + "Off"
+                renderType: Style.screenTextRenderType
                 anchors.centerIn: parent
                 text: root.offText
                 color: Style.circleButtonText

@@ -158,6 +158,7 @@ Item {
                     }
                     Text {
                         objectName: entry.objectName + "Time"
+                        renderType: Style.screenTextRenderType
                         anchors.left: parent.left
                         anchors.leftMargin: 2 * Style.screenGap
                         anchors.verticalCenter: parent.verticalCenter
@@ -168,6 +169,7 @@ Item {
                     }
                     Text {
                         objectName: entry.objectName + "Text"
+                        renderType: Style.screenTextRenderType
                         x: 140
                         width: parent.width - x - Style.screenGap
                         anchors.verticalCenter: parent.verticalCenter

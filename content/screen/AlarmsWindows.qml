@@ -161,6 +161,7 @@ Item {
         }
         Text {
             objectName: "AlarmWarningText"
+            renderType: Style.screenTextRenderType
             x: 2 * Style.screenGap
             y: 2 * Style.screenGap
             width: parent.width - 4 * Style.screenGap - Style.screenTouchTarget
@@ -173,6 +174,7 @@ Item {
         }
         Text {
             objectName: "AlarmWarningHelpText"
+            renderType: Style.screenTextRenderType
             x: 2 * Style.screenGap
             y: 120
             width: parent.width - 4 * Style.screenGap
@@ -220,6 +222,7 @@ Item {
 
                 Text {
                     objectName: "EventLogEntryTime" + index
+                    renderType: Style.screenTextRenderType
                     x: Style.screenGap
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.timeText
@@ -228,6 +231,7 @@ Item {
                     font.pixelSize: Style.screenFontSmall
                 }
                 Text {
+                    renderType: Style.screenTextRenderType
                     x: 150
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.logTypeText(model.logType)
@@ -237,6 +241,7 @@ Item {
                 }
                 Text {
                     objectName: "EventLogEntryText" + index
+                    renderType: Style.screenTextRenderType
                     x: 260
                     width: parent.width - x - Style.screenGap
                     anchors.verticalCenter: parent.verticalCenter

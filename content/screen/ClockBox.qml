@@ -37,6 +37,7 @@ Item {
 
         Text {
             objectName: "ClockTime"
+            renderType: Style.screenTextRenderType
             text: clock.timeText
             color: Style.text
             font.family: Style.fontFamily
@@ -45,6 +46,7 @@ Item {
         }
         Text {
             objectName: "VentilationTime"
+            renderType: Style.screenTextRenderType
             text: {
                 if (!texts.language) {
                     return ""
@@ -77,6 +79,7 @@ Item {
         border.color: Style.accent
 
         Text {
+            renderType: Style.screenTextRenderType
             anchors.centerIn: parent
             text: "i"
             color: Style.accent

@@ -82,6 +82,7 @@ Item {
         }
     }
     component Note: Text {
+        renderType: Style.screenTextRenderType
         color: Style.muted
         font.family: Style.fontFamily
         font.pixelSize: Style.screenFontBody
@@ -136,6 +137,7 @@ Item {
                 Text {
                     id: ieText
                     objectName: root.namePrefix + "IEText"
+                    renderType: Style.screenTextRenderType
                     color: Style.text
                     font.family: Style.fontFamily
                     font.pixelSize: Style.screenFontBody

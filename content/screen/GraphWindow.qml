@@ -82,6 +82,7 @@ Item {
                         }
                     }
                     Text {
+                        renderType: Style.screenTextRenderType
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 18

@@ -35,6 +35,7 @@ Item {
         }
         Text {
             objectName: "ModeNameText"
+            renderType: Style.screenTextRenderType
             anchors.left: parent.left
             anchors.leftMargin: 2 * Style.screenGap
             anchors.right: patientGroup.left
@@ -53,6 +54,7 @@ Item {
         Text {
             id: patientGroup
             objectName: "PatientGroupText"
+            renderType: Style.screenTextRenderType
             anchors.right: parent.right
             anchors.rightMargin: 2 * Style.screenGap
             anchors.verticalCenter: parent.verticalCenter

@@ -103,6 +103,7 @@ ScreenWindow {
         Text {
             id: selectedModeText
             objectName: "SelectedModeText"
+            renderType: Style.screenTextRenderType
             anchors.left: parent.left
             anchors.verticalCenter: confirmButton.verticalCenter
             color: Style.text

@@ -51,6 +51,7 @@ Rectangle {
     Text {
         id: name
         objectName: "Name"
+        renderType: Style.screenTextRenderType
         x: Style.screenGap
         y: Style.screenGap / 2
         width: parent.width * 0.62
@@ -64,6 +65,7 @@ Rectangle {
     Text {
         id: unit
         objectName: "Unit"
+        renderType: Style.screenTextRenderType
         anchors.right: parent.right
         anchors.rightMargin: Style.screenGap
         y: Style.screenGap / 2 + 4
@@ -86,6 +88,7 @@ Rectangle {
     Text {
         id: value
         objectName: "Value"
+        renderType: Style.screenTextRenderType
         anchors.right: parent.right
         anchors.rightMargin: Style.screenGap
         anchors.bottom: parent.bottom
@@ -103,6 +106,7 @@ Rectangle {
     }
     Text {
         objectName: "StandbyValue"
+        renderType: Style.screenTextRenderType
         visible: !tile.measuring
         anchors.right: value.right
         anchors.bottom: value.bottom
@@ -135,6 +139,7 @@ Rectangle {
         Text {
             id: limitText
             objectName: "Text"
+            renderType: Style.screenTextRenderType
             font.family: Style.fontFamily
             font.pixelSize: Style.screenFontSmall
             color: Style.muted

@@ -28,6 +28,7 @@ Item {
     Column {
         spacing: 2 * Style.screenGap
         Text {
+            renderType: Style.screenTextRenderType
             visible: root.withGender
             text: root.texts ? root.texts.current.text("ID_TitleGender") : ""
             color: Style.muted
@@ -81,6 +82,7 @@ Item {
                 visible: root.withGender
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
+                    renderType: Style.screenTextRenderType
                     text: root.texts ? root.texts.current.text("ID_ParamIBW") : ""
                     color: Style.muted
                     font.family: Style.fontFamily
@@ -91,12 +93,14 @@ Item {
                     Text {
                         id: ibwText
                         objectName: root.namePrefix + "IBWText"
+                        renderType: Style.screenTextRenderType
                         color: Style.text
                         font.family: Style.fontFamily
                         font.pixelSize: Style.screenFontValue
                         font.weight: Font.DemiBold
                     }
                     Text {
+                        renderType: Style.screenTextRenderType
                         anchors.baseline: ibwText.baseline
                         text: "kg"
                         color: Style.muted

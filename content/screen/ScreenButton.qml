@@ -40,6 +40,7 @@ ButtonWidget {
             seeThrough: dimmed
         }
         contentItem: Text {
+            renderType: Style.screenTextRenderType
             text: control.text
             font: control.font
             color: control.down || root.checked ? Style.background : control.enabled ? Style.text : Style.muted

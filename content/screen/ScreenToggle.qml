@@ -43,6 +43,7 @@ ToggleWidget {
             }
         }
         contentItem: Text {
+            renderType: Style.screenTextRenderType
             leftPadding: control.indicator.width + control.spacing
             text: control.text
             font: control.font

@@ -54,6 +54,7 @@ Item {
         height: Style.screenTouchTarget + Style.screenGap
 
         Text {
+            renderType: Style.screenTextRenderType
             anchors.left: parent.left
             anchors.leftMargin: 2 * Style.screenGap
             anchors.verticalCenter: parent.verticalCenter

@@ -18,6 +18,7 @@ Row {
     spacing: Style.screenGap
 
     Text {
+        renderType: Style.screenTextRenderType
         width: 360
         anchors.verticalCenter: parent.verticalCenter
         text: root.label

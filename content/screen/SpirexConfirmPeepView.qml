@@ -31,6 +31,7 @@ Item {
         spacing: 2 * Style.screenGap
 
         Text {
+            renderType: Style.screenTextRenderType
             width: parent.width
             text: root.tr("ID_SpirexPeepQuestion")
             color: Style.text
@@ -42,6 +43,7 @@ Item {
         Repeater {
             model: root.manager ? [root.manager.currentPeepText, root.manager.newPeepText] : []
             Text {
+                renderType: Style.screenTextRenderType
                 required property var modelData
                 width: parent.width
                 text: modelData

@@ -31,6 +31,7 @@ Item {
     }
 
     Text {
+        renderType: Style.screenTextRenderType
         x: 2 * Style.screenGap
         y: Style.screenGap
         text: root.tr ? root.tr("ID_Settings") : ""
@@ -55,6 +56,7 @@ Item {
                 required property var modelData
                 spacing: Style.screenGap
                 Text {
+                    renderType: Style.screenTextRenderType
                     width: 300
                     height: Style.screenTouchTarget
                     text: root.tr(modelData.label)
@@ -72,6 +74,7 @@ Item {
                 }
                 Text {
                     objectName: "Spirex" + modelData.setting + "Value"
+                    renderType: Style.screenTextRenderType
                     width: 120
                     height: Style.screenTouchTarget
                     text: root.manager ? (root.manager.settingsRevision, root.manager.settingText(modelData.setting)) : ""
@@ -89,6 +92,7 @@ Item {
                     onClicked: root.manager.stepSetting(modelData.setting, 1)
                 }
                 Text {
+                    renderType: Style.screenTextRenderType
                     width: 140
                     height: Style.screenTouchTarget
                     text: modelData.unit !== "" ? root.tr(modelData.unit) : modelData.unitText
@@ -102,6 +106,7 @@ Item {
         Row {
             spacing: Style.screenGap
             Text {
+                renderType: Style.screenTextRenderType
                 width: 300 + 2 * Style.screenTouchTarget + 120 + 3 * Style.screenGap
                 height: Style.screenTouchTarget
                 text: root.tr("ID_Time")
@@ -112,6 +117,7 @@ Item {
             }
             Text {
                 objectName: "SpirexSettingsManeuverTime"
+                renderType: Style.screenTextRenderType
                 height: Style.screenTouchTarget
                 text: root.manager ? root.manager.maneuverTimeText + " s" : ""
                 color: Style.accent

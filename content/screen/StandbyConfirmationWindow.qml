@@ -38,6 +38,7 @@ Item {
 
             Text {
                 objectName: "StandbyConfirmationQuestion"
+                renderType: Style.screenTextRenderType
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

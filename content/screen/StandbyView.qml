@@ -36,6 +36,7 @@ Rectangle {
 
         Text {
             objectName: "StandbyTitle"
+            renderType: Style.screenTextRenderType
             anchors.horizontalCenter: parent.horizontalCenter
             text: texts.current.text("ID_StdbyTxtStandby")
             color: Style.text
@@ -45,6 +46,7 @@ Rectangle {
         }
         Text {
             objectName: "StandbyModeName"
+            renderType: Style.screenTextRenderType
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.screen && root.screen.connector ? root.screen.connector.activeModeName : ""
             color: Style.accent
@@ -59,6 +61,7 @@ Rectangle {
             spacing: Style.screenGap
 
             Text {
+                renderType: Style.screenTextRenderType
                 width: 240
                 anchors.verticalCenter: parent.verticalCenter
                 text: texts.current.text("ID_TitleGender")
@@ -89,6 +92,7 @@ Rectangle {
             spacing: Style.screenGap
 
             Text {
+                renderType: Style.screenTextRenderType
                 width: 240
                 anchors.verticalCenter: parent.verticalCenter
                 text: texts.current.text("ID_PtCapBodyHeight")
@@ -105,6 +109,7 @@ Rectangle {
             }
             Text {
                 objectName: "StandbyHeight"
+                renderType: Style.screenTextRenderType
                 width: 276
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignHCenter
@@ -128,6 +133,7 @@ Rectangle {
             spacing: Style.screenGap
 
             Text {
+                renderType: Style.screenTextRenderType
                 width: 240
                 anchors.verticalCenter: parent.verticalCenter
                 text: texts.current.text("ID_ParamIBW")
@@ -137,6 +143,7 @@ Rectangle {
             }
             Text {
                 objectName: "StandbyIdealBodyWeight"
+                renderType: Style.screenTextRenderType
                 width: 456
                 horizontalAlignment: Text.AlignHCenter
                 text: patient.idealBodyWeightText + " kg"

@@ -48,6 +48,7 @@ Item {
             spacing: 2 * Style.screenGap
 
             Text {
+                renderType: Style.screenTextRenderType
                 text: texts.current.text("ID_SensorTitle")
                 color: Style.muted
                 font.family: Style.fontFamily
@@ -81,6 +82,7 @@ Item {
 
             Item { width: 1; height: Style.screenGap }
             Text {
+                renderType: Style.screenTextRenderType
                 text: texts.current.text("ID_SysTBtnInfo")
                 color: Style.muted
                 font.family: Style.fontFamily
@@ -98,6 +100,7 @@ Item {
                         texts.current.text("ID_SysInfoApp"), "Pneumora"
                     ]
                     delegate: Text {
+                        renderType: Style.screenTextRenderType
                         required property string modelData
                         required property int index
                         text: modelData
@@ -138,6 +141,7 @@ Item {
             id: loudnessRow
 
             Text {
+                renderType: Style.screenTextRenderType
                 anchors.verticalCenter: parent.verticalCenter
                 text: texts.current.text("ID_ParamLoudness")
                 color: Style.text
@@ -153,6 +157,7 @@ Item {
             }
             Text {
                 objectName: "LoudnessValue"
+                renderType: Style.screenTextRenderType
                 anchors.verticalCenter: parent.verticalCenter
                 width: 60
                 horizontalAlignment: Text.AlignHCenter

@@ -126,6 +126,7 @@ Item {
 
             Text {
                 id: targetText
+                renderType: Style.screenTextRenderType
                 anchors.centerIn: parent
                 text: texts.current.text("ID_Target")
                 color: Style.text

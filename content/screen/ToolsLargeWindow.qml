@@ -84,6 +84,7 @@ Item {
             Repeater {
                 model: graph.labels
                 Text {
+                    renderType: Style.screenTextRenderType
                     required property var modelData
                     x: graph.x + (modelData.align === "right" ? modelData.x - width
                                   : modelData.align === "center" ? modelData.x - width / 2 : modelData.x)
@@ -116,6 +117,7 @@ Item {
                 }
                 Text {
                     objectName: "SpirexRunNumber"
+                    renderType: Style.screenTextRenderType
                     width: 120
                     height: Style.screenTouchTarget
                     text: spirex.refNumberText
@@ -142,6 +144,7 @@ Item {
             }
             Text {
                 objectName: "SpirexRunDate"
+                renderType: Style.screenTextRenderType
                 width: parent.width
                 height: 30
                 text: spirex.curveDate.length === 3
@@ -174,6 +177,7 @@ Item {
                         color: Style.raised
                         visible: modelData.index === 3 ? spirex.vpeepShown : spirex.inflectionResultsShown
                         Text {
+                            renderType: Style.screenTextRenderType
                             anchors.left: parent.left
                             anchors.leftMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
@@ -184,6 +188,7 @@ Item {
                         }
                         Text {
                             objectName: "Spirex" + modelData.name + "Text"
+                            renderType: Style.screenTextRenderType
                             anchors.right: unit.left
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
@@ -195,6 +200,7 @@ Item {
                         }
                         Text {
                             id: unit
+                            renderType: Style.screenTextRenderType
                             anchors.right: parent.right
                             anchors.rightMargin: 10
                             anchors.verticalCenter: parent.verticalCenter
@@ -243,6 +249,7 @@ Item {
                         height: 34
                         visible: modelData.shown
                         Text {
+                            renderType: Style.screenTextRenderType
                             width: 200
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.label
@@ -254,6 +261,7 @@ Item {
                         Repeater {
                             model: 2
                             Text {
+                                renderType: Style.screenTextRenderType
                                 required property int index
                                 objectName: "SpirexReadout" + modelData.name + (index + 1)
                                 x: 200 + index * 100
@@ -267,6 +275,7 @@ Item {
                             }
                         }
                         Text {
+                            renderType: Style.screenTextRenderType
                             x: 410
                             width: 110
                             anchors.verticalCenter: parent.verticalCenter

@@ -129,6 +129,7 @@ Item {
                 Text {
                     id: current
                     objectName: "HoldCurrentText"
+                    renderType: Style.screenTextRenderType
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     width: 90
@@ -159,6 +160,7 @@ Item {
                 Text {
                     id: maximum
                     objectName: "HoldMaxText"
+                    renderType: Style.screenTextRenderType
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 140

@@ -39,6 +39,13 @@ Item {
         height: Style.screenHeight
         anchors.centerIn: parent
         scale: Math.min(host.width / width, host.height / height)
+        // The holder on the device's glass scales the lent canvas again; the screen's texts follow the
+        // scale the canvas is drawn at in the end.
+        Binding {
+            target: Style
+            property: "screenDrawScale"
+            value: canvas.scale * (canvas.parent ? canvas.parent.scale : 1)
+        }
 
         readonly property int columnWidth: 300
         readonly property int topHeight: 84
@@ -182,6 +189,7 @@ Item {
             Text {
                 id: pausedText
                 objectName: "PausedText"
+                renderType: Style.screenTextRenderType
                 anchors.centerIn: parent
                 text: pauseTexts.current.localized("Simulation paused", "Simulation angehalten")
                 color: Style.background

@@ -52,6 +52,15 @@ QtObject {
     // Smallest side of a control on the screen that takes a tap.
     readonly property int screenTouchTarget: 80
     readonly property color curveBackground: "#000000"
+    // Set by the ventilator screen: the scale its canvas is drawn at, beside the side menu or on the
+    // device's glass in the room; 1 when each of its pixels is a pixel of the window.
+    property real screenDrawScale: 1
+    // The screen's glyphs. Native ones cost a software renderer far less than distance fields and look
+    // the same at 1:1 and beside the closed side menu's strip (about 0.94 at 1080p); drawn further down
+    // (beside the open side menu, on the device's glass) their strokes thin out and their spacing turns
+    // uneven, so there, as on a screen enlarged for a larger window, distance fields stay.
+    readonly property int screenTextRenderType: screenDrawScale > 0.9 && screenDrawScale < 1.001
+                                                ? Text.NativeRendering : Text.QtRendering
 
 
     // Maneuver tools (hold and pressure-volume maneuver): the graph's grey axes, the green inflation and

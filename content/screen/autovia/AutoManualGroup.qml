@@ -26,6 +26,7 @@ Item {
 
     Text {
         id: caption
+        renderType: Style.screenTextRenderType
         anchors.left: parent.left
         anchors.right: buttons.left
         anchors.rightMargin: Style.screenGap

@@ -56,6 +56,7 @@ ScreenWindow {
         onPressedChanged: if (pressed) Navigation.send("HideUserMessage")
     }
     component Note: Text {
+        renderType: Style.screenTextRenderType
         color: Style.muted
         font.family: Style.fontFamily
         font.pixelSize: Style.screenFontBody

@@ -59,6 +59,7 @@ Item {
             border.width: 1
         }
         Text {
+            renderType: Style.screenTextRenderType
             anchors.verticalCenter: parent.verticalCenter
             text: parent.text
             color: Style.muted

@@ -52,6 +52,7 @@ Item {
         }
         Text {
             objectName: "AutoviaCountText"
+            renderType: Style.screenTextRenderType
             anchors.verticalCenter: parent.verticalCenter
             width: 70
             horizontalAlignment: Text.AlignHCenter
@@ -85,6 +86,7 @@ Item {
             opacity: active ? 1 : 0
         }
         Text {
+            renderType: Style.screenTextRenderType
             anchors.baseline: number.baseline
             text: label
             color: Style.muted
@@ -94,6 +96,7 @@ Item {
         Text {
             id: number
             objectName: reading.objectName + "Value"
+            renderType: Style.screenTextRenderType
             anchors.verticalCenter: parent.verticalCenter
             text: value
             color: valueColor
@@ -102,6 +105,7 @@ Item {
             font.weight: Font.DemiBold
         }
         Text {
+            renderType: Style.screenTextRenderType
             anchors.baseline: number.baseline
             text: unit
             color: Style.muted

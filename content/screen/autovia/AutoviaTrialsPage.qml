@@ -40,6 +40,7 @@ Item {
 
     Text {
         id: title
+        renderType: Style.screenTextRenderType
         x: Style.screenGap
         y: Style.screenGap / 2
         text: root.t("Spontaneous breathing trials", "Spontanatmungsversuche")
@@ -67,6 +68,7 @@ Item {
                     width: 30; height: 30; radius: 15
                     color: parent.state === 1 ? Style.autoviaTarget : parent.state === 2 ? Style.autoviaLow : Style.raised
                     Text {
+                        renderType: Style.screenTextRenderType
                         anchors.centerIn: parent
                         text: parent.parent.state === 1 ? "\u2713"
                               : parent.parent.state === 2 ? (root.conditionRows[index].up ? "\u2191" : "\u2193") : ""
@@ -77,6 +79,7 @@ Item {
                     }
                 }
                 Text {
+                    renderType: Style.screenTextRenderType
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.conditionRows[index].name
                     color: parent.state === 0 ? Style.muted : Style.text
@@ -101,6 +104,7 @@ Item {
             spacing: 6
             Text {
                 objectName: "SBTStartedText"
+                renderType: Style.screenTextRenderType
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: (history.startedManually ? root.t("Manually started at", "Manuell gestartet um")
@@ -111,6 +115,7 @@ Item {
             }
             Text {
                 objectName: "SBTOutcomeText"
+                renderType: Style.screenTextRenderType
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: history.outcome === 0 ? root.t("Running", "Läuft")
@@ -133,6 +138,7 @@ Item {
             }
             Text {
                 objectName: "SBTIndexText"
+                renderType: Style.screenTextRenderType
                 anchors.verticalCenter: parent.verticalCenter
                 width: 64
                 horizontalAlignment: Text.AlignHCenter
@@ -149,6 +155,7 @@ Item {
         }
     }
     Text {
+        renderType: Style.screenTextRenderType
         visible: !history.statusShown
         x: lower.x
         y: lower.y
@@ -183,6 +190,7 @@ Item {
             onClicked: sbt.StopSBTButtonPressed()
         }
         Text {
+            renderType: Style.screenTextRenderType
             width: 220
             visible: sbt.display === 0
             wrapMode: Text.WordWrap
@@ -202,6 +210,7 @@ Item {
         color: Style.raised
         opacity: history.navigationEnabled ? 1 : 0.4
         Text {
+            renderType: Style.screenTextRenderType
             anchors.centerIn: parent
             text: pager.text
             color: Style.text
@@ -226,6 +235,7 @@ Item {
         border.color: usable ? "transparent" : Style.raised
         border.width: 2
         Text {
+            renderType: Style.screenTextRenderType
             anchors.centerIn: parent
             text: sbtButton.text
             color: !sbtButton.usable ? Style.muted : sbtButton.chosen ? Style.background : Style.text

@@ -64,6 +64,7 @@ ScreenWindow {
         onPressedChanged: if (pressed) Navigation.send("HideUserMessage")
     }
     component Heading: Text {
+        renderType: Style.screenTextRenderType
         color: Style.muted
         font.family: Style.fontFamily
         font.pixelSize: Style.screenFontBody

@@ -65,6 +65,7 @@ Item {
     }
     Text {
         objectName: "CO2GraphTitle"
+        renderType: Style.screenTextRenderType
         width: parent.width
         elide: Text.ElideRight
         text: root.texts.current.localized("Ventilation: PetCO2 and peak pressure", "Ventilation: PetCO2 und Spitzendruck")

@@ -42,6 +42,7 @@ Item {
             readonly property real at: plot.x + (modelData - root.xMin) / (root.xMax - root.xMin) * plot.width
             Rectangle { x: at - 1; y: plot.y + plot.height; width: 2; height: 8; color: Style.muted }
             Text {
+                renderType: Style.screenTextRenderType
                 x: at - width / 2
                 y: plot.y + plot.height + 8
                 text: modelData
@@ -57,6 +58,7 @@ Item {
             readonly property real at: plot.y + (1 - (modelData - root.yMin) / (root.yMax - root.yMin)) * plot.height
             Rectangle { x: plot.x - 10; y: at - 1; width: 8; height: 2; color: Style.muted }
             Text {
+                renderType: Style.screenTextRenderType
                 x: plot.x - 14 - width
                 y: at - height / 2
                 text: modelData
@@ -68,6 +70,7 @@ Item {
     }
     Text {
         objectName: root.objectName + "XCaption"
+        renderType: Style.screenTextRenderType
         anchors.horizontalCenter: plot.horizontalCenter
         y: root.height - height
         text: root.xCaption
@@ -78,6 +81,7 @@ Item {
     }
     Text {
         objectName: root.objectName + "YCaption"
+        renderType: Style.screenTextRenderType
         x: 0
         y: -2
         text: root.yCaption

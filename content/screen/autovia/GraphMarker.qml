@@ -45,6 +45,7 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.75)
         Text {
             id: label
+            renderType: Style.screenTextRenderType
             anchors.centerIn: parent
             text: root.caption
             color: Style.autoviaMarker

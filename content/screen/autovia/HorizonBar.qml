@@ -23,6 +23,7 @@ Item {
 
     Text {
         id: caption
+        renderType: Style.screenTextRenderType
         text: root.title
         color: Style.muted
         font.family: Style.fontFamily
@@ -32,6 +33,7 @@ Item {
     }
     Text {
         id: unitText
+        renderType: Style.screenTextRenderType
         anchors.right: parent.right
         text: root.unit
         color: Style.muted
@@ -96,6 +98,7 @@ Item {
         }
         Text {
             objectName: root.objectName + "MinText"
+            renderType: Style.screenTextRenderType
             text: logic.minLimitText
             x: Math.max(0, logic.boxLow * bar.width - width / 2)
             y: bar.y + bar.height + 2
@@ -107,6 +110,7 @@ Item {
         }
         Text {
             objectName: root.objectName + "MaxText"
+            renderType: Style.screenTextRenderType
             text: logic.maxLimitText
             x: Math.min(bar.width - width, logic.boxHigh * bar.width - width / 2)
             y: bar.y + bar.height + 2
@@ -118,6 +122,7 @@ Item {
     }
     Text {
         objectName: root.objectName + "Passive"
+        renderType: Style.screenTextRenderType
         visible: !logic.active
         y: caption.height + 12
         width: parent.width

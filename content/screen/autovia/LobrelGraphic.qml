@@ -29,6 +29,7 @@ Item {
         width: parent.width - bar.width - 5 * Style.screenGap
         spacing: Style.screenGap / 2
         Text {
+            renderType: Style.screenTextRenderType
             text: root.t("Weaning (Lobrel)", "Entwöhnung (Lobrel)")
             color: Style.muted
             font.family: Style.fontFamily
@@ -36,6 +37,7 @@ Item {
         }
         Text {
             objectName: "LobrelStatusText"
+            renderType: Style.screenTextRenderType
             width: parent.width
             wrapMode: Text.WordWrap
             text: lobrel.status === 0 ? root.t("Verifying the conditions for a trial", "Bedingungen für einen Versuch werden geprüft")
@@ -49,6 +51,7 @@ Item {
         }
         Text {
             objectName: "LobrelMainTimer"
+            renderType: Style.screenTextRenderType
             visible: lobrel.mainTimerShown
             text: lobrel.mainTimerText
             color: Style.text
@@ -101,6 +104,7 @@ Item {
         }
     }
     Text {
+        renderType: Style.screenTextRenderType
         anchors.horizontalCenter: bar.horizontalCenter
         anchors.bottom: bar.top
         anchors.bottomMargin: 4
@@ -110,6 +114,7 @@ Item {
         font.pixelSize: Style.screenFontSmall
     }
     Text {
+        renderType: Style.screenTextRenderType
         anchors.horizontalCenter: bar.horizontalCenter
         anchors.top: bar.bottom
         anchors.topMargin: 4
@@ -120,6 +125,7 @@ Item {
     }
     Text {
         objectName: "LobrelSpO2Time"
+        renderType: Style.screenTextRenderType
         anchors.horizontalCenter: bar.horizontalCenter
         anchors.top: bar.bottom
         anchors.topMargin: 28

@@ -122,6 +122,7 @@ Item {
     }
 
     component ZoneLabel: Text {
+        renderType: Style.screenTextRenderType
         property var points: []
         readonly property var centre: {
             if (points.length === 0)
@@ -149,6 +150,7 @@ Item {
         color: chosen ? Style.accent : Style.raised
         Text {
             id: faceText
+            renderType: Style.screenTextRenderType
             anchors.centerIn: parent
             text: face.text
             color: face.chosen ? Style.background : Style.text

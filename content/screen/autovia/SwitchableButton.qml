@@ -98,6 +98,7 @@ Item {
         Text {
             id: increaseText
             objectName: root.objectName + "IncreaseText"
+            renderType: Style.screenTextRenderType
             anchors.horizontalCenter: indicator.horizontalCenter
             anchors.top: indicator.bottom
             color: Style.text
@@ -107,6 +108,7 @@ Item {
         Text {
             id: decreaseText
             objectName: root.objectName + "DecreaseText"
+            renderType: Style.screenTextRenderType
             anchors.horizontalCenter: indicator.horizontalCenter
             anchors.top: indicator.bottom
             color: Style.text
@@ -123,6 +125,7 @@ Item {
         }
         Text {
             objectName: root.objectName + "AutoMark"
+            renderType: Style.screenTextRenderType
             x: 10
             y: 10
             text: "A"

@@ -216,6 +216,7 @@ ButtonWidget {
             Text {
                 id: valueText
                 objectName: "Value"
+                renderType: Style.screenTextRenderType
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.verticalCenterOffset: -parent.height * 0.08
@@ -232,6 +233,7 @@ ButtonWidget {
             Text {
                 id: unitLabel
                 objectName: "Unit"
+                renderType: Style.screenTextRenderType
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: valueText.bottom
                 anchors.topMargin: -parent.height * 0.03
@@ -251,6 +253,7 @@ ButtonWidget {
         Text {
             id: minText
             objectName: "Min"
+            renderType: Style.screenTextRenderType
             visible: logic.rangeShown
             text: logic.minText
             anchors.left: parent.left
@@ -262,6 +265,7 @@ ButtonWidget {
         Text {
             id: maxText
             objectName: "Max"
+            renderType: Style.screenTextRenderType
             visible: logic.rangeShown
             text: logic.maxText
             anchors.right: parent.right
@@ -275,6 +279,7 @@ ButtonWidget {
     Text {
         id: caption
         objectName: "Label"
+        renderType: Style.screenTextRenderType
         anchors.top: dial.bottom
         anchors.topMargin: Style.screenGap / 4
         anchors.horizontalCenter: parent.horizontalCenter

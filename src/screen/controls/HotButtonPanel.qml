@@ -54,6 +54,7 @@ Item {
         Text {
             id: minText
             objectName: "HotButtonMin"
+            renderType: Style.screenTextRenderType
             anchors.left: parent.left
             anchors.leftMargin: Style.screenGap * 1.5
             anchors.verticalCenter: parent.verticalCenter
@@ -74,6 +75,7 @@ Item {
         Text {
             id: currentText
             objectName: "HotButtonCurrent"
+            renderType: Style.screenTextRenderType
             anchors.right: maxText.left
             anchors.rightMargin: Style.screenGap
             anchors.verticalCenter: parent.verticalCenter
@@ -89,6 +91,7 @@ Item {
         Text {
             id: maxText
             objectName: "HotButtonMax"
+            renderType: Style.screenTextRenderType
             anchors.right: parent.right
             anchors.rightMargin: Style.screenGap * 1.5
             anchors.verticalCenter: parent.verticalCenter

@@ -22,6 +22,7 @@ Rectangle {
     Text {
         id: caption
         objectName: root.objectName + "Title"
+        renderType: Style.screenTextRenderType
         x: root.padding
         y: root.padding
         width: parent.width - 2 * root.padding

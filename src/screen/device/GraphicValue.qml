@@ -13,6 +13,7 @@ Column {
     spacing: 2
 
     Text {
+        renderType: Style.screenTextRenderType
         anchors.right: root.alignRight ? parent.right : undefined
         text: root.label
         color: Style.muted
@@ -21,6 +22,7 @@ Column {
     }
     Text {
         objectName: root.valueName
+        renderType: Style.screenTextRenderType
         anchors.right: root.alignRight ? parent.right : undefined
         text: root.value
         color: Style.text

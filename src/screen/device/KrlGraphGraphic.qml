@@ -20,6 +20,7 @@ GraphicFrame {
     Text {
         id: volumeMax
         objectName: "KrlVolumeAxisMax"
+        renderType: Style.screenTextRenderType
         anchors.left: parent.left
         anchors.top: field.top
         text: graph.volumeAxisMaxText
@@ -28,6 +29,7 @@ GraphicFrame {
         font.pixelSize: Style.screenFontSmall
     }
     Text {
+        renderType: Style.screenTextRenderType
         anchors.left: parent.left
         anchors.bottom: field.bottom
         text: "0"
@@ -37,6 +39,7 @@ GraphicFrame {
     }
     Text {
         objectName: "KrlRateAxisMax"
+        renderType: Style.screenTextRenderType
         anchors.right: field.right
         anchors.top: field.bottom
         anchors.topMargin: 4
@@ -46,6 +49,7 @@ GraphicFrame {
         font.pixelSize: Style.screenFontSmall
     }
     Text {
+        renderType: Style.screenTextRenderType
         anchors.horizontalCenter: field.horizontalCenter
         anchors.top: field.bottom
         anchors.topMargin: 4
@@ -124,6 +128,7 @@ GraphicFrame {
             }
             Text {
                 objectName: "KrlTargetRate"
+                renderType: Style.screenTextRenderType
                 x: Math.min(graph.targetPoint.x + 6, parent.width - width - 4)
                 y: parent.height - height - 4
                 text: graph.targetRateText
@@ -134,6 +139,7 @@ GraphicFrame {
             }
             Text {
                 objectName: "KrlTargetVolume"
+                renderType: Style.screenTextRenderType
                 x: 6
                 y: Math.max(graph.targetPoint.y - height - 4, 4)
                 text: graph.targetVolumeText

@@ -37,6 +37,7 @@ Grid {
 
             Text {
                 objectName: "MonitoredName" + modelData.output
+                renderType: Style.screenTextRenderType
                 x: 10
                 y: 6
                 width: parent.width / 2
@@ -48,6 +49,7 @@ Grid {
                 elide: Text.ElideRight
             }
             Text {
+                renderType: Style.screenTextRenderType
                 x: 10
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 6
@@ -58,6 +60,7 @@ Grid {
             }
             Text {
                 objectName: "MonitoredValue" + modelData.output
+                renderType: Style.screenTextRenderType
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter

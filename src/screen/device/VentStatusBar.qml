@@ -18,6 +18,7 @@ Item {
 
     Text {
         id: caption
+        renderType: Style.screenTextRenderType
         width: parent.width
         height: 2 * font.pixelSize + 4
         horizontalAlignment: Text.AlignHCenter
@@ -57,6 +58,7 @@ Item {
             opacity: 0.45
         }
         Text {
+            renderType: Style.screenTextRenderType
             anchors.right: parent.left
             anchors.rightMargin: 6
             y: parent.height - bar.zoneHigh - height / 2
@@ -66,6 +68,7 @@ Item {
             font.pixelSize: Style.screenFontSmall
         }
         Text {
+            renderType: Style.screenTextRenderType
             anchors.right: parent.left
             anchors.rightMargin: 6
             y: parent.height - bar.zoneLow - height / 2

@@ -75,6 +75,7 @@ GraphicFrame {
         color: root.allInRange ? Style.inRange : Style.sliderBar
 
         Text {
+            renderType: Style.screenTextRenderType
             anchors.centerIn: parent
             text: root.allInRange ? oxygenation.timeText : ""
             color: Style.background

@@ -19,6 +19,7 @@ CurveDisplay {
     Text {
         id: nameLabel
         objectName: display.objectName + "Name"
+        renderType: Style.screenTextRenderType
         x: 16
         y: 6
         text: display.cursorShown ? display.name + " : " : display.name
@@ -29,6 +30,7 @@ CurveDisplay {
     }
     Text {
         objectName: display.objectName + "CursorValue"
+        renderType: Style.screenTextRenderType
         visible: display.cursorShown
         anchors.left: nameLabel.right
         anchors.baseline: nameLabel.baseline
@@ -41,6 +43,7 @@ CurveDisplay {
     Text {
         id: unitLabel
         objectName: display.objectName + "Unit"
+        renderType: Style.screenTextRenderType
         anchors.left: nameLabel.right
         anchors.leftMargin: display.cursorShown ? 90 : 14
         anchors.baseline: nameLabel.baseline
@@ -51,6 +54,7 @@ CurveDisplay {
     }
     Text {
         objectName: display.objectName + "Extra"
+        renderType: Style.screenTextRenderType
         visible: text.length > 0
         anchors.left: unitLabel.right
         anchors.leftMargin: 24
@@ -62,6 +66,7 @@ CurveDisplay {
     }
     Text {
         objectName: display.objectName + "CursorTime"
+        renderType: Style.screenTextRenderType
         visible: display.cursorShown
         anchors.right: parent.right
         anchors.rightMargin: display.halfSize ? 16 : 24
@@ -76,6 +81,7 @@ CurveDisplay {
     Repeater {
         model: display.labels
         Text {
+            renderType: Style.screenTextRenderType
             required property var modelData
             readonly property bool onValueAxis: modelData.kind === "scale"
             objectName: display.objectName + (onValueAxis ? "Scale" : "Time") + "Label" + index

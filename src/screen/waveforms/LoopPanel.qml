@@ -50,6 +50,7 @@ Rectangle {
         Text {
             id: loopTitle
             objectName: panel.objectName + "Title"
+            renderType: Style.screenTextRenderType
             x: 16
             y: 6
             text: loop.horizontalName + " / " + loop.verticalName
@@ -59,6 +60,7 @@ Rectangle {
             font.weight: Font.DemiBold
         }
         Text {
+            renderType: Style.screenTextRenderType
             anchors.left: loopTitle.right
             anchors.leftMargin: 12
             anchors.baseline: loopTitle.baseline
@@ -70,6 +72,7 @@ Rectangle {
         Repeater {
             model: loop.labels
             Text {
+                renderType: Style.screenTextRenderType
                 required property var modelData
                 readonly property bool vertical: modelData.kind === "vertical"
                 readonly property bool unit: modelData.kind === "horizontalUnit"
@@ -108,6 +111,7 @@ Rectangle {
                 required property var modelData
                 width: valuesColumn.width
                 Text {
+                    renderType: Style.screenTextRenderType
                     text: modelData[1] + (modelData[2].length > 0 ? "  " + modelData[2] : "")
                     color: Style.muted
                     font.family: Style.fontFamily
@@ -116,6 +120,7 @@ Rectangle {
                     width: parent.width
                 }
                 Text {
+                    renderType: Style.screenTextRenderType
                     text: panel.connector ? (panel.connector.revision, panel.connector.outputText(modelData[0], modelData[3])) : "---"
                     color: Style.text
                     font.family: Style.fontFamily

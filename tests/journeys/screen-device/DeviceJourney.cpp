@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 // The device's own parts of the ventilator screen as a trainee uses them: the standby view and its Start,
 // the standby key with its confirmation, the sensors of the Systems window, and the graphics that the
@@ -154,6 +155,41 @@ TEST_F(DeviceJourney, ThePausedSimulationIsMarkedOnTheScreen) {
     ASSERT_TRUE(driver.tap(QStringLiteral("ButtonTimeScale1x"))); // a speed goes on
     driver.stepFrames(2);
     EXPECT_FALSE(shown("PausedMark"));
+}
+
+// The screen's texts draw native glyphs only while the screen is drawn at about 1:1, beside the closed
+// side menu's strip; beside the open menu, enlarged for a larger window and on the device's glass in the
+// room, where native glyphs would thin out, they keep distance fields. Texts of two parts are checked.
+TEST_F(DeviceJourney, TheScreensGlyphsFollowTheScaleItIsDrawnAt) {
+    const auto renderTypes = [this] {
+        std::vector<int> types;
+        for (const char* name : {"AlarmBarText", "StandbyIdealBodyWeight"}) {
+            QQuickItem* text = driver.item(QString::fromLatin1(name));
+            types.push_back(text != nullptr ? text->property("renderType").toInt() : -1);
+        }
+        return types;
+    };
+    const std::vector<int> native(2, 1);   // Text.NativeRendering
+    const std::vector<int> distance(2, 0); // Text.QtRendering
+    EXPECT_EQ(renderTypes(), distance) << "beside the open side menu";
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(1.0);
+    EXPECT_EQ(renderTypes(), native) << "beside the closed menu's strip";
+    driver.window().resize(QSize(2560, 1440));
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(renderTypes(), distance) << "enlarged";
+    driver.window().resize(QSize(1920, 1080));
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(renderTypes(), native);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(1.0);
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonRoom")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return !shown("VentilatorScreen"); }, 5.0));
+    // There the closed menu leaves the screen's own host at about 1:1 again; the glass still scales it.
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonToggleMenu")));
+    driver.stepSeconds(1.0);
+    EXPECT_EQ(renderTypes(), distance) << "on the device's glass";
 }
 
 // The side menu's entries line up with its Exit at any window size, also after the window changed size.
