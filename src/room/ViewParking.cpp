@@ -1,8 +1,10 @@
 #include "ViewParking.h"
 
+#include "FreedMemory.h"
+
 #include <QHash>
 #include <QQuickWindow>
-#include <malloc.h>
+#include <memory>
 
 namespace pneumora {
 
@@ -59,14 +61,24 @@ void ViewParking::Apply() {
     }
 }
 
-// The view's renderer goes with the next frame. Once a large block has been freed, the allocator serves
-// blocks of that size from its heap and keeps them there when they are freed, so without a trim the
-// buffers freed at the second parking and later would stay counted against the process.
+// The view's renderer goes when the frame after the parking is prepared, and the buffers it drew into
+// only when the renderer begins the frame after that one; what they held is handed back after that. Once a
+// large block has been freed, the allocator serves blocks of that size from its heap and keeps them there
+// when they are freed, so without the hand-back the buffers freed at the second parking and later would
+// stay counted against the process.
 void ViewParking::HandBackFreedMemory() {
-    if (QQuickWindow* shown = window()) {
-        connect(
-            shown, &QQuickWindow::frameSwapped, this, [] { malloc_trim(0); }, Qt::SingleShotConnection);
+    QQuickWindow* shown = window();
+    if (shown == nullptr) {
+        return;
     }
+    QObject::disconnect(m_HandBack);
+    auto frames = std::make_shared<int>(0);
+    m_HandBack = connect(shown, &QQuickWindow::frameSwapped, this, [this, frames] {
+        if (++*frames == FramesUntilFreed) {
+            QObject::disconnect(m_HandBack);
+            platform::ReturnFreedMemory();
+        }
+    });
 }
 
 void ViewParking::Release() {

@@ -39,7 +39,11 @@ private:
     void HandBackFreedMemory();
     void Release();
 
+    // The frames drawn after the parking until the view's buffers are freed.
+    static constexpr int FramesUntilFreed = 3;
+
     QPointer<QQuickItem> m_View;
+    QMetaObject::Connection m_HandBack;
     bool m_Parked = false;
 };
 
