@@ -192,13 +192,19 @@ Node {
             radius: device.knobRadius
             accent: device.accent
         }
-        Model {
-            source: "#Sphere"
+        // The power lamp, a flattened ball: a rounded box whose radius is half its side is a ball, of a few
+        // hundred triangles where the built-in sphere has some five thousand, more than all the rest of a
+        // device seen from afar.
+        RoundedBlock {
+            coarse: device.coarse
             x: device.housingSize.x * 0.3
             y: device.housingSize.y * 0.25
             z: -device.front - 0.003
-            scale: Qt.vector3d(0.00012, 0.00012, 0.00006)
-            materials: [PrincipledMaterial { baseColor: "#5DD39E"; emissiveFactor: Qt.vector3d(0.25, 0.8, 0.5) }]
+            scale: Qt.vector3d(1, 1, 0.5)
+            size: Qt.vector3d(0.012, 0.012, 0.012)
+            radius: 0.006
+            segments: 6
+            material: PrincipledMaterial { baseColor: "#5DD39E"; emissiveFactor: Qt.vector3d(0.25, 0.8, 0.5) }
         }
         Model {
             source: "#Rectangle"

@@ -11,11 +11,13 @@ Node {
     id: hall
     objectName: "Enviroment"
 
-    // The floor, and the plinth the devices stand on.
+    // The floor, and the plinth the devices stand on. The floor starts at the back wall: drawn before the
+    // wall (it is nearer), any floor behind it would be shaded only to be covered.
     Model {
         source: "#Rectangle"
+        z: 2.3
         eulerRotation.x: -90
-        scale: Qt.vector3d(0.2, 0.14, 1)
+        scale: Qt.vector3d(0.2, 0.094, 1)
         materials: [HallTone { baseColor: "#C9CED2" }]
     }
     RoundedBlock {
@@ -32,12 +34,13 @@ Node {
         depth: 2.2
         strength: 0.25
     }
-    // The back wall with its accent band and the two light coves.
+    // The back wall with its accent band and the two light coves. The wall ends a little beyond where
+    // the side walls pass through it (6.1 m out): they are drawn after it and would cover the rest.
     Model {
         source: "#Rectangle"
         y: 2.5
         z: -2.4
-        scale: Qt.vector3d(0.2, 0.05, 1)
+        scale: Qt.vector3d(0.124, 0.05, 1)
         materials: [HallTone { baseColor: "#E4E9ED" }]
     }
     RoundedBlock {
