@@ -7,7 +7,7 @@ import Pneumora.Screen.Autovia
 import "autovia"
 
 // The ventilator's own screen, laid out at its native 1920 x 1080 and scaled as a whole into the space
-// it is given, letterboxed on the screen's background. Regions: the mode and patient at the top left,
+// it is given, letterboxed on the window's background. Regions: the mode and patient at the top left,
 // the alarm bar, the clock; the monitored values at the left, the curves and loops in the middle, the
 // main-screen controls at the right; the toolbar below; the windows open above the middle and right.
 Item {
@@ -22,14 +22,6 @@ Item {
     property bool paused: false
     // The alarm bar carries the screen's alarm list, which the clock and the alarms windows read.
     readonly property alias alarmBar: alarmBar
-
-    // The letterbox, only where the canvas leaves some: under the canvas its own background lies on
-    // top, and a covered full-window fill still costs a software renderer every pixel.
-    Rectangle {
-        anchors.fill: parent
-        visible: canvas.width * canvas.scale < host.width - 0.5 || canvas.height * canvas.scale < host.height - 0.5
-        color: Style.background
-    }
 
     Item {
         id: canvas
@@ -82,8 +74,13 @@ Item {
             ]
         }
 
+        // The screen's background, drawn only while the canvas is lent to the device's glass. The flat
+        // screen is shown only while the room is parked, so under it lies nothing but the window's own
+        // clear, in the same colour, which also fills the letterbox. A software renderer pays for every
+        // pixel of a fill, even of one that the tiles cover (7 ms a frame at 1080p).
         Rectangle {
             anchors.fill: parent
+            visible: canvas.parent !== host
             color: Style.background
         }
 

@@ -192,6 +192,30 @@ TEST_F(DeviceJourney, TheScreensGlyphsFollowTheScaleItIsDrawnAt) {
     EXPECT_EQ(renderTypes(), distance) << "on the device's glass";
 }
 
+// The flat screen draws no background of its own: the window's clear shows between its tiles and in the
+// letterbox, so nothing else may lie under it there, also not the room on the way back from it.
+TEST_F(DeviceJourney, TheFlatScreenLiesOnTheWindowsBackground) {
+    const auto shownAt = [this](const char* name, QPointF local) {
+        QQuickItem* item = driver.item(QString::fromLatin1(name));
+        const QPointF scene = item != nullptr ? item->mapToScene(local) : QPointF();
+        return driver.window().grabWindow().pixelColor(scene.toPoint());
+    };
+    // Between the monitored values and the curves, and above the letterboxed canvas.
+    const auto gapAndLetterbox = [&] {
+        return std::vector<QColor>{shownAt("VentilatorCanvasRoot", {324, 540}),
+                                   shownAt("VentilatorScreen", {400, 2})};
+    };
+    const std::vector<QColor> background(2, driver.window().color());
+    EXPECT_EQ(gapAndLetterbox(), background) << "beside the open side menu";
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonRoom")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return !shown("VentilatorScreen"); }, 5.0));
+    ASSERT_TRUE(driver.tap(QStringLiteral("ButtonVentilator")));
+    ASSERT_TRUE(stepUntil(
+        driver, [&] { return shown("VentilatorScreen"); }, 5.0));
+    EXPECT_EQ(gapAndLetterbox(), background) << "back from the room";
+}
+
 // The side menu's entries line up with its Exit at any window size, also after the window changed size.
 TEST_F(DeviceJourney, TheSideMenuEntriesLineUpAtEverySize) {
     for (const QSize size : {QSize(1280, 720), QSize(2560, 1440), QSize(1920, 1080)}) {
