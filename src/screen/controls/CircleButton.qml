@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Pneumora.Style
 import Pneumora.Screen.Controls
 import Pneumora.Platform.Ui
@@ -90,55 +89,27 @@ ButtonWidget {
         readonly property real ringRadius: width / 2 - ringWidth / 2
 
         // The track: two thirds of the circle, open at the bottom.
-        Shape {
+        DialArc {
             anchors.fill: parent
-            // Drawn once at twice the size and filtered down: as smooth as multisampling, at less cost.
-            layer.enabled: true
-            layer.smooth: true
-            layer.mipmap: true
-            layer.textureSize: Qt.size(2 * width, 2 * height)
-            ShapePath {
-                strokeColor: Style.raised
-                strokeWidth: dial.ringWidth
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                PathAngleArc {
-                    centerX: dial.width / 2
-                    centerY: dial.height / 2
-                    radiusX: dial.ringRadius
-                    radiusY: dial.ringRadius
-                    startAngle: 90 + Style.circleRingStart * 360
-                    sweepAngle: Style.circleRingSpan * 360
-                }
-            }
+            color: Style.raised
+            lineWidth: dial.ringWidth
+            radius: dial.ringRadius
+            startAngle: 90 + Style.circleRingStart * 360
+            sweepAngle: Style.circleRingSpan * 360
         }
 
         // The fill ring, shown while the button is edited.
-        Shape {
+        DialArc {
             id: ring
             objectName: "Image"
             readonly property real fillAmount: logic.fillAmount
             anchors.fill: parent
             visible: logic.ringShown
-            // Drawn once at twice the size and filtered down: as smooth as multisampling, at less cost.
-            layer.enabled: true
-            layer.smooth: true
-            layer.mipmap: true
-            layer.textureSize: Qt.size(2 * width, 2 * height)
-            ShapePath {
-                strokeColor: Style.accent
-                strokeWidth: dial.ringWidth
-                fillColor: "transparent"
-                capStyle: ShapePath.RoundCap
-                PathAngleArc {
-                    centerX: dial.width / 2
-                    centerY: dial.height / 2
-                    radiusX: dial.ringRadius
-                    radiusY: dial.ringRadius
-                    startAngle: 90 + Style.circleRingStart * 360
-                    sweepAngle: Math.max(0.5, (ring.fillAmount - Style.circleRingStart) * 360)
-                }
-            }
+            color: Style.accent
+            lineWidth: dial.ringWidth
+            radius: dial.ringRadius
+            startAngle: 90 + Style.circleRingStart * 360
+            sweepAngle: Math.max(0.5, (ring.fillAmount - Style.circleRingStart) * 360)
         }
 
         // The needle: a tick on the ring at the value's place.

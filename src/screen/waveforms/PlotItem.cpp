@@ -37,8 +37,9 @@ void PlotItem::rebuild() {
     // About one device pixel of fade on each side of a line, whatever the screen's scale.
     const float unitsPerPixel = 1.0F / devicePixelsPerUnit();
     mesh_.setFeather(unitsPerPixel);
-    // A tenth of a device pixel: the left-out points are out of sight, their triangles no longer drawn.
-    mesh_.setSimplifyTolerance(0.1F * unitsPerPixel);
+    // Under half a device pixel, well inside the line's soft edge: the left-out points are out of sight,
+    // and fewer, longer segments leave a software renderer fewer small triangles to shade.
+    mesh_.setSimplifyTolerance(0.4F * unitsPerPixel);
     buildMesh(mesh_);
     dirty_ = false;
 }
