@@ -2,10 +2,10 @@ import QtQuick
 import Pneumora.Style
 
 // A filled tile with rounded corners that draws as opaque: a rounded Rectangle blends every pixel it
-// covers, which the software renderer pays for per pixel, while here only the four corner discs blend
-// and the opaque cross on top hides all but their outer quarters. Looks the same as
-// `Rectangle { radius; color }` on an opaque colour. The pieces overlap, so while the tile is seen
-// through (a fade), `seeThrough` draws it as one rounded Rectangle instead.
+// covers, which the software renderer pays for per pixel, while here only the four corner quarters blend,
+// drawn as small fans beside the opaque cross. Looks the same as `Rectangle { radius; color }` on an
+// opaque colour. While the tile is seen through (a fade), `seeThrough` draws it as one rounded Rectangle
+// instead, where the seams between the pieces would show.
 Item {
     id: tile
 
@@ -14,24 +14,19 @@ Item {
     property bool seeThrough: false
     readonly property real corner: Math.max(0, Math.min(radius, width / 2, height / 2))
 
-    component Disc: Rectangle {
-        visible: !tile.seeThrough
-        width: 2 * tile.corner
-        height: 2 * tile.corner
-        radius: tile.corner
-        color: tile.color
-    }
     component Bar: Rectangle {
         visible: !tile.seeThrough
         color: tile.color
     }
 
-    Disc {}
-    Disc { x: tile.width - width }
-    Disc { y: tile.height - height }
-    Disc { x: tile.width - width; y: tile.height - height }
+    TileCorners {
+        visible: !tile.seeThrough
+        anchors.fill: parent
+        radius: tile.corner
+        color: tile.color
+    }
     // The cross as three bars that do not overlap: the middle band at the full width, the strips between
-    // the discs above and below it. Each pixel of the tile is filled once.
+    // the corners above and below it. Each pixel of the tile is filled once.
     Bar {
         y: tile.corner
         width: tile.width

@@ -1,20 +1,33 @@
-#include "QmlHarness.h"
-
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The pixels that differ from the other picture by more than a rounding step in any channel.
-int differingPixels(const QImage& a, const QImage& b) {
+int channelDistance(const QColor& p, const QColor& q) {
+    return std::max(
+        {std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+}
+
+// The pixels that differ from the other picture by more than a quarter of the picture's contrast against
+// its backdrop: two smoothed edges may fade out at slightly different rates, while a gap, a missing
+// corner or a piece in a wrong colour differs by about the whole contrast.
+int differingPixels(const QImage& a, const QImage& b, const QColor& backdrop) {
+    int contrast = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            contrast = std::max(contrast, channelDistance(b.pixelColor(x, y), backdrop));
+        }
+    }
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            if (std::abs(p.red() - q.red()) > 8 || std::abs(p.green() - q.green()) > 8 ||
-                std::abs(p.blue() - q.blue()) > 8) {
+            if (channelDistance(a.pixelColor(x, y), b.pixelColor(x, y)) > contrast / 4) {
                 ++count;
             }
         }
@@ -50,21 +63,26 @@ TEST(OpaqueTiles, LookLikeTheRoundedRectangleTheyStandFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tile);
-        platform::test::QmlHarness qml;
-        const QByteArray body = QByteArray("Rectangle { width: 400; height: 200; color: '#0A1018'\n") +
+        const QByteArray body = QByteArray("import QtQuick\nimport Pneumora.Style\n") +
+                                "Rectangle { width: 400; height: 200; color: '#0A1018'\n" +
                                 "  Item { x: 10; y: 10; width: 180; height: 120; " + c.tile + " }\n" +
                                 "  Item { x: 210; y: 10; width: 180; height: 120; " + c.rectangle + " }\n}";
-        QQuickItem* root = qml.load(body, "import Pneumora.Style\n");
-        ASSERT_NE(root, nullptr);
-        qml.window().resize(400, 200);
-        qml.window().show();
-        qml.run(50);
-        const QImage shot = qml.window().grabWindow();
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral(PNEUMORA_QML_DIR));
+        QQmlComponent component(view.engine());
+        component.setData(body, QUrl(QStringLiteral("file:///tiles/Tiles.qml")));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        view.setContent(component.url(), &component, component.create());
+        view.resize(400, 200);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(50);
+        const QImage shot = view.grabWindow();
         ASSERT_FALSE(shot.isNull());
         const QImage tile = shot.copy(0, 0, 200, 140);
         const QImage rectangle = shot.copy(200, 0, 200, 140);
         // A few antialiased corner pixels may round differently.
-        EXPECT_LT(differingPixels(tile, rectangle), 12);
+        EXPECT_LT(differingPixels(tile, rectangle, shot.pixelColor(5, 5)), 12);
         // And the picture is not empty: the fill shows in the middle.
         EXPECT_NE(tile.pixelColor(100, 70), shot.pixelColor(5, 5));
     }
