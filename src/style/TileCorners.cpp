@@ -1,6 +1,7 @@
 #include "TileCorners.h"
 
-#include <QQuickWindow>
+#include "DevicePixels.h"
+
 #include <QSGGeometry>
 #include <QSGGeometryNode>
 #include <QSGVertexColorMaterial>
@@ -81,14 +82,6 @@ void TileCorners::itemChange(ItemChange change, const ItemChangeData& value) {
     }
 }
 
-qreal TileCorners::devicePixelsPerUnit() const {
-    const QPointF origin = mapToScene(QPointF(0.0, 0.0));
-    const QPointF unit = mapToScene(QPointF(1.0, 0.0));
-    const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
-    const double length = std::hypot(unit.x() - origin.x(), unit.y() - origin.y()) * ratio;
-    return length > 1e-3 ? length : 1.0;
-}
-
 // Per corner: the arc's centre, then per step an inner point of the full colour and an outer one that is
 // clear; a wedge of the fan and two triangles of the soft edge join each step to the next.
 QSGNode* TileCorners::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
@@ -108,7 +101,7 @@ QSGNode* TileCorners::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         node->setMaterial(new QSGVertexColorMaterial);
         node->setFlag(QSGNode::OwnsMaterial);
     }
-    const double scale = devicePixelsPerUnit();
+    const double scale = devicePixelsPerUnit(*this);
     const double halfFeather = 0.5 / scale;
     const double quarterLength = radius * scale * std::numbers::pi / 2.0;
     const int steps = std::clamp(static_cast<int>(std::ceil(quarterLength / DevicePixelsPerWedge)), 2, 32);

@@ -35,9 +35,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
-    // Device pixels per item pixel, from the scale of the items above and the window.
-    qreal devicePixelsPerUnit() const;
-
     QColor color_ = Qt::white;
     qreal radius_ = 0.0;
 };

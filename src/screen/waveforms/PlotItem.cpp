@@ -1,5 +1,7 @@
 #include "PlotItem.h"
 
+#include "DevicePixels.h"
+
 #include <QQuickWindow>
 #include <QSGGeometry>
 #include <QSGGeometryNode>
@@ -25,11 +27,7 @@ PlotItem::PlotItem(QQuickItem* parent)
 }
 
 float PlotItem::devicePixelsPerUnit() const {
-    const QPointF origin = mapToScene(QPointF(0.0, 0.0));
-    const QPointF unit = mapToScene(QPointF(1.0, 0.0));
-    const double ratio = window() != nullptr ? window()->effectiveDevicePixelRatio() : 1.0;
-    const double length = std::hypot(unit.x() - origin.x(), unit.y() - origin.y()) * ratio;
-    return length > 1e-3 ? static_cast<float>(length) : 1.0F;
+    return static_cast<float>(pneumora::devicePixelsPerUnit(*this));
 }
 
 void PlotItem::rebuild() {
