@@ -17,8 +17,8 @@ namespace {
 // About three device pixels of arc a wedge: its chord strays from the circle by a tenth of a pixel.
 constexpr double DevicePixelsPerWedge = 3.0;
 
-// The corners, each by its arc's centre in units of (width - radius, height - radius) from the near
-// corner, and the angle its quarter starts at, clockwise from three o'clock with y down.
+// The corners, each by the sides it lies on and the angle its quarter starts at, clockwise from three
+// o'clock with y down.
 struct Corner {
     bool right;
     bool bottom;
@@ -41,6 +41,19 @@ QSGGeometry::ColoredPoint2D vertex(double x, double y, const QColor& color, doub
     point.set(static_cast<float>(x), static_cast<float>(y), channel(color.redF()), channel(color.greenF()),
               channel(color.blueF()), static_cast<unsigned char>(std::lround(a * 255.0)));
     return point;
+}
+
+// The node of all four corners: one coloured-vertex mesh, blended.
+QSGGeometryNode* newCornersNode() {
+    auto* node = new QSGGeometryNode;
+    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
+                                     QSGGeometry::UnsignedShortType);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    node->setGeometry(geometry);
+    node->setFlag(QSGNode::OwnsGeometry);
+    node->setMaterial(new QSGVertexColorMaterial);
+    node->setFlag(QSGNode::OwnsMaterial);
+    return node;
 }
 
 } // namespace
@@ -82,59 +95,55 @@ void TileCorners::itemChange(ItemChange change, const ItemChangeData& value) {
     }
 }
 
-// Per corner: the arc's centre, then per step an inner point of the full colour and an outer one that is
-// clear; a wedge of the fan and two triangles of the soft edge join each step to the next.
+// One corner's fan: the arc's centre, then per step an inner point of the full colour and an outer one
+// that is clear; a wedge of the fan and two triangles of the soft edge join each step to the next.
+void TileCorners::appendCorner(const CornerFan& fan, QSGGeometry::ColoredPoint2D*& vertices,
+                               quint16*& indices, quint16 first) const {
+    *vertices++ = vertex(fan.centre.x(), fan.centre.y(), color_, 1.0);
+    for (int i = 0; i <= fan.steps; ++i) {
+        const double angle = (fan.startDegrees + 90.0 * i / fan.steps) * std::numbers::pi / 180.0;
+        const QPointF along(std::cos(angle), std::sin(angle));
+        const QPointF inner = fan.centre + along * fan.inner;
+        const QPointF outer = fan.centre + along * fan.outer;
+        *vertices++ = vertex(inner.x(), inner.y(), color_, 1.0);
+        *vertices++ = vertex(outer.x(), outer.y(), color_, 0.0);
+    }
+    for (int i = 0; i < fan.steps; ++i) {
+        const auto in = static_cast<quint16>(first + 1 + 2 * i);
+        const auto out = static_cast<quint16>(in + 1);
+        const auto nextIn = static_cast<quint16>(in + 2);
+        const auto nextOut = static_cast<quint16>(in + 3);
+        for (const quint16 index : {first, in, nextIn, in, out, nextOut, in, nextOut, nextIn}) {
+            *indices++ = index;
+        }
+    }
+}
+
 QSGNode* TileCorners::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     const double radius = std::min({radius_, width() / 2.0, height() / 2.0});
     if (radius <= 0.0 || color_.alpha() == 0) {
         delete oldNode;
         return nullptr;
     }
-    auto* node = static_cast<QSGGeometryNode*>(oldNode);
-    if (node == nullptr) {
-        node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
-                                         QSGGeometry::UnsignedShortType);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        node->setGeometry(geometry);
-        node->setFlag(QSGNode::OwnsGeometry);
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlag(QSGNode::OwnsMaterial);
-    }
+    auto* node = oldNode != nullptr ? static_cast<QSGGeometryNode*>(oldNode) : newCornersNode();
     const double scale = devicePixelsPerUnit(*this);
     const double halfFeather = 0.5 / scale;
     const double quarterLength = radius * scale * std::numbers::pi / 2.0;
-    const int steps = std::clamp(static_cast<int>(std::ceil(quarterLength / DevicePixelsPerWedge)), 2, 32);
-    const int perCorner = 1 + 2 * (steps + 1);
+    CornerFan fan;
+    fan.steps = std::clamp(static_cast<int>(std::ceil(quarterLength / DevicePixelsPerWedge)), 2, 32);
+    fan.inner = std::max(0.0, radius - halfFeather);
+    fan.outer = radius + halfFeather;
+    const int perCorner = 1 + 2 * (fan.steps + 1);
 
     QSGGeometry* geometry = node->geometry();
-    geometry->allocate(4 * perCorner, 4 * steps * 9);
+    geometry->allocate(4 * perCorner, 4 * fan.steps * 9);
     QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();
     quint16* indices = geometry->indexDataAsUShort();
-    const double inner = std::max(0.0, radius - halfFeather);
-    const double outer = radius + halfFeather;
     for (std::size_t c = 0; c < Corners.size(); ++c) {
         const Corner& corner = Corners[c];
-        const double cx = corner.right ? width() - radius : radius;
-        const double cy = corner.bottom ? height() - radius : radius;
-        const auto first = static_cast<quint16>(c * perCorner);
-        *vertices++ = vertex(cx, cy, color_, 1.0);
-        for (int i = 0; i <= steps; ++i) {
-            const double angle = (corner.startDegrees + 90.0 * i / steps) * std::numbers::pi / 180.0;
-            const double dx = std::cos(angle);
-            const double dy = std::sin(angle);
-            *vertices++ = vertex(cx + dx * inner, cy + dy * inner, color_, 1.0);
-            *vertices++ = vertex(cx + dx * outer, cy + dy * outer, color_, 0.0);
-        }
-        for (int i = 0; i < steps; ++i) {
-            const auto in = static_cast<quint16>(first + 1 + 2 * i);
-            const auto out = static_cast<quint16>(in + 1);
-            const auto nextIn = static_cast<quint16>(in + 2);
-            const auto nextOut = static_cast<quint16>(in + 3);
-            for (const quint16 index : {first, in, nextIn, in, out, nextOut, in, nextOut, nextIn}) {
-                *indices++ = index;
-            }
-        }
+        fan.centre = {corner.right ? width() - radius : radius, corner.bottom ? height() - radius : radius};
+        fan.startDegrees = corner.startDegrees;
+        appendCorner(fan, vertices, indices, static_cast<quint16>(c * perCorner));
     }
     node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     return node;

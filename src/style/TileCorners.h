@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <QSGGeometry>
 #include <QtQml/qqmlregistration.h>
 
 namespace pneumora {
@@ -35,6 +36,18 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    // One corner's quarter: where its arc's centre is, where it starts, and its radii inside and outside
+    // the soft edge.
+    struct CornerFan {
+        QPointF centre;
+        double startDegrees = 0.0;
+        double inner = 0.0;
+        double outer = 0.0;
+        int steps = 2;
+    };
+    void appendCorner(const CornerFan& fan, QSGGeometry::ColoredPoint2D*& vertices, quint16*& indices,
+                      quint16 first) const;
+
     QColor color_ = Qt::white;
     qreal radius_ = 0.0;
 };
