@@ -13,6 +13,13 @@ Item {
     property string title
     property alias view: view
     default property alias content: body.data
+    // Content made the first time the window shows, and kept from then on: a window that nothing outside
+    // reaches into before it opens costs no memory until it is used.
+    property Component page: null
+    readonly property alias pageItem: pageLoader.item
+    // Whether the window has shown at least once.
+    property bool opened: false
+    onVisibleChanged: if (visible) opened = true
     // Where the content starts, below the title.
     readonly property int contentTop: header.height
     // Whether the close button hides the window itself; a window that something else shows and hides
@@ -80,5 +87,12 @@ Item {
         anchors.fill: parent
         anchors.topMargin: header.height
         anchors.margins: Style.screenGap
+
+        Loader {
+            id: pageLoader
+            anchors.fill: parent
+            active: root.opened && root.page !== null
+            sourceComponent: root.page
+        }
     }
 }
