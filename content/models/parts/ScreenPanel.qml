@@ -80,11 +80,8 @@ Node {
         width: panel.surfaceWidth
         height: panel.surfaceHeight
         // Live, the surface draws itself into a texture of its own that the room's textures sample, so
-        // that no texture of a 3D scene makes and tears down a layer of an item from another scene. While
-        // the screen is shown flat, nothing samples it: the layer shrinks to a pixel and frees its buffers.
-        // (Turning the layer off instead would pull it from under the room's texture.)
+        // that no texture of a 3D scene makes and tears down a layer of an item from another scene.
         layer.enabled: panel.live
-        layer.textureSize: deviceScreen.onDevice ? Qt.size(0, 0) : Qt.size(1, 1)
 
         IdleScreen {
             anchors.fill: parent
