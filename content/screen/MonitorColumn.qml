@@ -53,55 +53,74 @@ Item {
         upperLimit: "Pulse_high"; lowerLimit: "Pulse_low"; alarms: ["PULSE_HIGH", "PULSE_LOW"]
     }
 
-    Column {
+    // A mode's set of tiles, made the first time it shows: the sets of the modes not run cost nothing.
+    component MonitorSet: Item {
+        id: set
+        property Component tiles
+        // Follows the set's visibility until it first shows after the scene's start, and stays then.
+        property bool made: visible
+        onVisibleChanged: if (visible) made = true
+        anchors.fill: parent
+        Loader {
+            anchors.fill: parent
+            active: set.made
+            sourceComponent: set.tiles
+        }
+    }
+
+    MonitorSet {
         id: pressureSet
         objectName: "PressureMonitorSet"
-        anchors.fill: parent
-        spacing: Style.screenGap / 2
-        Ppeak {}
-        ExpMinVol {}
-        Vte {}
-        FTotal {}
-        PetCO2 {}
-        SpO2 {}
+        tiles: Column {
+            spacing: Style.screenGap / 2
+            Ppeak {}
+            ExpMinVol {}
+            Vte {}
+            FTotal {}
+            PetCO2 {}
+            SpO2 {}
+        }
     }
-    Column {
+    MonitorSet {
         id: volumeSet
         objectName: "VolumeMonitorSet"
-        anchors.fill: parent
-        spacing: Style.screenGap / 2
         SceneObject.active: false
-        Ppeak {}
-        MonitorTile { output: "MDL_O_P_PLAT"; labelName: "ID_ParamPplateau"; unitName: "ID_PtUnitPressurecmH20" }
-        ExpMinVol {}
-        Vte {}
-        FTotal {}
-        SpO2 {}
+        tiles: Column {
+            spacing: Style.screenGap / 2
+            Ppeak {}
+            MonitorTile { output: "MDL_O_P_PLAT"; labelName: "ID_ParamPplateau"; unitName: "ID_PtUnitPressurecmH20" }
+            ExpMinVol {}
+            Vte {}
+            FTotal {}
+            SpO2 {}
+        }
     }
-    Column {
+    MonitorSet {
         id: spontaneousSet
         objectName: "SpontaneousMonitorSet"
-        anchors.fill: parent
-        spacing: Style.screenGap / 2
         SceneObject.active: false
-        Ppeak {}
-        ExpMinVol {}
-        Vte {}
-        FTotal {}
-        MonitorTile { output: "MDL_O_F_SPONT"; labelName: "ID_ParamfSpont"; unitName: "ID_PtUnitbpermin" }
-        SpO2 {}
+        tiles: Column {
+            spacing: Style.screenGap / 2
+            Ppeak {}
+            ExpMinVol {}
+            Vte {}
+            FTotal {}
+            MonitorTile { output: "MDL_O_F_SPONT"; labelName: "ID_ParamfSpont"; unitName: "ID_PtUnitbpermin" }
+            SpO2 {}
+        }
     }
-    Column {
+    MonitorSet {
         id: fallbackSet
         objectName: "FallbackMonitorSet"
-        anchors.fill: parent
-        spacing: Style.screenGap / 2
         SceneObject.active: false
-        Ppeak {}
-        ExpMinVol {}
-        FTotal {}
-        PetCO2 {}
-        SpO2 {}
-        Pulse {}
+        tiles: Column {
+            spacing: Style.screenGap / 2
+            Ppeak {}
+            ExpMinVol {}
+            FTotal {}
+            PetCO2 {}
+            SpO2 {}
+            Pulse {}
+        }
     }
 }
