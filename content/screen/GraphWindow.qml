@@ -47,50 +47,53 @@ Item {
         ]
 
         page: Component {
-            Grid {
-                anchors.centerIn: parent
-                columns: 2
-                spacing: 2 * Style.screenGap
+            // The Loader stretches the page to the window; the grid is centred within it at its own size.
+            Item {
+                Grid {
+                    anchors.centerIn: parent
+                    columns: 2
+                    spacing: 2 * Style.screenGap
 
-                Repeater {
-                    model: 4
-                    ScreenButton {
-                        id: choice
-                        required property int index
-                        objectName: "LayoutButton" + (index + 1)
-                        width: Style.layoutChoiceWidth
-                        height: Style.layoutChoiceHeight
-                        text: ""
-                        checked: root.layouts !== null && root.layouts.activeLayout === index
-                        interactable: root.layouts !== null && root.layouts.layoutChangeable && !checked
-                        onClicked: root.layouts.SelectLayout(index)
+                    Repeater {
+                        model: 4
+                        ScreenButton {
+                            id: choice
+                            required property int index
+                            objectName: "LayoutButton" + (index + 1)
+                            width: Style.layoutChoiceWidth
+                            height: Style.layoutChoiceHeight
+                            text: ""
+                            checked: root.layouts !== null && root.layouts.activeLayout === index
+                            interactable: root.layouts !== null && root.layouts.layoutChangeable && !checked
+                            onClicked: root.layouts.SelectLayout(index)
 
-                        Item {
-                            anchors.fill: parent
-                            anchors.margins: 28
-                            anchors.bottomMargin: 64
-                            Repeater {
-                                model: window.sketches[choice.index]
-                                Rectangle {
-                                    required property var modelData
-                                    x: modelData[0] * parent.width
-                                    y: modelData[1] * parent.height
-                                    width: modelData[2] * parent.width
-                                    height: modelData[3] * parent.height
-                                    radius: 4
-                                    color: choice.checked ? Style.background : Style.raised
+                            Item {
+                                anchors.fill: parent
+                                anchors.margins: 28
+                                anchors.bottomMargin: 64
+                                Repeater {
+                                    model: window.sketches[choice.index]
+                                    Rectangle {
+                                        required property var modelData
+                                        x: modelData[0] * parent.width
+                                        y: modelData[1] * parent.height
+                                        width: modelData[2] * parent.width
+                                        height: modelData[3] * parent.height
+                                        radius: 4
+                                        color: choice.checked ? Style.background : Style.raised
+                                    }
                                 }
                             }
-                        }
-                        Text {
-                            renderType: Style.screenTextRenderType
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: 18
-                            text: "Layout " + (choice.index + 1)
-                            color: choice.checked ? Style.background : Style.text
-                            font.family: Style.fontFamily
-                            font.pixelSize: Style.screenFontBody
+                            Text {
+                                renderType: Style.screenTextRenderType
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: 18
+                                text: "Layout " + (choice.index + 1)
+                                color: choice.checked ? Style.background : Style.text
+                                font.family: Style.fontFamily
+                                font.pixelSize: Style.screenFontBody
+                            }
                         }
                     }
                 }

@@ -14,7 +14,8 @@ Item {
     property alias view: view
     default property alias content: body.data
     // Content made the first time the window shows, and kept from then on: a window that nothing outside
-    // reaches into before it opens costs no memory until it is used.
+    // reaches into before it opens costs no memory until it is used. The page's root is stretched to the
+    // content's room, so content that keeps its own size and is centred sits in a plain Item.
     property Component page: null
     readonly property alias pageItem: pageLoader.item
     // Whether the window has shown at least once.

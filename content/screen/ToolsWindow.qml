@@ -47,6 +47,8 @@ Item {
         name: "Tools"
         title: root.tr("ID_Tools")
 
+        // Outside the page, so that it runs before the window first shows: it readies the hold buttons
+        // when it hears the window's view shown.
         VentilatorHoldManeuver {
             id: hold
             objectName: "HoldManeuver"
@@ -56,118 +58,120 @@ Item {
             curveManager: root.curveManager
         }
 
-        Column {
-            anchors.fill: parent
-            spacing: 2 * Style.screenGap
-
-            Row {
-                spacing: Style.screenGap
-
-                ScreenButton {
-                    objectName: "ToolsHoldTab"
-                    width: 260
-                    text: root.tr("ID_Hold")
-                    checked: true
-                }
-                ScreenButton {
-                    id: spirexTab
-                    objectName: "ToolsSpirexTab"
-                    width: 260
-                    text: root.tr("ID_Spirex")
-                    NavigationButton {
-                        id: spirexNavigation
-                        event: "ShowToolsLarge"
-                    }
-                    FeatureValidator {
-                        connector: root.connector
-                        feature: "Spirex"
-                        navigationButton: spirexNavigation
-                        button: spirexTab
-                        userMessageManager: messages
-                    }
-                }
-            }
-
-            Row {
+        page: Component {
+            Column {
+                anchors.fill: parent
                 spacing: 2 * Style.screenGap
 
-                Repeater {
-                    model: [
-                        { name: "InspirationHoldButton", text: "ID_InspirationHold", active: hold.inspirationActive, expiration: false },
-                        { name: "ExpirationHoldButton", text: "ID_ExpirationHold", active: hold.expirationActive, expiration: true }
-                    ]
+                Row {
+                    spacing: Style.screenGap
+
                     ScreenButton {
-                        required property var modelData
-                        objectName: modelData.name
-                        width: 420
+                        objectName: "ToolsHoldTab"
+                        width: 260
+                        text: root.tr("ID_Hold")
+                        checked: true
+                    }
+                    ScreenButton {
+                        id: spirexTab
+                        objectName: "ToolsSpirexTab"
+                        width: 260
+                        text: root.tr("ID_Spirex")
+                        NavigationButton {
+                            id: spirexNavigation
+                            event: "ShowToolsLarge"
+                        }
+                        FeatureValidator {
+                            connector: root.connector
+                            feature: "Spirex"
+                            navigationButton: spirexNavigation
+                            button: spirexTab
+                            userMessageManager: messages
+                        }
+                    }
+                }
+
+                Row {
+                    spacing: 2 * Style.screenGap
+
+                    Repeater {
+                        model: [
+                            { name: "InspirationHoldButton", text: "ID_InspirationHold", active: hold.inspirationActive, expiration: false },
+                            { name: "ExpirationHoldButton", text: "ID_ExpirationHold", active: hold.expirationActive, expiration: true }
+                        ]
+                        ScreenButton {
+                            required property var modelData
+                            objectName: modelData.name
+                            width: 420
+                            height: 140
+                            raisedLook: true
+                            interactable: hold.buttonsInteractable
+                            checked: modelData.active
+                            text: root.tr(modelData.text)
+                            onClicked: modelData.expiration ? hold.OnExpirationButtonClick() : hold.OnInspirationButtonClick()
+                        }
+                    }
+                    ScreenButton {
+                        objectName: "AbortHoldButton"
+                        width: 260
                         height: 140
-                        raisedLook: true
-                        interactable: hold.buttonsInteractable
-                        checked: modelData.active
-                        text: root.tr(modelData.text)
-                        onClicked: modelData.expiration ? hold.OnExpirationButtonClick() : hold.OnInspirationButtonClick()
+                        raisedLook: interactable
+                        text: root.tr("ID_BtnCancel")
+                        interactable: hold.started || hold.pending
+                        onClicked: hold.OnAbortManeuverClick()
                     }
                 }
-                ScreenButton {
-                    objectName: "AbortHoldButton"
-                    width: 260
-                    height: 140
-                    raisedLook: interactable
-                    text: root.tr("ID_BtnCancel")
-                    interactable: hold.started || hold.pending
-                    onClicked: hold.OnAbortManeuverClick()
-                }
-            }
 
-            // The countdown of a running hold: seconds held, the bar, and the longest hold.
-            Item {
-                objectName: "HoldProgress"
-                width: parent.width
-                height: 90
-                visible: hold.fillShown
+                // The countdown of a running hold: seconds held, the bar, and the longest hold.
+                Item {
+                    objectName: "HoldProgress"
+                    width: parent.width
+                    height: 90
+                    visible: hold.fillShown
 
-                Text {
-                    id: current
-                    objectName: "HoldCurrentText"
-                    renderType: Style.screenTextRenderType
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 90
-                    text: hold.currentText
-                    color: Style.text
-                    font.family: Style.fontFamily
-                    font.pixelSize: Style.screenFontHeader
-                    horizontalAlignment: Text.AlignRight
-                }
-                Rectangle {
-                    id: bar
-                    anchors.left: current.right
-                    anchors.leftMargin: Style.screenGap
-                    anchors.right: maximum.left
-                    anchors.rightMargin: Style.screenGap
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: 28
-                    radius: 14
-                    color: Style.raised
-
+                    Text {
+                        id: current
+                        objectName: "HoldCurrentText"
+                        renderType: Style.screenTextRenderType
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 90
+                        text: hold.currentText
+                        color: Style.text
+                        font.family: Style.fontFamily
+                        font.pixelSize: Style.screenFontHeader
+                        horizontalAlignment: Text.AlignRight
+                    }
                     Rectangle {
-                        width: parent.width * Math.max(0, Math.min(1, hold.fill))
-                        height: parent.height
-                        radius: parent.radius
-                        color: Style.accent
+                        id: bar
+                        anchors.left: current.right
+                        anchors.leftMargin: Style.screenGap
+                        anchors.right: maximum.left
+                        anchors.rightMargin: Style.screenGap
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 28
+                        radius: 14
+                        color: Style.raised
+
+                        Rectangle {
+                            width: parent.width * Math.max(0, Math.min(1, hold.fill))
+                            height: parent.height
+                            radius: parent.radius
+                            color: Style.accent
+                        }
                     }
-                }
-                Text {
-                    id: maximum
-                    objectName: "HoldMaxText"
-                    renderType: Style.screenTextRenderType
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 140
-                    text: hold.maxText + " s"
-                    color: Style.muted
-                    font.family: Style.fontFamily
-                    font.pixelSize: Style.screenFontTitle
+                    Text {
+                        id: maximum
+                        objectName: "HoldMaxText"
+                        renderType: Style.screenTextRenderType
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 140
+                        text: hold.maxText + " s"
+                        color: Style.muted
+                        font.family: Style.fontFamily
+                        font.pixelSize: Style.screenFontTitle
+                    }
                 }
             }
         }

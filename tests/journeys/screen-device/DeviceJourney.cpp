@@ -508,6 +508,12 @@ TEST_F(DeviceJourney, MonitoringGraphicsAndWindowsFillInBothLanguages) {
     navigation.send(QStringLiteral("ShowMonitoring"));
     settle();
     ASSERT_TRUE(shown("MonitoringWindow"));
+    // The values' grid sits in the middle of the window, not at a corner of it.
+    QQuickItem* window = driver.item(QStringLiteral("MonitoringWindow"));
+    QQuickItem* left = findItem(window, QStringLiteral("MonitoredMDL_O_PMAX")); // the first row's ends
+    QQuickItem* right = findItem(window, QStringLiteral("MonitoredPinsp"));
+    EXPECT_NEAR((left->mapToScene(QPointF(0, 0)).x() + right->mapToScene(QPointF(right->width(), 0)).x()) / 2,
+                window->mapToScene(QPointF(window->width() / 2, 0)).x(), 1.0);
     driver.saveScreenshot(QStringLiteral("device-monitoring-window"));
     chooseLanguage("de");
     EXPECT_EQ(driver.text(QStringLiteral("MonitoredNameMDL_O_OXYGEN")), QStringLiteral("Sauerstoff"));

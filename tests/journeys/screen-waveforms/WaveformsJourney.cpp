@@ -160,6 +160,13 @@ TEST_F(WaveformsJourney, AllFourLayoutsSwitch) {
         ASSERT_TRUE(driver.tap(QStringLiteral("GraphicsButton")));
         driver.stepFrames(20);
         ASSERT_TRUE(shown(QStringLiteral("GraphWindow")));
+        // The chooser sits in the middle of its window, not at a corner of it.
+        QQuickItem* window = driver.item(QStringLiteral("GraphWindow"));
+        QQuickItem* left = driver.item(QStringLiteral("LayoutButton1"));
+        QQuickItem* right = driver.item(QStringLiteral("LayoutButton2"));
+        EXPECT_NEAR(
+            (left->mapToScene(QPointF(0, 0)).x() + right->mapToScene(QPointF(right->width(), 0)).x()) / 2,
+            window->mapToScene(QPointF(window->width() / 2, 0)).x(), 1.0);
         const QString button = QStringLiteral("LayoutButton%1").arg(expected.layout);
         ASSERT_TRUE(driver.tap(button));
         driver.stepFrames(30);
