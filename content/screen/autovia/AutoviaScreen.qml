@@ -34,14 +34,23 @@ Item {
         normalTextColor: Style.text
     }
 
-    AutoviaControls {
+    // Made the first time the mode is chosen, and kept from then on.
+    Loader {
         objectName: "AutoviaControlsOverlay"
         x: root.controlsRect.x
         y: root.controlsRect.y
         width: root.controlsRect.width
         height: root.controlsRect.height
         visible: view.controlsOverlayShown
-        view: view
+        active: false
+        Binding on active {
+            when: view.controlsOverlayShown
+            value: true
+            restoreMode: Binding.RestoreNone
+        }
+        sourceComponent: AutoviaControls {
+            view: root.view
+        }
     }
 
     Item {
