@@ -167,6 +167,7 @@ Item {
             width: canvas.width - Style.screenMargin - canvas.middleX
             height: canvas.bodyHeight
             screen: host
+            closedLoopChosen: autovia.view.controlsOverlayShown
         }
 
         PanelTexts {

@@ -12,6 +12,8 @@ Item {
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+    // The closed-loop mode is chosen.
+    property bool closedLoopChosen: false
 
     readonly property alias modesWindow: modesWindow
     readonly property alias modeControlsWindow: modeControlsWindow
@@ -71,6 +73,7 @@ Item {
     AutoviaAlarmsWindow {
         id: autoviaAlarmsWindow
         screen: root.screen
+        prepared: root.closedLoopChosen || autoviaWizardWindow.opened
         onAlarmHelpRequested: (alarmText, helpText) => alarmsWindows.openWarning(alarmText, helpText)
     }
     GraphWindow { screen: root.screen }

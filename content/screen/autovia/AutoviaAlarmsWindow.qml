@@ -15,35 +15,43 @@ ScreenWindow {
     id: root
     objectName: "AutoviaAlarmsWindow"
     name: "AutoviaAlarms"
-    title: pages.text("ID_BtnAlarms") + "  " + texts.current.modeName("AKRL")
+    title: (panelTexts.language ? panelTexts.current.text("ID_BtnAlarms") : "") + "  "
+           + panelTexts.current.modeName("AKRL")
+    // Registered with the screen's composition while active; the overlay panels hide it at once.
     SceneObject.active: true
+    shownForComposition: true
     closesItself: false
 
     property var screen
     readonly property alias panelView: alarmsView
     readonly property var alarms: screen && screen.alarmBar ? screen.alarmBar.alarms : null
     property int alarmsTab: 0
+    // Whether the window may open soon: the closed-loop mode is chosen, or its set-up has begun. Its page
+    // is then made ahead while hidden, so that its limit controls have started by the time the alarms
+    // view, enabled as the window opens, hands them the set-up's limits.
+    property bool prepared: false
+    Binding on opened {
+        when: root.prepared
+        value: true
+        restoreMode: Binding.RestoreNone
+    }
 
     // A buffer entry asks for its alarm's help.
     signal alarmHelpRequested(string alarmText, string helpText)
 
     PanelTexts {
-        id: texts
+        id: panelTexts
         language: root.screen ? root.screen.language : null
     }
 
+    // The views stay outside the page, where the composition finds them at the scene's start; the page
+    // hands them its pieces when it is made.
     resources: [
         AlarmsView {
             id: alarmsView
             objectName: "AutoviaAlarmsView"
             resolveId: "autovia"
-            rootObject: page
             closeButton: root.closeButton
-            cancelButton: cancelButton
-            confirmButton: confirmButton
-            bottomContainer: footer
-            pressureAlarm: pages.pressureLimits.control
-            otherAlarms: pages.otherLimits
             onOpened: {
                 if (bound) {
                     root.alarmsTab = openedTab
@@ -54,68 +62,80 @@ ScreenWindow {
             id: tabSelector
             resolveId: "autovia"
             tabItems: [
-                TabItem { tabType: "Limits1"; tabView: pages.limits1 },
-                TabItem { tabType: "Limits2"; tabView: pages.limits2 },
-                TabItem { tabType: "Limits3"; tabView: pages.limits3 },
-                TabItem { tabType: "Buffer"; tabView: pages.bufferPage }
+                TabItem { tabType: "Limits1" },
+                TabItem { tabType: "Limits2" },
+                TabItem { tabType: "Limits3" },
+                TabItem { tabType: "Buffer" }
             ]
         }
     ]
 
-    Item {
-        id: page
-        anchors.fill: parent
+    page: Component {
+        Item {
+            id: pageRoot
+            anchors.fill: parent
+            Component.onCompleted: {
+                alarmsView.rootObject = pageRoot
+                alarmsView.cancelButton = cancelButton
+                alarmsView.confirmButton = confirmButton
+                alarmsView.bottomContainer = footer
+                alarmsView.pressureAlarm = pages.pressureLimits.control
+                alarmsView.otherAlarms = pages.otherLimits
+                const tabViews = [pages.limits1, pages.limits2, pages.limits3, pages.bufferPage]
+                tabViews.forEach((view, index) => tabSelector.tabItems[index].tabView = view)
+            }
 
-        Row {
-            id: tabs
-            spacing: Style.screenGap
-            Repeater {
-                model: ["ID_AlrmTBtnLimits1", "ID_AlrmTBtnLimits2", "ID_AlrmTBtnLimits3", "ID_AlrmTBtnBuffer"]
-                onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
-                ScreenButton {
-                    objectName: "AutoviaAlarmsTab" + index
-                    width: 220
-                    text: pages.text(modelData)
-                    checked: root.alarmsTab === index
-                    onClicked: root.alarmsTab = index
+            Row {
+                id: tabs
+                spacing: Style.screenGap
+                Repeater {
+                    model: ["ID_AlrmTBtnLimits1", "ID_AlrmTBtnLimits2", "ID_AlrmTBtnLimits3", "ID_AlrmTBtnBuffer"]
+                    onItemAdded: (index, item) => tabSelector.tabItems[index].tabButton = item
+                    ScreenButton {
+                        objectName: "AutoviaAlarmsTab" + index
+                        width: 220
+                        text: pages.text(modelData)
+                        checked: root.alarmsTab === index
+                        onClicked: root.alarmsTab = index
+                    }
                 }
             }
-        }
-        AlarmPages {
-            id: pages
-            anchors.top: tabs.bottom
-            anchors.topMargin: Style.screenGap
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: footer.top
-            anchors.bottomMargin: Style.screenGap
-            screen: root.screen
-            alarms: root.alarms
-            alarmsTab: root.alarmsTab
-            namePrefix: "Autovia"
-            // While the mode is being set up every limit waits for Confirm, so that Cancel leaves them as
-            // they were; otherwise they apply as they are set.
-            limitsWait: footer.SceneObject.active
-            onEntryOpened: (alarmText, helpText) => root.alarmHelpRequested(alarmText, helpText)
-        }
-
-        Row {
-            id: footer
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            spacing: Style.screenGap
-            ScreenButton {
-                id: cancelButton
-                objectName: "AutoviaAlarmsCancelButton"
-                width: 260
-                text: texts.current.text("ID_BtnCancel")
+            AlarmPages {
+                id: pages
+                anchors.top: tabs.bottom
+                anchors.topMargin: Style.screenGap
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: footer.top
+                anchors.bottomMargin: Style.screenGap
+                screen: root.screen
+                alarms: root.alarms
+                alarmsTab: root.alarmsTab
+                namePrefix: "Autovia"
+                // While the mode is being set up every limit waits for Confirm, so that Cancel leaves them as
+                // they were; otherwise they apply as they are set.
+                limitsWait: footer.SceneObject.active
+                onEntryOpened: (alarmText, helpText) => root.alarmHelpRequested(alarmText, helpText)
             }
-            ScreenButton {
-                id: confirmButton
-                objectName: "AutoviaAlarmsConfirmButton"
-                width: 260
-                raisedLook: true
-                text: texts.current.text("ID_BtnConfirm")
+
+            Row {
+                id: footer
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                spacing: Style.screenGap
+                ScreenButton {
+                    id: cancelButton
+                    objectName: "AutoviaAlarmsCancelButton"
+                    width: 260
+                    text: panelTexts.current.text("ID_BtnCancel")
+                }
+                ScreenButton {
+                    id: confirmButton
+                    objectName: "AutoviaAlarmsConfirmButton"
+                    width: 260
+                    raisedLook: true
+                    text: panelTexts.current.text("ID_BtnConfirm")
+                }
             }
         }
     }

@@ -34,17 +34,38 @@ Item {
         normalTextColor: Style.text
     }
 
-    AutoviaControls {
+    // Made the first time the mode is chosen, and kept from then on.
+    Loader {
         objectName: "AutoviaControlsOverlay"
         x: root.controlsRect.x
         y: root.controlsRect.y
         width: root.controlsRect.width
         height: root.controlsRect.height
         visible: view.controlsOverlayShown
-        view: view
+        active: false
+        Binding on active {
+            when: view.controlsOverlayShown
+            value: true
+            restoreMode: Binding.RestoreNone
+        }
+        sourceComponent: AutoviaControls {
+            view: root.view
+        }
     }
 
-    Item {
+    // The ventilation overlay's pages; outside the overlay, which is made only when first shown, since the
+    // closed-loop view pages through them from the start.
+    AutoviaTabSelectorView {
+        id: pages
+        tabItems: [
+            TabItem { tabType: "First" },
+            TabItem { tabType: "Second" },
+            TabItem { tabType: "Third" }
+        ]
+    }
+
+    // Made the first time the mode ventilates, and kept from then on.
+    Loader {
         id: ventilation
         objectName: "AutoviaVentilationOverlay"
         x: root.ventilationRect.x
@@ -52,50 +73,53 @@ Item {
         width: root.ventilationRect.width
         height: root.ventilationRect.height
         visible: view.ventilationOverlayShown
-
-        AutoviaHeader {
-            id: header
-            width: parent.width
-            height: 64
-            view: view
-            screen: root.screen
+        active: false
+        Binding on active {
+            when: view.ventilationOverlayShown
+            value: true
+            restoreMode: Binding.RestoreNone
         }
+        sourceComponent: Item {
+            Component.onCompleted: {
+                const tabViews = [horizons, graphs, trials]
+                tabViews.forEach((tabView, index) => pages.tabItems[index].tabView = tabView)
+            }
 
-        AutoviaTabSelectorView {
-            id: pages
-            tabItems: [
-                TabItem { tabType: "First"; tabView: horizons },
-                TabItem { tabType: "Second"; tabView: graphs },
-                TabItem { tabType: "Third"; tabView: trials }
-            ]
-        }
-
-        Item {
-            id: body
-            y: header.height + Style.screenGap / 2
-            width: parent.width
-            height: parent.height - y
-            enabled: view.viewsContentEnabled
-
-            AutoviaHorizonsPage {
-                id: horizons
-                objectName: "AutoviaPageHorizons"
-                anchors.fill: parent
+            AutoviaHeader {
+                id: header
+                width: parent.width
+                height: 64
+                view: root.view
                 screen: root.screen
             }
-            AutoviaGraphsPage {
-                id: graphs
-                objectName: "AutoviaPageGraphs"
-                anchors.fill: parent
-                screen: root.screen
-                SceneObject.active: false
-            }
-            AutoviaTrialsPage {
-                id: trials
-                objectName: "AutoviaPageTrials"
-                anchors.fill: parent
-                screen: root.screen
-                SceneObject.active: false
+
+            Item {
+                id: body
+                y: header.height + Style.screenGap / 2
+                width: parent.width
+                height: parent.height - y
+                enabled: root.view.viewsContentEnabled
+
+                AutoviaHorizonsPage {
+                    id: horizons
+                    objectName: "AutoviaPageHorizons"
+                    anchors.fill: parent
+                    screen: root.screen
+                }
+                AutoviaGraphsPage {
+                    id: graphs
+                    objectName: "AutoviaPageGraphs"
+                    anchors.fill: parent
+                    screen: root.screen
+                    SceneObject.active: false
+                }
+                AutoviaTrialsPage {
+                    id: trials
+                    objectName: "AutoviaPageTrials"
+                    anchors.fill: parent
+                    screen: root.screen
+                    SceneObject.active: false
+                }
             }
         }
     }
