@@ -2,6 +2,7 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
+import Pneumora.Framework.Presenters
 import Pneumora.Screen.Controls
 import Pneumora.Screen.Panels
 
@@ -49,6 +50,16 @@ ScreenWindow {
         id: page
         anchors.fill: parent
 
+        ControlsTabSelectorView {
+            resolveId: "virtual"
+            tabItems: [
+                TabItem { tabType: "Basic"; tabButton: tabs.basicButton; tabView: tabs.basicPage },
+                TabItem { tabType: "More"; tabButton: tabs.moreButton; tabView: tabs.morePage },
+                TabItem { tabType: "Apnea"; tabButton: tabs.apneaButton; tabView: tabs.apneaPage },
+                TabItem { tabType: "TRC"; tabButton: tabs.trcButton; tabView: tabs.trcPage },
+                TabItem { tabType: "Patient"; tabButton: tabs.patientButton; tabView: tabs.patientPage }
+            ]
+        }
         ControlsTabs {
             id: tabs
             width: parent.width
@@ -56,7 +67,6 @@ ScreenWindow {
             anchors.bottom: buttons.top
             anchors.bottomMargin: Style.screenGap
             texts: texts
-            resolveId: "virtual"
             eventMode: "Custom"
             namePrefix: "Virtual"
             onFlowPTriggerSwitched: (on) => root.modeChanger.SwitchFlowPTrigger(on)

@@ -19,7 +19,16 @@ Item {
     readonly property alias pageItem: pageLoader.item
     // Whether the window has shown at least once.
     property bool opened: false
-    onVisibleChanged: if (visible) opened = true
+    // A store-driven panel shows at the screen's start, while the screen's composition finds its views,
+    // and is hidden at once; that showing is not its opening. Cleared by the first hiding.
+    property bool shownForComposition: false
+    onVisibleChanged: {
+        if (!visible) {
+            shownForComposition = false
+        } else if (!shownForComposition) {
+            opened = true
+        }
+    }
     // Where the content starts, below the title.
     readonly property int contentTop: header.height
     // Whether the close button hides the window itself; a window that something else shows and hides
