@@ -50,6 +50,8 @@ Item {
     ModeControlsWindow {
         id: modeControlsWindow
         screen: root.screen
+        // The Modes window prepares the previews on its tabs as it opens, so they are made with it.
+        opened: modesWindow.opened
         modeChanger: modesWindow.modeChanger
         modeName: modesWindow.modeChanger.selectedMode !== "" ? texts.current.modeName(modesWindow.modeChanger.selectedMode) : ""
     }

@@ -381,6 +381,24 @@ TEST_F(ScreenPanelsJourney, TheFlowPatternIsNamed) {
     ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
 }
 
+// The new-mode controls' patient page: a taller patient's ideal body weight is shown as the height is
+// edited, and Cancel leaves the patient's height as it was.
+TEST_F(ScreenPanelsJourney, TheNewModesPatientPageShowsTheWeightOfAnEditedHeight) {
+    startVentilation();
+    const float height = setting(mdlVentilatorParameterType::Height_cm);
+    chooseMode(QStringLiteral("PCMV"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualPatientTab")));
+    ASSERT_TRUE(shown(QStringLiteral("VirtualHeightCmButton")));
+    const QString weight = driver.text(QStringLiteral("VirtualIBWText"));
+    EXPECT_FALSE(weight.isEmpty());
+    raise(QStringLiteral("VirtualHeightCmButton"), 5);
+    EXPECT_GT(buttonValue(QStringLiteral("VirtualHeightCmButton")), height);
+    EXPECT_GT(driver.text(QStringLiteral("VirtualIBWText")).toFloat(), weight.toFloat());
+    driver.saveScreenshot(QStringLiteral("panels-new-mode-patient"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Height_cm), height);
+}
+
 // The I:E under the controls follows an edited TI and goes back with it when the edit is cancelled.
 TEST_F(ScreenPanelsJourney, TheRatioReturnsWithTheValueOfACancelledEdit) {
     FixedPreferences preferences;
