@@ -99,6 +99,8 @@ ScreenWindow {
                 namePrefix: "Real"
                 withGender: false
             }
+            // The settings synchronisation hears the edits of buttons made after the start too.
+            Component.onCompleted: if (root.screen) root.screen.settingsSync.TakeCircleButtons(this)
         }
     }
 }

@@ -70,6 +70,9 @@ ScreenWindow {
             readonly property alias confirmButton: confirmButton
             readonly property alias cancelButton: cancelButton
 
+            // The settings synchronisation hears the edits of buttons made after the start too.
+            Component.onCompleted: if (root.screen) root.screen.settingsSync.TakeCircleButtons(this)
+
             ControlsTabs {
                 id: tabs
                 width: parent.width
