@@ -82,6 +82,7 @@ Item {
     AlarmsWindows {
         id: alarmsWindows
         screen: root.screen
+        sensors: systemsWindow.sensors
     }
     SystemsWindow {
         id: systemsWindow

@@ -96,6 +96,7 @@ void TutorialManager::refreshActiveStage() {
         if (entry.enabled)
             entry.activate(entry.text);
     arm(*stage);
+    stage->played.raise();
 }
 
 void TutorialManager::notify(const QString& name) {

@@ -112,8 +112,10 @@ TEST(TutorialManager, ARefreshPlacesAndArmsWhatCameAfterTheStageWasEntered) {
 
     power.trigger.button = &fixture.power;
     power.highlights[0].target = &fixture.target;
+    fixture.journal.clear();
     fixture.manager.refreshActiveStage();
     fixture.manager.refreshActiveStage(); // armed once: one click ends one stage
+    EXPECT_EQ(fixture.journal, (std::vector<std::string>{"power:play", "power:play"}));
     EXPECT_EQ(fixture.mask.target(), &fixture.target);
     EXPECT_FALSE(fixture.hint.isInUse());
     fixture.power.click();
