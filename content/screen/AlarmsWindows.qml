@@ -8,13 +8,16 @@ import Pneumora.Screen.Panels
 
 // The Alarms window (three pages of alarm limits and the alarm buffer), the alarm help panel beside it,
 // and the Events window with the event log. The alarm list, tones and log themselves live on the alarm
-// bar, which stays active; these windows only show them.
+// bar, which stays active; these windows only show them. The Alarms window's pages are made when it first
+// opens; the limits themselves live in the connector, which the controls read as they are enabled.
 Item {
     id: root
     anchors.fill: parent
 
     // The screen host, with the scene's facade, connector and language.
     property var screen
+    // The sensors, which grey the limits of a sensor that is off.
+    property var sensors
     readonly property var alarmBar: screen ? screen.alarmBar : null
     readonly property var alarms: alarmBar ? alarmBar.alarms : null
     readonly property var eventLog: alarmBar ? alarmBar.eventLog : null
@@ -67,6 +70,9 @@ Item {
         objectName: "AlarmsWindow"
         name: "Alarms"
         title: root.text("ID_BtnAlarms")
+        shownForComposition: true
+        // The pages once made, null before.
+        readonly property var pages: pageItem ? pageItem.pages : null
 
         // The panel as the store's overlay panels show it: on the view's own object, beside the frame's
         // navigation view.
@@ -77,7 +83,7 @@ Item {
                 resolveId: ""
                 overlayButton: null
                 closeButton: alarmsWindow.closeButton
-                pressureAlarm: pages.pressureLimits.control
+                pressureAlarm: alarmsWindow.pages ? alarmsWindow.pages.pressureLimits.control : null
                 onOpened: {
                     if (bound) {
                         root.alarmsTab = openedTab
@@ -90,10 +96,10 @@ Item {
             id: tabSelector
             resolveId: ""
             tabItems: [
-                TabItem { tabType: "Limits1"; tabView: pages.limits1 },
-                TabItem { tabType: "Limits2"; tabView: pages.limits2 },
-                TabItem { tabType: "Limits3"; tabView: pages.limits3 },
-                TabItem { tabType: "Buffer"; tabView: pages.bufferPage }
+                TabItem { tabType: "Limits1"; tabView: alarmsWindow.pages ? alarmsWindow.pages.limits1 : null },
+                TabItem { tabType: "Limits2"; tabView: alarmsWindow.pages ? alarmsWindow.pages.limits2 : null },
+                TabItem { tabType: "Limits3"; tabView: alarmsWindow.pages ? alarmsWindow.pages.limits3 : null },
+                TabItem { tabType: "Buffer"; tabView: alarmsWindow.pages ? alarmsWindow.pages.bufferPage : null }
             ]
         }
 
@@ -114,21 +120,29 @@ Item {
             }
         }
 
-        Item {
-            id: page
-            anchors.top: tabs.bottom
-            anchors.topMargin: Style.screenGap
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
+        page: Component {
+            Item {
+                readonly property alias pages: pages
 
-            AlarmPages {
-                id: pages
-                anchors.fill: parent
-                screen: root.screen
-                alarms: root.alarms
-                alarmsTab: root.alarmsTab
-                onEntryOpened: (alarmText, helpText) => warning.open(alarmText, helpText)
+                AlarmPages {
+                    id: pages
+                    anchors.fill: parent
+                    anchors.topMargin: tabs.height + Style.screenGap
+                    screen: root.screen
+                    alarms: root.alarms
+                    alarmsTab: root.alarmsTab
+                    onEntryOpened: (alarmText, helpText) => warning.open(alarmText, helpText)
+                }
+                // The limits of a sensor that is off are greyed from the start, and the settings
+                // synchronisation hears the edits of the limits' buttons too.
+                Component.onCompleted: {
+                    if (root.sensors) {
+                        root.sensors.TakeAlarmControls()
+                    }
+                    if (root.screen) {
+                        root.screen.settingsSync.TakeCircleButtons(this)
+                    }
+                }
             }
         }
     }

@@ -2,19 +2,17 @@ import QtQuick
 import Pneumora.Style
 import Pneumora.Platform
 import Pneumora.Platform.Ui
-import Pneumora.Framework.Presenters
 import Pneumora.Screen.Controls
 import Pneumora.Screen.Panels
 
 // The tabs of a controls panel (Basic, More, Apnea, TRC, Patient) with every circle button a mode's
 // description can list on them, all hidden until the panel's window shows those of a mode. The panel's
-// store-bound tab strip decides which tab is shown; the Patient tab's content comes from the window.
+// store-bound tab strip, which the window holds, decides which tab is shown; the Patient tab's content
+// comes from the window.
 Item {
     id: root
 
     property var texts
-    // "real" or "virtual": the tab strip's resolve id.
-    property string resolveId
     // Where the buttons' edits go: "VentilatorParameter" (live) or "Custom" (previews).
     property string eventMode: "VentilatorParameter"
     // Object names start with it ("Real", "Virtual").
@@ -36,6 +34,11 @@ Item {
     readonly property alias apneaBackupControls: apneaBackupControls
     readonly property alias cannoraWarning: cannoraWarning
     readonly property alias ieText: ieText
+    readonly property alias basicPage: basicPage
+    readonly property alias morePage: morePage
+    readonly property alias apneaPage: apneaPage
+    readonly property alias trcPage: trcPage
+    readonly property alias patientPage: patientPage
 
     readonly property var basicSettings: ["VT", "Pcontrol", "Pinsp", "Psupport", "Percent_MinVol", "Phigh_Twinlo",
         "Phigh_APRV", "Plow_APRV", "T_high", "T_low", "Rate", "TI", "I_2_E", "PEEP", "Oxygen", "Flow"]
@@ -87,17 +90,6 @@ Item {
         font.family: Style.fontFamily
         font.pixelSize: Style.screenFontBody
         wrapMode: Text.WordWrap
-    }
-
-    ControlsTabSelectorView {
-        resolveId: root.resolveId
-        tabItems: [
-            TabItem { tabType: "Basic"; tabButton: basicTab; tabView: basicPage },
-            TabItem { tabType: "More"; tabButton: moreTab; tabView: morePage },
-            TabItem { tabType: "Apnea"; tabButton: apneaTab; tabView: apneaPage },
-            TabItem { tabType: "TRC"; tabButton: trcTab; tabView: trcPage },
-            TabItem { tabType: "Patient"; tabButton: patientTab; tabView: patientPage }
-        ]
     }
 
     Row {

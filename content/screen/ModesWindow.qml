@@ -5,7 +5,8 @@ import Pneumora.Platform.Ui
 import Pneumora.Screen.Panels
 
 // The mode selector: one button per mode, Confirm and Cancel. Its Modes window component prepares the
-// chosen mode's previews on the new-mode controls (`tabs`, `patient`), which Confirm opens.
+// chosen mode's previews on the new-mode controls (`tabs`, `patient`), which Confirm opens. The buttons
+// are made when the window first opens; its components are on the window from the start.
 ScreenWindow {
     id: root
     objectName: "ModesWindow"
@@ -13,6 +14,7 @@ ScreenWindow {
     title: texts.current.text("ID_BtnMode")
     // Registered with the screen's composition while active; the overlay panels hide it at once.
     SceneObject.active: true
+    shownForComposition: true
     closesItself: false
 
     property var screen
@@ -49,8 +51,8 @@ ScreenWindow {
         apneaBackupModeText: root.tabs ? root.tabs.apneaBackupModeText : null
         apneaBackupControls: root.tabs ? root.tabs.apneaBackupControls : null
         cannoraWarning: root.tabs ? root.tabs.cannoraWarning : null
-        confirmButton: confirmButton
-        modeNameText: selectedModeText
+        confirmButton: root.pageItem ? root.pageItem.confirmButton : null
+        modeNameText: root.pageItem ? root.pageItem.selectedModeText : null
         maleGenderButton: root.patient ? root.patient.maleButton : null
         femaleGenderButton: root.patient ? root.patient.femaleButton : null
         heightCircleButtonCm: root.patient ? root.patient.heightCm : null
@@ -66,68 +68,71 @@ ScreenWindow {
     },
     ModeSelectorUIManager {
         id: selectorView
-        rootObject: page
-        modesViewConfirmButton: confirmButton
-        modesViewCancelButton: cancelButton
+        rootObject: root.pageItem
+        modesViewConfirmButton: root.pageItem ? root.pageItem.confirmButton : null
+        modesViewCancelButton: root.pageItem ? root.pageItem.cancelButton : null
         closeButton: root.closeButton
     }
     ]
 
-    Item {
-        id: page
-        anchors.fill: parent
+    page: Component {
+        Item {
+            readonly property alias confirmButton: confirmButton
+            readonly property alias cancelButton: cancelButton
+            readonly property alias selectedModeText: selectedModeText
 
-        Grid {
-            id: modeGrid
-            columns: 5
-            spacing: Style.screenGap
-            width: parent.width
-            Repeater {
-                model: root.modes
-                ScreenButton {
-                    id: modeButton
-                    objectName: "ModeButton" + modelData
-                    width: (modeGrid.width - 4 * Style.screenGap) / 5
-                    height: 104
-                    text: texts.current.modeName(modelData)
-                    checked: changer.selectedMode === modelData
-                    onClicked: modeConnector.SetVentilatorMode()
-                    VentilatorModeConnector {
-                        id: modeConnector
-                        ventModeID: modelData
-                        modeChanger: changer
+            Grid {
+                id: modeGrid
+                columns: 5
+                spacing: Style.screenGap
+                width: parent.width
+                Repeater {
+                    model: root.modes
+                    ScreenButton {
+                        id: modeButton
+                        objectName: "ModeButton" + modelData
+                        width: (modeGrid.width - 4 * Style.screenGap) / 5
+                        height: 104
+                        text: texts.current.modeName(modelData)
+                        checked: changer.selectedMode === modelData
+                        onClicked: modeConnector.SetVentilatorMode()
+                        VentilatorModeConnector {
+                            id: modeConnector
+                            ventModeID: modelData
+                            modeChanger: changer
+                        }
                     }
                 }
             }
-        }
-        Text {
-            id: selectedModeText
-            objectName: "SelectedModeText"
-            renderType: Style.screenTextRenderType
-            anchors.left: parent.left
-            anchors.verticalCenter: confirmButton.verticalCenter
-            color: Style.text
-            font.family: Style.fontFamily
-            font.pixelSize: Style.screenFontTitle
-            font.weight: Font.DemiBold
-        }
-        ScreenButton {
-            id: cancelButton
-            objectName: "ModesCancelButton"
-            anchors.right: confirmButton.left
-            anchors.rightMargin: Style.screenGap
-            anchors.bottom: parent.bottom
-            width: 260
-            text: texts.current.text("ID_BtnCancel")
-        }
-        ScreenButton {
-            id: confirmButton
-            objectName: "ModesConfirmButton"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            width: 260
-            raisedLook: true
-            text: texts.current.text("ID_BtnConfirm")
+            Text {
+                id: selectedModeText
+                objectName: "SelectedModeText"
+                renderType: Style.screenTextRenderType
+                anchors.left: parent.left
+                anchors.verticalCenter: confirmButton.verticalCenter
+                color: Style.text
+                font.family: Style.fontFamily
+                font.pixelSize: Style.screenFontTitle
+                font.weight: Font.DemiBold
+            }
+            ScreenButton {
+                id: cancelButton
+                objectName: "ModesCancelButton"
+                anchors.right: confirmButton.left
+                anchors.rightMargin: Style.screenGap
+                anchors.bottom: parent.bottom
+                width: 260
+                text: texts.current.text("ID_BtnCancel")
+            }
+            ScreenButton {
+                id: confirmButton
+                objectName: "ModesConfirmButton"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                width: 260
+                raisedLook: true
+                text: texts.current.text("ID_BtnConfirm")
+            }
         }
     }
 }

@@ -22,6 +22,8 @@ Item {
     property bool paused: false
     // The alarm bar carries the screen's alarm list, which the clock and the alarms windows read.
     readonly property alias alarmBar: alarmBar
+    // The settings synchronisation, which a window's circle buttons made after the start join.
+    readonly property alias settingsSync: settingsSync
 
     Item {
         id: canvas
@@ -52,7 +54,7 @@ Item {
         // The store's side of the screen: the settings synchronisation (always running, and the first
         // component of the screen, so the store holds the settings before any other view reads them) and
         // the overlay panels with the toolbar's openers.
-        VentilatorParametersSyncView {}
+        VentilatorParametersSyncView { id: settingsSync }
         VentilatorPanelsUIManager {
             objectName: "OverlayPanels"
             modeSelectorView: windows.modesWindow.panelView

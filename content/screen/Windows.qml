@@ -52,6 +52,8 @@ Item {
     ModeControlsWindow {
         id: modeControlsWindow
         screen: root.screen
+        // The Modes window prepares the previews on its tabs as it opens, so they are made with it.
+        opened: modesWindow.opened
         modeChanger: modesWindow.modeChanger
         modeName: modesWindow.modeChanger.selectedMode !== "" ? texts.current.modeName(modesWindow.modeChanger.selectedMode) : ""
     }
@@ -83,6 +85,7 @@ Item {
     AlarmsWindows {
         id: alarmsWindows
         screen: root.screen
+        sensors: systemsWindow.sensors
     }
     SystemsWindow {
         id: systemsWindow

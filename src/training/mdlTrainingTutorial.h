@@ -16,7 +16,8 @@ namespace pneumora {
 // target, 1 the hint beside it (shown on request), 2 and later blockers over what must not be touched.
 // A stage ends on a click of its trigger button or on its named notification ("Confirm",
 // "CircleButtonValueApplied"), which the scene sends through `notify`. Targets are found by objectName
-// under `searchRoot`.
+// under `searchRoot`: at the start, or, for one in a window whose content is made at its first opening,
+// when its stage comes.
 class mdlTrainingTutorial : public platform::Component {
     Q_OBJECT
     QML_NAMED_ELEMENT(TrainingTutorial)
@@ -48,13 +49,20 @@ public:
 protected:
     void inject(platform::Injector& injector) override;
     void onCreated() override;
+    void onUpdate(double seconds) override;
 
 private:
     void Build(const QString& language);
+    // Finds the stage's targets, trigger button and blockers that are not found yet; whether all are.
+    bool FindStageItems(platform::TutorialStage& stage, const TutorialStageData& data) const;
+
+    // How many frames after its start a stage looks for what it misses.
+    static constexpr int kSearchFrames = 60;
 
     platform::TutorialManager m_Manager;
     TutorialData m_Data;
     platform::Injector* m_Injector = nullptr;
+    int m_SearchFrames = 0;
 };
 
 } // namespace pneumora

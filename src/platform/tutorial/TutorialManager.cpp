@@ -88,6 +88,17 @@ void TutorialManager::completeStage() {
     ended->ended.raise();
 }
 
+void TutorialManager::refreshActiveStage() {
+    TutorialStage* stage = activeStage();
+    if (!stage)
+        return;
+    for (HighlightEntry& entry : stage->highlights)
+        if (entry.enabled)
+            entry.activate(entry.text);
+    arm(*stage);
+    stage->played.raise();
+}
+
 void TutorialManager::notify(const QString& name) {
     TutorialStage* stage = activeStage();
     if (stage && stage->trigger.kind == TutorialTrigger::Kind::Notification &&

@@ -37,6 +37,9 @@ public:
     void notify(const QString& name);
     // Ends the active stage whatever its trigger.
     void completeStage();
+    // Places the active stage's enabled highlights, arms its trigger and announces it played again, for
+    // a target or trigger button that was set on the stage after it was entered.
+    void refreshActiveStage();
 
 private:
     void enterStage(int index);

@@ -71,6 +71,14 @@ void mdlAlertButton::onEnabled() {
     } else {
         ReadLimits();
     }
+    // Limit buttons enabled before this control (both made with a window's content at its first
+    // opening) asked for their range before it listened: they are given it now.
+    if (LimitTopButton && LimitTopButton->isRunning()) {
+        OnTopDefaults();
+    }
+    if (LimitBottomButton && LimitBottomButton->isRunning()) {
+        OnBottomDefaults();
+    }
 }
 
 void mdlAlertButton::onDisabled() {

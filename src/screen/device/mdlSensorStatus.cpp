@@ -47,6 +47,16 @@ void mdlSensorStatus::FindAlarmControls() {
     find(CO2AlarmAlertButton, m_co2AlarmControlName);
 }
 
+void mdlSensorStatus::TakeAlarmControls() {
+    FindAlarmControls();
+    if (DisableAlarms) {
+        const bool spO2 = spO2SensorState == OnOff::On;
+        ToggleAlarmControl(spO2AlarmAlertButton, spO2);
+        ToggleAlarmControl(pulseAlarmAlertButton, spO2);
+        ToggleAlarmControl(CO2AlarmAlertButton, CO2Sensor == OnOff::On);
+    }
+}
+
 void mdlSensorStatus::setSpO2Sensor(OnOff state) {
     if (state != spO2SensorState) {
         spO2SensorState = state;

@@ -38,7 +38,7 @@ class mdlSensorStatus : public platform::Component {
     Q_PROPERTY(QObject* pulseAlarmAlertButton MEMBER pulseAlarmAlertButton)
     Q_PROPERTY(QObject* co2AlarmAlertButton MEMBER CO2AlarmAlertButton)
     // The alarm-limit controls by their objectName, for controls that live in another window; found
-    // once at start where no control is given.
+    // at start where no control is given, or later by TakeAlarmControls.
     Q_PROPERTY(QString spO2AlarmControlName MEMBER m_spO2AlarmControlName)
     Q_PROPERTY(QString pulseAlarmControlName MEMBER m_pulseAlarmControlName)
     Q_PROPERTY(QString co2AlarmControlName MEMBER m_co2AlarmControlName)
@@ -56,6 +56,9 @@ public:
     Q_INVOKABLE void ChangeCO2() { SetCO2(CO2Sensor == OnOff::Off); }
     Q_INVOKABLE void SendChangeSPO2Message();
     Q_INVOKABLE void SendChangeCO2Message();
+    // Named alarm-limit controls made after the start (a window's content made at its first opening)
+    // are found and take the sensors' state.
+    Q_INVOKABLE void TakeAlarmControls();
     void ChangeButtonStatus(QObject* button, bool active);
 
     OnOff spO2Sensor() const { return spO2SensorState; }

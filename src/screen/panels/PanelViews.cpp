@@ -2,6 +2,8 @@
 
 #include "DISimulatorManager.h"
 #include "Injector.h"
+#include "SceneTree.h"
+#include "mdlCircleButton.h"
 
 namespace pneumora {
 
@@ -93,6 +95,13 @@ void VentilatorParametersSyncView::inject(platform::Injector& injector) {
     // The first view of the screen to be injected builds the scene's composition.
     if (injector.canProvide<DISimulatorManager>()) {
         injector.get<DISimulatorManager>();
+    }
+}
+
+void VentilatorParametersSyncView::TakeCircleButtons(QObject* root) {
+    if (Presenter && root != nullptr) {
+        Presenter->AddCircleButtons(
+            platform::SceneTree::findAll<mdlCircleButton>(root, platform::Inactive::Include));
     }
 }
 

@@ -117,6 +117,9 @@ public:
 
     std::shared_ptr<VentilatorParametersSyncPresenter> Presenter;
 
+    // The circle buttons under `root`, made after the composition, join those the synchronisation hears.
+    Q_INVOKABLE void TakeCircleButtons(QObject* root);
+
 protected:
     void inject(platform::Injector& injector) override;
     void onEnabled() override;

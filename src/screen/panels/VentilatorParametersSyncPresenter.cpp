@@ -5,6 +5,7 @@
 #include "mdlCircleButton.h"
 #include "mdlSimulatorConnector.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pneumora {
@@ -122,6 +123,20 @@ void VentilatorParametersSyncPresenter::ListenToCircleButtons(bool listen) {
                 this, &VentilatorParametersSyncPresenter::OnCircleButtonApplyValues);
         } else {
             button->OnApplyValuesEvent.unsubscribe(
+                this, &VentilatorParametersSyncPresenter::OnCircleButtonApplyValues);
+        }
+    }
+}
+
+void VentilatorParametersSyncPresenter::AddCircleButtons(const std::vector<mdlCircleButton*>& buttons) {
+    for (mdlCircleButton* button : buttons) {
+        const auto heard = [button](const QPointer<mdlCircleButton>& known) { return known == button; };
+        if (button == nullptr || std::ranges::any_of(_mdlCircleButtons, heard)) {
+            continue;
+        }
+        _mdlCircleButtons.emplace_back(button);
+        if (_enabled) {
+            button->OnApplyValuesEvent.subscribe(
                 this, &VentilatorParametersSyncPresenter::OnCircleButtonApplyValues);
         }
     }

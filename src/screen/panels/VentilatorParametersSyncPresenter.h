@@ -53,6 +53,9 @@ public:
     void OnShowActivateStandbyMessage();
     void OnCloseOverlayMessage();
     void OnCircleButtonApplyValues(mdlCircleButton* button, float value);
+    // Circle buttons made after the composition (a window's content made at its first opening) are
+    // heard as well; one already heard is not taken twice.
+    void AddCircleButtons(const std::vector<mdlCircleButton*>& buttons);
     // The definition data arrived: the store reloads the active mode's settings from it.
     void OnVentilatorDataLoaded();
 

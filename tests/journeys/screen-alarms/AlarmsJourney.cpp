@@ -112,6 +112,24 @@ protected:
     pneumora::mdlAlarmSoundManager* tones = nullptr;
 };
 
+// The first opening of the Alarms window shows every limit as it is set, on each page.
+TEST_F(AlarmsJourney, TheFirstOpeningShowsTheLimitsAsSet) {
+    const auto shows = [this](const QString& button, Type type) {
+        QQuickItem* item = support::findItem(driver.window().contentItem(), button);
+        QObject* logic = item != nullptr ? item->property("logic").value<QObject*>() : nullptr;
+        ASSERT_NE(logic, nullptr) << button.toStdString();
+        EXPECT_FLOAT_EQ(logic->property("currentValue").toFloat(), setting(type)) << button.toStdString();
+    };
+    openAlarms(0);
+    shows(QStringLiteral("PressureLower"), Type::Pressure_low);
+    shows(QStringLiteral("ExpMinVolUpper"), Type::ExpMinVol_high);
+    shows(QStringLiteral("ExpMinVolLower"), Type::ExpMinVol_low);
+    shows(QStringLiteral("fTotalUpper"), Type::fTotal_high);
+    ASSERT_TRUE(driver.tap(QStringLiteral("AlarmsTab1")));
+    driver.stepFrames(3);
+    shows(QStringLiteral("VtUpper"), Type::Vt_high);
+}
+
 // An upper pressure limit below the peak: the edited limit is what the curve's limit line reads, the
 // applied one starts the high-pressure alarm on the bar in the high colour; a second alarm takes turns
 // with it every 5 s; once both end the "i" icon and the buffer keep them until Reset.

@@ -354,7 +354,11 @@ TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
                                                            : static_cast<int>(pneumora::VentCurveID::Flow);
     EXPECT_EQ(waveformSlots[0]->shownCurve(0), fallback);
     EXPECT_EQ(waveformSlots[1]->shownCurve(0), static_cast<int>(pneumora::VentCurveID::Plethys));
-    // The Alarms window's PetCO2 limits grey out; those of SpO2 stay.
+    driver.saveScreenshot(QStringLiteral("device-systems-co2-off"));
+    ASSERT_TRUE(driver.tap(QStringLiteral("SystemsCloseButton")));
+    settle();
+    // The Alarms window, opened after the sensor went off, shows the PetCO2 limits greyed; those of SpO2
+    // stay.
     const auto ghosted = [&scenes](const QString& name) {
         for (platform::Component* component :
              scenes.findAll<platform::Component>(platform::Inactive::Include)) {
@@ -365,10 +369,12 @@ TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
         ADD_FAILURE() << "no " << name.toStdString();
         return false;
     };
+    navigation.send(QStringLiteral("ShowAlarms"));
+    settle();
+    ASSERT_TRUE(shown("AlarmsWindow"));
     EXPECT_TRUE(ghosted(QStringLiteral("PetCO2AlertButton")));
     EXPECT_FALSE(ghosted(QStringLiteral("SpO2AlertButton")));
-    driver.saveScreenshot(QStringLiteral("device-systems-co2-off"));
-    ASSERT_TRUE(driver.tap(QStringLiteral("SystemsCloseButton")));
+    ASSERT_TRUE(driver.tap(QStringLiteral("AlarmsCloseButton")));
     settle();
 
     startVentilation();
@@ -387,6 +393,7 @@ TEST_F(DeviceJourney, ACo2SensorSwitchedOffStopsItsAlarms) {
     driver.stepSeconds(5.0);
     EXPECT_TRUE(startedAlarms().contains(QStringLiteral("PETCO2_HIGH")))
         << startedAlarms().join(' ').toStdString();
+    EXPECT_FALSE(ghosted(QStringLiteral("PetCO2AlertButton")));
 }
 
 // A sensor switched off in System measures nothing: its values read "---" on the tiles and in the

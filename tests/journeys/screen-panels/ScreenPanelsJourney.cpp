@@ -3,6 +3,7 @@
 #include "Injector.h"
 #include "LocalizationModel.h"
 #include "LogEventData.h"
+#include "MainStore.h"
 #include "NavigationChannel.h"
 #include "PatientModel.h"
 #include "SceneManager.h"
@@ -379,6 +380,53 @@ TEST_F(ScreenPanelsJourney, TheFlowPatternIsNamed) {
     EXPECT_NE(unit(), before);
     driver.saveScreenshot(QStringLiteral("panels-flow-pattern"));
     ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+}
+
+// The new-mode controls' patient page: a taller patient's ideal body weight is shown as the height is
+// edited, and Cancel leaves the patient's height as it was.
+TEST_F(ScreenPanelsJourney, TheNewModesPatientPageShowsTheWeightOfAnEditedHeight) {
+    startVentilation();
+    const float height = setting(mdlVentilatorParameterType::Height_cm);
+    chooseMode(QStringLiteral("PCMV"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualPatientTab")));
+    ASSERT_TRUE(shown(QStringLiteral("VirtualHeightCmButton")));
+    const QString weight = driver.text(QStringLiteral("VirtualIBWText"));
+    EXPECT_FALSE(weight.isEmpty());
+    raise(QStringLiteral("VirtualHeightCmButton"), 5);
+    EXPECT_GT(buttonValue(QStringLiteral("VirtualHeightCmButton")), height);
+    EXPECT_GT(driver.text(QStringLiteral("VirtualIBWText")).toFloat(), weight.toFloat());
+    driver.saveScreenshot(QStringLiteral("panels-new-mode-patient"));
+    ASSERT_TRUE(tap(QStringLiteral("VirtualCancelButton")));
+    EXPECT_FLOAT_EQ(setting(mdlVentilatorParameterType::Height_cm), height);
+}
+
+// Every applied edit is told to the store as the user's, from buttons of windows made at their first
+// opening too: a preview on the new-mode controls and a live setting on the controls.
+TEST_F(ScreenPanelsJourney, EditsInTheWindowsReachTheStoreAsTheUsers) {
+    struct Edits : pneumora::IMiddleware {
+        void Process(pneumora::MainStore&, const pneumora::StateAction& action,
+                     const std::function<void()>& next) override {
+            if (action.Type == pneumora::StateActionType::UserTriggeredCircleButtonOnApply) {
+                const auto& payload = action.payloadAs<pneumora::ParameterUpdatedPayload>();
+                modes.push_back(payload.ButtonEventMode);
+            }
+            next();
+        }
+        void Dispose() override {}
+        std::vector<pneumora::CircleButtonEventMode> modes;
+    };
+    auto edits = std::make_shared<Edits>();
+    driver.application().runScope().get<pneumora::MainStore>().AddMiddleware(edits);
+    startVentilation();
+    chooseMode(QStringLiteral("PCMV"));
+    raise(QStringLiteral("VirtualRateButton0"), 1);
+    ASSERT_TRUE(tap(QStringLiteral("VirtualConfirmButton")));
+    driver.stepSeconds(2.0);
+    ASSERT_TRUE(tap(QStringLiteral("ControlsButton")));
+    raise(QStringLiteral("RealRateButton0"), 1);
+    EXPECT_EQ(edits->modes, (std::vector{pneumora::CircleButtonEventMode::Custom,
+                                         pneumora::CircleButtonEventMode::VentilatorParameter}));
+    ASSERT_TRUE(tap(QStringLiteral("RealCloseButton")));
 }
 
 // The I:E under the controls follows an edited TI and goes back with it when the edit is cancelled.

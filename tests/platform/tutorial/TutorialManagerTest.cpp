@@ -97,6 +97,31 @@ TEST(TutorialManager, PlacesEnabledHighlightsWhileTheirStageIsActive) {
     EXPECT_FALSE(fixture.mask.isInUse());
 }
 
+// A stage entered before its target and button exist shows and waits for them once they are given.
+TEST(TutorialManager, ARefreshPlacesAndArmsWhatCameAfterTheStageWasEntered) {
+    Fixture fixture;
+    Tutorial& tutorial = fixture.build();
+    TutorialStage& power = tutorial.stage(1);
+    power.trigger.button = nullptr;
+    power.highlights[0].target = nullptr;
+    fixture.manager.start(0);
+    fixture.manager.notify("Confirm");
+    fixture.power.click();
+    EXPECT_EQ(fixture.manager.activeStageIndex(), 1);
+    EXPECT_EQ(fixture.mask.target(), nullptr);
+
+    power.trigger.button = &fixture.power;
+    power.highlights[0].target = &fixture.target;
+    fixture.journal.clear();
+    fixture.manager.refreshActiveStage();
+    fixture.manager.refreshActiveStage(); // armed once: one click ends one stage
+    EXPECT_EQ(fixture.journal, (std::vector<std::string>{"power:play", "power:play"}));
+    EXPECT_EQ(fixture.mask.target(), &fixture.target);
+    EXPECT_FALSE(fixture.hint.isInUse());
+    fixture.power.click();
+    EXPECT_EQ(fixture.manager.activeStageIndex(), 2);
+}
+
 TEST(TutorialManager, StopLeavesWithoutExitOrEndAndDisarmsTheTrigger) {
     Fixture fixture;
     fixture.build();
