@@ -76,6 +76,9 @@ ScreenWindow {
             anchors.fill: parent
             Component.onCompleted: {
                 alarmsView.rootObject = pageRoot
+                // The settings synchronisation hears the edits of buttons made after the start too.
+                if (root.screen)
+                    root.screen.settingsSync.TakeCircleButtons(pageRoot)
                 alarmsView.cancelButton = cancelButton
                 alarmsView.confirmButton = confirmButton
                 alarmsView.bottomContainer = footer

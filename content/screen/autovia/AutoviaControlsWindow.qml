@@ -68,6 +68,9 @@ ScreenWindow {
             anchors.fill: parent
             Component.onCompleted: {
                 controlsView.rootObject = pageRoot
+                // The settings synchronisation hears the edits of buttons made after the start too.
+                if (root.screen)
+                    root.screen.settingsSync.TakeCircleButtons(pageRoot)
                 controlsView.cancelButton = cancelButton
                 controlsView.confirmButton = confirmButton
                 controlsView.sighButton = sighButton

@@ -51,6 +51,8 @@ Item {
         sourceComponent: AutoviaControls {
             view: root.view
         }
+        // The settings synchronisation hears the edits of buttons made after the start too.
+        onLoaded: if (root.screen) root.screen.settingsSync.TakeCircleButtons(item)
     }
 
     // The ventilation overlay's pages; outside the overlay, which is made only when first shown, since the

@@ -69,6 +69,9 @@ ScreenWindow {
             anchors.fill: parent
             Component.onCompleted: {
                 wizardView.rootObject = pageRoot
+                // The settings synchronisation hears the edits of buttons made after the start too.
+                if (root.screen)
+                    root.screen.settingsSync.TakeCircleButtons(pageRoot)
                 wizardView.lobrelButton = lobrelTab
                 wizardView.wizardContainerBottom = wizardFooter
                 wizardView.backButton = backButton

@@ -1,5 +1,6 @@
 #include "AppDriver.h"
 #include "Application.h"
+#include "IMiddleware.h"
 #include "Injector.h"
 #include "MainStore.h"
 #include "Selectors.h"
@@ -192,6 +193,42 @@ TEST_F(AutoviaSetupJourney, LeavingAtAnyStepChangesNothing) {
 
 // In the set-up's alarms step every limit waits for Confirm, also while its page is away: Cancel leaves
 // the limits as they were, and the next showing starts from them.
+// Every applied edit in the set-up's panels, which are made at their first opening, is told to the store
+// as the user's: a closed-loop control and an alarm limit.
+TEST_F(AutoviaSetupJourney, EditsInTheSetUpReachTheStoreAsTheUsers) {
+    struct Edits : pneumora::IMiddleware {
+        void Process(pneumora::MainStore&, const pneumora::StateAction& action,
+                     const std::function<void()>& next) override {
+            if (action.Type == pneumora::StateActionType::UserTriggeredCircleButtonOnApply) {
+                ++count;
+            }
+            next();
+        }
+        void Dispose() override {}
+        int count = 0;
+    };
+    auto edits = std::make_shared<Edits>();
+    store().AddMiddleware(edits);
+    const auto edit = [&](const QString& button) {
+        ASSERT_TRUE(tap(button));
+        driver.pressKey(Qt::Key_A);
+        driver.stepFrames(2);
+        ASSERT_TRUE(tap(button));
+    };
+    openWizard();
+    allAutomaticWithArds();
+    for (int step = 0; step < 4; ++step) {
+        ASSERT_TRUE(tap(QStringLiteral("WizardContinueButton")));
+    }
+    ASSERT_TRUE(shown(QStringLiteral("AutoviaControlsWindow")));
+    edit(QStringLiteral("AutoviaControlsPEEPButton"));
+    EXPECT_EQ(edits->count, 1);
+    ASSERT_TRUE(tap(QStringLiteral("AutoviaControlsConfirmButton")));
+    ASSERT_TRUE(shown(QStringLiteral("AutoviaAlarmsWindow")));
+    edit(QStringLiteral("AutoviafTotalUpper"));
+    EXPECT_EQ(edits->count, 2);
+}
+
 TEST_F(AutoviaSetupJourney, AlarmLimitsSetInTheSetUpWaitForConfirm) {
     const float before = device(Type::fTotal_high);
     const QString upper = QStringLiteral("AutoviafTotalUpper");
