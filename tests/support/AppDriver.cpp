@@ -12,9 +12,24 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <utility>
+#include <vector>
 
 namespace support {
 namespace {
+
+// A clock stepped by hand draws only once the window's idle wait of a few milliseconds of real time has
+// passed, and positioners place their children only as a frame is drawn. A tap right after a step could
+// then aim at where a row's button was before the row changed. The frame the user sees is laid out: lay
+// out the control's ancestors, from the top, before aiming.
+void layOutAncestors(QQuickItem* control) {
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* item = control; item != nullptr; item = item->parentItem()) {
+        chain.push_back(item);
+    }
+    for (auto item = chain.rbegin(); item != chain.rend(); ++item) {
+        (*item)->ensurePolished();
+    }
+}
 
 // Depth first over the item tree, hidden items included, then over QObject children for items that are
 // not part of the visual tree yet.
@@ -255,6 +270,7 @@ std::optional<QPointF> AppDriver::tapPoint(const QString& objectName, std::optio
         ADD_FAILURE() << "Cannot tap " << describe(control).toStdString() << ": it is hidden";
         return std::nullopt;
     }
+    layOutAncestors(control);
     const QPointF point =
         control->mapToScene(localPoint.value_or(QPointF(control->width() / 2, control->height() / 2)));
     if (!QRectF(QPointF(0, 0), window().size()).contains(point)) {
