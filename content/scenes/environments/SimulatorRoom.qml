@@ -267,7 +267,9 @@ Item {
         parent: insetParking
         width: insetParking.width
         height: insetParking.height
-        visible: inset.placed && !insetParking.parked
+        // Not hidden for the parking: a view that is hidden as it leaves the window keeps its render
+        // buffers (a window's size after the flight to the screen); out of the window it draws nothing.
+        visible: inset.placed
         camera: insetCamera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
