@@ -21,7 +21,10 @@ ViewParking::ViewParking(QQuickItem* parent)
     : QQuickItem(parent) {}
 
 ViewParking::~ViewParking() {
-    Release();
+    QObject::disconnect(m_Waiting);
+    if (!m_View.isNull()) {
+        holders().remove(m_View);
+    }
 }
 
 ViewParking* ViewParking::holderOf(const QObject* view) {
@@ -32,7 +35,9 @@ void ViewParking::setView(QQuickItem* view) {
     if (view == m_View) {
         return;
     }
-    Release();
+    if (!m_View.isNull()) {
+        Return();
+    }
     m_View = view;
     Apply();
     Q_EMIT viewChanged();
@@ -47,43 +52,86 @@ void ViewParking::setParked(bool parked) {
     Q_EMIT parkedChanged();
 }
 
+void ViewParking::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (!m_View.isNull() && !m_Parked) {
+        m_View->setSize(newGeometry.size());
+    }
+}
+
 void ViewParking::Apply() {
     if (m_View.isNull()) {
         return;
     }
     if (m_Parked) {
-        holders().insert(m_View, this);
-        m_View->setParentItem(nullptr);
-        HandBackFreedMemory();
+        Shrink();
     } else {
-        holders().remove(m_View);
-        m_View->setParentItem(this);
+        Return();
     }
 }
 
-// The view's renderer goes when the frame after the parking is prepared, and the buffers it drew into
-// only when the renderer begins the frame after that one; what they held is handed back after that. Once a
-// large block has been freed, the allocator serves blocks of that size from its heap and keeps them there
-// when they are freed, so without the hand-back the buffers freed at the second parking and later would
-// stay counted against the process.
-void ViewParking::HandBackFreedMemory() {
-    QQuickWindow* shown = window();
-    if (shown == nullptr) {
+// Out of the window the view frees its buffers, but the driver may go on holding the last ones it drew
+// into: measured at the screen after the flight, one view or both had kept theirs (8 MB each) in about
+// half of the runs. So the view first draws a few frames at a single pixel, which replaces its buffers
+// with tiny ones, and leaves after that; at the screen the flat screen covers that pixel.
+void ViewParking::Shrink() {
+    m_View->setSize(QSizeF(1, 1));
+    if (window() == nullptr) {
+        Leave();
         return;
     }
-    QObject::disconnect(m_HandBack);
-    auto frames = std::make_shared<int>(0);
-    m_HandBack = connect(shown, &QQuickWindow::frameSwapped, this, [this, frames] {
-        if (++*frames == FramesUntilFreed) {
-            QObject::disconnect(m_HandBack);
-            platform::ReturnFreedMemory();
-        }
-    });
+    AfterFrames(FramesAtAPixel, &ViewParking::Leave);
 }
 
-void ViewParking::Release() {
-    if (!m_View.isNull()) {
-        holders().remove(m_View);
+void ViewParking::Leave() {
+    QObject::disconnect(m_Waiting);
+    if (m_View.isNull() || !m_Parked || m_Away) {
+        return;
+    }
+    holders().insert(m_View, this);
+    QQuickWindow* shown = window();
+    m_View->setParentItem(nullptr);
+    SetAway(true);
+    if (shown != nullptr) {
+        AfterFrames(FramesUntilFreed, &ViewParking::HandBackFreedMemory);
+    }
+}
+
+void ViewParking::Return() {
+    QObject::disconnect(m_Waiting);
+    holders().remove(m_View);
+    if (m_View->parentItem() != this) {
+        m_View->setParentItem(this);
+    }
+    SetAway(false);
+    m_View->setSize(size());
+}
+
+void ViewParking::AfterFrames(int frames, void (ViewParking::*then)()) {
+    QObject::disconnect(m_Waiting);
+    auto drawn = std::make_shared<int>(0);
+    m_Waiting = connect(window(), &QQuickWindow::frameSwapped, this, [this, frames, then, drawn] {
+        if (++*drawn == frames) {
+            QObject::disconnect(m_Waiting);
+            (this->*then)();
+        }
+    });
+    window()->update();
+}
+
+// The view's renderer goes when the frame after the leaving is prepared, and the buffers it drew into
+// only when the renderer begins the frame after that one; what they held is handed back after that. Once
+// a large block has been freed, the allocator serves blocks of that size from its heap and keeps them
+// there when they are freed, so without the hand-back the buffers freed at the second parking and later
+// would stay counted against the process.
+void ViewParking::HandBackFreedMemory() {
+    platform::ReturnFreedMemory();
+}
+
+void ViewParking::SetAway(bool away) {
+    if (away != m_Away) {
+        m_Away = away;
+        Q_EMIT awayChanged();
     }
 }
 

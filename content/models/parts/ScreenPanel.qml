@@ -80,8 +80,12 @@ Node {
         width: panel.surfaceWidth
         height: panel.surfaceHeight
         // Live, the surface draws itself into a texture of its own that the room's textures sample, so
-        // that no texture of a 3D scene makes and tears down a layer of an item from another scene.
+        // that no texture of a 3D scene makes and tears down a layer of an item from another scene. While
+        // the screen is shown flat, it is empty and only the glass's parked view samples it: the layer
+        // shrinks to a pixel and frees its buffers. (Turned off instead, it would be pulled from under
+        // that view's texture.)
         layer.enabled: panel.live
+        layer.textureSize: deviceScreen.onDevice ? Qt.size(0, 0) : Qt.size(1, 1)
 
         IdleScreen {
             anchors.fill: parent

@@ -46,7 +46,7 @@ Item {
     }
 
     // Where the camera shows the flat screen, the room is not drawn at all, and the view leaves the window
-    // so that it frees its render buffers rather than keeping them while hidden.
+    // so that it frees its render buffers rather than keeping them while hidden. The parking sizes it.
     ViewParking {
         id: parking
         anchors.fill: parent
@@ -57,10 +57,9 @@ Item {
         id: view
         objectName: "RoomView"
         parent: parking
-        width: parking.width
-        height: parking.height
         camera: camera
-        visible: !parking.parked
+        // Hidden only once it has left: it draws its last frames at a pixel on the way out.
+        visible: !parking.away
 
         environment: SceneEnvironment {
             id: roomEnvironment
@@ -265,8 +264,6 @@ Item {
     View3D {
         id: insetView
         parent: insetParking
-        width: insetParking.width
-        height: insetParking.height
         // Not hidden for the parking: a view that is hidden as it leaves the window keeps its render
         // buffers (a window's size after the flight to the screen); out of the window it draws nothing.
         visible: inset.placed
@@ -305,7 +302,7 @@ Item {
     MouseArea {
         objectName: "RoomTapArea"
         anchors.fill: parking
-        enabled: view.visible
+        enabled: !parking.parked
         onClicked: mouse => {
             if (!cameraManager.flying && room.isDevice(view.pick(mouse.x, mouse.y).objectHit))
                 cameraManager.OnAnimateToVentilator()

@@ -145,8 +145,16 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenAndBackByATapOnTheDevice) {
     EXPECT_EQ(camera->cullingMask(), 2);
 
     // There the screen is flat, as wide as the window beside the side menu allows, and takes taps directly.
-    // The 3D view has left the window, so it neither draws nor keeps its render buffers.
-    EXPECT_EQ(support::findItem(driver.window().contentItem(), QStringLiteral("RoomView")), nullptr);
+    // The 3D view draws its last frames at a pixel, then leaves the window, so it neither draws nor keeps
+    // its render buffers.
+    const auto roomView = [&] {
+        return support::findItem(driver.window().contentItem(), QStringLiteral("RoomView"));
+    };
+    if (QQuickItem* leaving = roomView()) {
+        EXPECT_EQ(leaving->size(), QSizeF(1, 1));
+    }
+    EXPECT_TRUE(stepUntil(
+        driver, [&] { return roomView() == nullptr; }, 1.0));
     QQuickItem* host = driver.item(QStringLiteral("VentilatorScreen"));
     EXPECT_TRUE(host->isVisible());
     EXPECT_EQ(canvas()->parentItem(), host);
@@ -167,6 +175,7 @@ TEST_F(RoomJourney, FliesFromTheRoomToASharpScreenAndBackByATapOnTheDevice) {
     driver.stepSeconds(1.2);
     EXPECT_FALSE(camera->isFlying());
     EXPECT_TRUE(driver.item(QStringLiteral("RoomView"))->isVisible());
+    EXPECT_EQ(driver.item(QStringLiteral("RoomView"))->size(), QSizeF(1920, 1080)) << "back at its full size";
     EXPECT_FALSE(driver.item(QStringLiteral("VentilatorScreen"))->isVisible());
     EXPECT_TRUE(inset->isPlaced());
 
