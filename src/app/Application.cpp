@@ -117,11 +117,12 @@ bool Application::start() {
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     }
     // Qt Quick packs small pictures into one texture of 2048 x 2048 by default: 16 MB that a software
-    // renderer keeps in memory for the application's few icons. A quarter of it holds them; a picture
-    // larger than half the atlas gets a texture of its own, as it always did.
+    // renderer keeps in memory for the application's few icons. One of 512 x 512 (1 MB) holds them; a
+    // picture larger than half the atlas gets a texture of its own, as it always did. At the screen this
+    // holds 2 MB less than one of 1024 x 1024 with the pictures that no longer fit counted.
     if (qEnvironmentVariableIsEmpty("QSG_ATLAS_WIDTH") && qEnvironmentVariableIsEmpty("QSG_ATLAS_HEIGHT")) {
-        qputenv("QSG_ATLAS_WIDTH", "1024");
-        qputenv("QSG_ATLAS_HEIGHT", "1024");
+        qputenv("QSG_ATLAS_WIDTH", "512");
+        qputenv("QSG_ATLAS_HEIGHT", "512");
     }
     run_ = std::make_unique<Run>(options_);
     connect(&run_->runtime.scenes(), &platform::SceneManager::quitRequested, this,
