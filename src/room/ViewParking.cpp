@@ -89,10 +89,9 @@ void ViewParking::Leave() {
         return;
     }
     holders().insert(m_View, this);
-    QQuickWindow* shown = window();
     m_View->setParentItem(nullptr);
     SetAway(true);
-    if (shown != nullptr) {
+    if (window() != nullptr) {
         AfterFrames(FramesUntilFreed, &ViewParking::HandBackFreedMemory);
     }
 }
