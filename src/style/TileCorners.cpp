@@ -43,8 +43,8 @@ QSGGeometry::ColoredPoint2D vertex(double x, double y, const QColor& color, doub
     return point;
 }
 
-// The node of all four corners: one coloured-vertex mesh, blended.
-QSGGeometryNode* newCornersNode() {
+// A node of one coloured-vertex mesh, blended unless told otherwise.
+QSGGeometryNode* newMeshNode() {
     auto* node = new QSGGeometryNode;
     auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
                                      QSGGeometry::UnsignedShortType);
@@ -79,6 +79,24 @@ void TileCorners::setRadius(qreal radius) {
     radius_ = radius;
     update();
     Q_EMIT radiusChanged();
+}
+
+void TileCorners::setFilled(bool filled) {
+    if (filled_ == filled) {
+        return;
+    }
+    filled_ = filled;
+    update();
+    Q_EMIT filledChanged();
+}
+
+void TileCorners::setSeeThrough(bool seeThrough) {
+    if (seeThrough_ == seeThrough) {
+        return;
+    }
+    seeThrough_ = seeThrough;
+    update();
+    Q_EMIT seeThroughChanged();
 }
 
 void TileCorners::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -120,12 +138,24 @@ void TileCorners::appendCorner(const CornerFan& fan, QSGGeometry::ColoredPoint2D
 }
 
 QSGNode* TileCorners::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    const double radius = std::min({radius_, width() / 2.0, height() / 2.0});
-    if (radius <= 0.0 || color_.alpha() == 0) {
+    const double radius = std::max(0.0, std::min({radius_, width() / 2.0, height() / 2.0}));
+    if (color_.alpha() == 0 || (radius <= 0.0 && !filled_)) {
         delete oldNode;
         return nullptr;
     }
-    auto* node = oldNode != nullptr ? static_cast<QSGGeometryNode*>(oldNode) : newCornersNode();
+    auto* node = oldNode != nullptr ? static_cast<QSGGeometryNode*>(oldNode) : newMeshNode();
+    updateCorners(*node, radius);
+    updateCross(*node, radius);
+    return node;
+}
+
+void TileCorners::updateCorners(QSGGeometryNode& node, double radius) const {
+    QSGGeometry* geometry = node.geometry();
+    if (radius <= 0.0) {
+        geometry->allocate(0, 0);
+        node.markDirty(QSGNode::DirtyGeometry);
+        return;
+    }
     const double scale = devicePixelsPerUnit(*this);
     const double halfFeather = 0.5 / scale;
     const double quarterLength = radius * scale * std::numbers::pi / 2.0;
@@ -135,7 +165,6 @@ QSGNode* TileCorners::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     fan.outer = radius + halfFeather;
     const int perCorner = 1 + 2 * (fan.steps + 1);
 
-    QSGGeometry* geometry = node->geometry();
     geometry->allocate(4 * perCorner, 4 * fan.steps * 9);
     QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();
     quint16* indices = geometry->indexDataAsUShort();
@@ -145,8 +174,43 @@ QSGNode* TileCorners::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         fan.startDegrees = corner.startDegrees;
         appendCorner(fan, vertices, indices, static_cast<quint16>(c * perCorner));
     }
-    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
-    return node;
+    node.markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+}
+
+// The cross as the corners' only child: the middle band at the full width, and the bands between the
+// corners above and below it.
+void TileCorners::updateCross(QSGGeometryNode& cornersNode, double radius) const {
+    auto* cross = static_cast<QSGGeometryNode*>(cornersNode.firstChild());
+    if (!filled_) {
+        delete cross;
+        return;
+    }
+    if (cross == nullptr) {
+        cross = newMeshNode();
+        cornersNode.appendChildNode(cross);
+    }
+    const std::array<QRectF, 3> bands{{
+        {0.0, radius, width(), height() - 2.0 * radius},
+        {radius, 0.0, width() - 2.0 * radius, radius},
+        {radius, height() - radius, width() - 2.0 * radius, radius},
+    }};
+    QSGGeometry* geometry = cross->geometry();
+    geometry->allocate(4 * static_cast<int>(bands.size()), 6 * static_cast<int>(bands.size()));
+    QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();
+    quint16* indices = geometry->indexDataAsUShort();
+    for (std::size_t b = 0; b < bands.size(); ++b) {
+        const QRectF& band = bands[b];
+        for (const QPointF& point :
+             {band.topLeft(), band.topRight(), band.bottomRight(), band.bottomLeft()}) {
+            *vertices++ = vertex(point.x(), point.y(), color_, 1.0);
+        }
+        const auto first = static_cast<quint16>(4 * b);
+        for (const int offset : {0, 1, 2, 0, 2, 3}) {
+            *indices++ = static_cast<quint16>(first + offset);
+        }
+    }
+    cross->material()->setFlag(QSGMaterial::Blending, seeThrough_ || color_.alpha() < 255);
+    cross->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
 }
 
 } // namespace pneumora

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QQuickItem>
 #include <QSGGeometry>
+#include <QSGGeometryNode>
 #include <QtQml/qqmlregistration.h>
 
 namespace pneumora {
@@ -12,11 +13,17 @@ namespace pneumora {
 // Rectangle, or a disc in each corner, is built from many thin triangles that a software renderer shades
 // block by block, most of them under the tile's straight parts; these are a few small wedges, and all the
 // corners of the screen's tiles draw together in one call.
+//
+// With `filled` it is the whole tile: the cross between the corners is one more mesh of three bands that
+// do not overlap, so each pixel is filled once, and it draws as opaque while the colour is, the corners
+// alone blending. `seeThrough` blends the cross too, for a tile that is faded.
 class TileCorners : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
+    Q_PROPERTY(bool seeThrough READ seeThrough WRITE setSeeThrough NOTIFY seeThroughChanged)
 
 public:
     explicit TileCorners(QQuickItem* parent = nullptr);
@@ -25,10 +32,16 @@ public:
     void setColor(const QColor& color);
     qreal radius() const { return radius_; }
     void setRadius(qreal radius);
+    bool filled() const { return filled_; }
+    void setFilled(bool filled);
+    bool seeThrough() const { return seeThrough_; }
+    void setSeeThrough(bool seeThrough);
 
 Q_SIGNALS:
     void colorChanged();
     void radiusChanged();
+    void filledChanged();
+    void seeThroughChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
@@ -47,9 +60,13 @@ private:
     };
     void appendCorner(const CornerFan& fan, QSGGeometry::ColoredPoint2D*& vertices, quint16*& indices,
                       quint16 first) const;
+    void updateCorners(QSGGeometryNode& node, double radius) const;
+    void updateCross(QSGGeometryNode& cornersNode, double radius) const;
 
     QColor color_ = Qt::white;
     qreal radius_ = 0.0;
+    bool filled_ = false;
+    bool seeThrough_ = false;
 };
 
 } // namespace pneumora

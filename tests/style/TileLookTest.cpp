@@ -35,10 +35,10 @@ int differingPixels(const QImage& a, const QImage& b, const QColor& backdrop) {
     return count;
 }
 
-// The opaque tiles draw as the rounded Rectangle they stand for, on a background of another colour: no
+// The tiles draw as the rounded Rectangle they stand for, on a background of another colour: no
 // gap, no piece drawn twice in a wrong colour, the corners round. Each case is the tile beside the
 // Rectangle, at whole pixels.
-TEST(OpaqueTiles, LookLikeTheRoundedRectangleTheyStandFor) {
+TEST(Tiles, LookLikeTheRoundedRectangleTheyStandFor) {
     struct Case {
         const char* tile;
         const char* rectangle;
@@ -48,6 +48,13 @@ TEST(OpaqueTiles, LookLikeTheRoundedRectangleTheyStandFor) {
          "Rectangle { anchors.fill: parent; radius: 12; color: '#22324A' }"},
         {"RoundedTile { anchors.fill: parent; radius: 40; color: '#2FB8C6' }",
          "Rectangle { anchors.fill: parent; radius: 40; color: '#2FB8C6' }"},
+        // Faded, and in a colour that is itself seen through: the cross blends beside the corners.
+        {"RoundedTile { anchors.fill: parent; radius: 12; color: '#2FB8C6'; opacity: 0.4; seeThrough: true }",
+         "Rectangle { anchors.fill: parent; radius: 12; color: '#2FB8C6'; opacity: 0.4 }"},
+        {"RoundedTile { anchors.fill: parent; radius: 20; color: '#802FB8C6' }",
+         "Rectangle { anchors.fill: parent; radius: 20; color: '#802FB8C6' }"},
+        {"RoundedTile { anchors.fill: parent; radius: 0; color: '#22324A' }",
+         "Rectangle { anchors.fill: parent; color: '#22324A' }"},
         {"FramedTile { anchors.fill: parent; radius: 12; frameWidth: 2; color: '#141E2B'; frameColor: "
          "'#22324A' }",
          "Rectangle { anchors.fill: parent; radius: 12; color: '#141E2B'; border.width: 2; border.color: "
