@@ -47,6 +47,7 @@ private:
     void Leave();
     void Return();
     void AfterFrames(int frames, void (ViewParking::*then)());
+    void ReleaseCaches();
     void HandBackFreedMemory();
     void SetAway(bool away);
 
