@@ -22,5 +22,9 @@ Window {
     Item {
         objectName: "SceneHost"
         anchors.fill: parent
+        // Everything is drawn clipped to the window, which hides nothing: the renderer keeps a pipeline
+        // for each material with the clip and one without, and the curves and loops are clipped to
+        // their panels, so without this the screen needs both kinds (4 pipelines, 4 MB, more).
+        clip: true
     }
 }
