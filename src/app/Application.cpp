@@ -124,6 +124,12 @@ bool Application::start() {
         qputenv("QSG_ATLAS_WIDTH", "512");
         qputenv("QSG_ATLAS_HEIGHT", "512");
     }
+    // Qt Quick merges geometry of at most 1024 vertices into a batch, by default, and draws the rest one
+    // by one, with a program and pipelines of their own. The curves have more and change every frame,
+    // so merging them costs nothing more to upload; unmerged, they alone held a pipeline at the screen.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDERER_BATCH_VERTEX_THRESHOLD")) {
+        qputenv("QSG_RENDERER_BATCH_VERTEX_THRESHOLD", "8192");
+    }
     run_ = std::make_unique<Run>(options_);
     connect(&run_->runtime.scenes(), &platform::SceneManager::quitRequested, this,
             &Application::quitRequested);

@@ -44,11 +44,11 @@ QSGGeometry::ColoredPoint2D vertex(double x, double y, const QColor& color, doub
 }
 
 // A node of one coloured-vertex mesh, blended unless told otherwise.
-QSGGeometryNode* newMeshNode() {
+QSGGeometryNode* newMeshNode(QSGGeometry::DrawingMode mode) {
     auto* node = new QSGGeometryNode;
     auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
                                      QSGGeometry::UnsignedShortType);
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    geometry->setDrawingMode(mode);
     node->setGeometry(geometry);
     node->setFlag(QSGNode::OwnsGeometry);
     node->setMaterial(new QSGVertexColorMaterial);
@@ -143,7 +143,8 @@ QSGNode* TileCorners::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         delete oldNode;
         return nullptr;
     }
-    auto* node = oldNode != nullptr ? static_cast<QSGGeometryNode*>(oldNode) : newMeshNode();
+    auto* node =
+        oldNode != nullptr ? static_cast<QSGGeometryNode*>(oldNode) : newMeshNode(QSGGeometry::DrawTriangles);
     updateCorners(*node, radius);
     updateCross(*node, radius);
     return node;
@@ -177,8 +178,10 @@ void TileCorners::updateCorners(QSGGeometryNode& node, double radius) const {
     node.markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
 }
 
-// The cross as the corners' only child: the middle band at the full width, and the bands between the
-// corners above and below it.
+// The cross as the corners' only child: one strip across the tile, column by column, the left one
+// between the corners, the middle one at the full height, the right one between the corners; the
+// triangles where it steps from one column's height to the next have no area. A strip, as the plain
+// rectangles are, so that opaque tiles and rectangles share one pipeline.
 void TileCorners::updateCross(QSGGeometryNode& cornersNode, double radius) const {
     auto* cross = static_cast<QSGGeometryNode*>(cornersNode.firstChild());
     if (!filled_) {
@@ -186,28 +189,30 @@ void TileCorners::updateCross(QSGGeometryNode& cornersNode, double radius) const
         return;
     }
     if (cross == nullptr) {
-        cross = newMeshNode();
+        cross = newMeshNode(QSGGeometry::DrawTriangleStrip);
         cornersNode.appendChildNode(cross);
     }
-    const std::array<QRectF, 3> bands{{
-        {0.0, radius, width(), height() - 2.0 * radius},
-        {radius, 0.0, width() - 2.0 * radius, radius},
-        {radius, height() - radius, width() - 2.0 * radius, radius},
+    const double w = width();
+    const double h = height();
+    const std::array<QPointF, 12> strip{{
+        {0.0, radius},
+        {0.0, h - radius},
+        {radius, radius},
+        {radius, h - radius},
+        {radius, 0.0},
+        {radius, h},
+        {w - radius, 0.0},
+        {w - radius, h},
+        {w - radius, radius},
+        {w - radius, h - radius},
+        {w, radius},
+        {w, h - radius},
     }};
     QSGGeometry* geometry = cross->geometry();
-    geometry->allocate(4 * static_cast<int>(bands.size()), 6 * static_cast<int>(bands.size()));
+    geometry->allocate(static_cast<int>(strip.size()), 0);
     QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();
-    quint16* indices = geometry->indexDataAsUShort();
-    for (std::size_t b = 0; b < bands.size(); ++b) {
-        const QRectF& band = bands[b];
-        for (const QPointF& point :
-             {band.topLeft(), band.topRight(), band.bottomRight(), band.bottomLeft()}) {
-            *vertices++ = vertex(point.x(), point.y(), color_, 1.0);
-        }
-        const auto first = static_cast<quint16>(4 * b);
-        for (const int offset : {0, 1, 2, 0, 2, 3}) {
-            *indices++ = static_cast<quint16>(first + offset);
-        }
+    for (const QPointF& point : strip) {
+        *vertices++ = vertex(point.x(), point.y(), color_, 1.0);
     }
     cross->material()->setFlag(QSGMaterial::Blending, seeThrough_ || color_.alpha() < 255);
     cross->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);

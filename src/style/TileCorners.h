@@ -14,8 +14,8 @@ namespace pneumora {
 // block by block, most of them under the tile's straight parts; these are a few small wedges, and all the
 // corners of the screen's tiles draw together in one call.
 //
-// With `filled` it is the whole tile: the cross between the corners is one more mesh of three bands that
-// do not overlap, so each pixel is filled once, and it draws as opaque while the colour is, the corners
+// With `filled` it is the whole tile: the cross between the corners is one more mesh that does not
+// overlap them, so each pixel is filled once, and it draws as opaque while the colour is, the corners
 // alone blending. `seeThrough` blends the cross too, for a tile that is faded.
 class TileCorners : public QQuickItem {
     Q_OBJECT

@@ -7,8 +7,10 @@
 #include <QSGGeometryNode>
 #include <QSGTransformNode>
 #include <QSGVertexColorMaterial>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace pneumora {
 
@@ -61,25 +63,54 @@ void PlotItem::itemChange(ItemChange change, const ItemChangeData& value) {
     }
 }
 
+namespace {
+
+// The mesh's geometry, with 16-bit indices wherever they reach every vertex: the renderer merges only
+// geometry of those into a batch, and merged and unmerged drawing each need pipelines of their own.
+QSGGeometry* newMeshGeometry(QSGGeometry::Type indexType) {
+    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0, indexType);
+    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+    return geometry;
+}
+
+QSGGeometry::Type indexTypeFor(std::size_t vertices) {
+    return vertices <= std::numeric_limits<quint16>::max() ? QSGGeometry::UnsignedShortType
+                                                           : QSGGeometry::UnsignedIntType;
+}
+
+void copyIndices(const std::vector<std::uint32_t>& indices, QSGGeometry& geometry) {
+    if (geometry.indexType() == QSGGeometry::UnsignedIntType) {
+        std::memcpy(geometry.indexData(), indices.data(), indices.size() * sizeof(std::uint32_t));
+        return;
+    }
+    std::transform(indices.begin(), indices.end(), geometry.indexDataAsUShort(),
+                   [](std::uint32_t index) { return static_cast<quint16>(index); });
+}
+
+} // namespace
+
 QSGNode* PlotItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     if (dirty_) {
         rebuild();
     }
+    const auto& vertices = mesh_.vertices();
+    const auto& indices = mesh_.indices();
+    const QSGGeometry::Type indexType = indexTypeFor(vertices.size());
     auto* flip = static_cast<QSGTransformNode*>(oldNode);
     QSGGeometryNode* node = nullptr;
     if (flip == nullptr) {
         flip = new QSGTransformNode;
         node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
-                                         QSGGeometry::UnsignedIntType);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        node->setGeometry(geometry);
+        node->setGeometry(newMeshGeometry(indexType));
         node->setFlag(QSGNode::OwnsGeometry);
         node->setMaterial(new QSGVertexColorMaterial);
         node->setFlag(QSGNode::OwnsMaterial);
         flip->appendChildNode(node);
     } else {
         node = static_cast<QSGGeometryNode*>(flip->firstChild());
+        if (node->geometry()->indexType() != indexType) {
+            node->setGeometry(newMeshGeometry(indexType));
+        }
     }
     // The drawing has y up from the bottom edge; Qt has y down from the top.
     QMatrix4x4 matrix;
@@ -88,15 +119,11 @@ QSGNode* PlotItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     flip->setMatrix(matrix);
 
     QSGGeometry* geometry = node->geometry();
-    const auto& vertices = mesh_.vertices();
-    const auto& indices = mesh_.indices();
     geometry->allocate(static_cast<int>(vertices.size()), static_cast<int>(indices.size()));
     if (!vertices.empty()) {
         std::memcpy(geometry->vertexData(), vertices.data(), vertices.size() * sizeof(MeshVertex));
     }
-    if (!indices.empty()) {
-        std::memcpy(geometry->indexData(), indices.data(), indices.size() * sizeof(std::uint32_t));
-    }
+    copyIndices(indices, *geometry);
     node->markDirty(QSGNode::DirtyGeometry);
     return flip;
 }
