@@ -2,10 +2,10 @@ import QtQuick
 import Pneumora.Style
 
 // A rounded tile with a frame of another colour that draws as opaque, where a framed rounded Rectangle
-// blends every pixel it covers: the frame is its four corners and the four strips between them, the fill
-// a RoundedTile inset by the frame's width above it, so no pixel is filled twice but at the corners.
+// blends every pixel it covers: the frame is its four corners and the four bands between them, the fill
+// a rounded tile inset by the frame's width above it, so no pixel is filled twice but at the corners.
 // Looks the same as `Rectangle { radius; color; border }`. While the tile is seen through (a fade),
-// `seeThrough` draws it as that one Rectangle instead, as the pieces overlap.
+// `seeThrough` draws it as that one Rectangle instead, as the pieces overlap at the corners.
 Item {
     id: tile
 
@@ -14,12 +14,6 @@ Item {
     property real frameWidth: 2
     property real radius: Style.screenRadius
     property bool seeThrough: false
-    readonly property real corner: Math.max(0, Math.min(radius, width / 2, height / 2))
-
-    component Strip: Rectangle {
-        visible: !tile.seeThrough
-        color: tile.frameColor
-    }
 
     Rectangle {
         visible: tile.seeThrough
@@ -32,35 +26,16 @@ Item {
     TileCorners {
         visible: !tile.seeThrough
         anchors.fill: parent
-        radius: tile.corner
+        filled: true
+        frameWidth: tile.frameWidth
+        radius: tile.radius
         color: tile.frameColor
     }
-    Strip {
-        x: tile.corner
-        width: tile.width - 2 * tile.corner
-        height: tile.frameWidth
-    }
-    Strip {
-        x: tile.corner
-        y: tile.height - height
-        width: tile.width - 2 * tile.corner
-        height: tile.frameWidth
-    }
-    Strip {
-        y: tile.corner
-        width: tile.frameWidth
-        height: tile.height - 2 * tile.corner
-    }
-    Strip {
-        x: tile.width - width
-        y: tile.corner
-        width: tile.frameWidth
-        height: tile.height - 2 * tile.corner
-    }
-    RoundedTile {
+    TileCorners {
         visible: !tile.seeThrough
         anchors.fill: parent
         anchors.margins: tile.frameWidth
+        filled: true
         radius: Math.max(0, tile.radius - tile.frameWidth)
         color: tile.color
     }

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace pneumora {
 
@@ -99,6 +100,15 @@ void TileCorners::setSeeThrough(bool seeThrough) {
     Q_EMIT seeThroughChanged();
 }
 
+void TileCorners::setFrameWidth(qreal frameWidth) {
+    if (qFuzzyCompare(frameWidth_, frameWidth)) {
+        return;
+    }
+    frameWidth_ = frameWidth;
+    update();
+    Q_EMIT frameWidthChanged();
+}
+
 void TileCorners::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
@@ -178,10 +188,42 @@ void TileCorners::updateCorners(QSGGeometryNode& node, double radius) const {
     node.markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
 }
 
-// The cross as the corners' only child: one strip across the tile, column by column, the left one
-// between the corners, the middle one at the full height, the right one between the corners; the
-// triangles where it steps from one column's height to the next have no area. A strip, as the plain
-// rectangles are, so that opaque tiles and rectangles share one pipeline.
+namespace {
+
+// The filled cross: one strip across the tile, column by column, the left one between the corners, the
+// middle one at the full height, the right one between the corners; the triangles where it steps from
+// one column's height to the next have no area.
+std::vector<QPointF> crossStrip(double w, double h, double radius) {
+    return {
+        {0.0, radius}, {0.0, h - radius}, {radius, radius}, {radius, h - radius}, {radius, 0.0},
+        {radius, h},   {w - radius, 0.0}, {w - radius, h},  {w - radius, radius}, {w - radius, h - radius},
+        {w, radius},   {w, h - radius}};
+}
+
+// A frame's four bands between the corners, as one strip: each band a quad, joined to the next by two
+// repeated points, which make triangles of no area.
+std::vector<QPointF> frameStrip(double w, double h, double radius, double band) {
+    const std::array<QRectF, 4> bands{{
+        {radius, 0.0, w - 2.0 * radius, band},
+        {w - band, radius, band, h - 2.0 * radius},
+        {radius, h - band, w - 2.0 * radius, band},
+        {0.0, radius, band, h - 2.0 * radius},
+    }};
+    std::vector<QPointF> strip;
+    for (const QRectF& quad : bands) {
+        if (!strip.empty()) {
+            strip.push_back(strip.back());
+            strip.push_back(quad.topLeft());
+        }
+        strip.insert(strip.end(), {quad.topLeft(), quad.bottomLeft(), quad.topRight(), quad.bottomRight()});
+    }
+    return strip;
+}
+
+} // namespace
+
+// The cross, or the frame's bands, as the corners' only child. A strip, as the plain rectangles are, so
+// that opaque tiles and rectangles share one pipeline.
 void TileCorners::updateCross(QSGGeometryNode& cornersNode, double radius) const {
     auto* cross = static_cast<QSGGeometryNode*>(cornersNode.firstChild());
     if (!filled_) {
@@ -192,22 +234,8 @@ void TileCorners::updateCross(QSGGeometryNode& cornersNode, double radius) const
         cross = newMeshNode(QSGGeometry::DrawTriangleStrip);
         cornersNode.appendChildNode(cross);
     }
-    const double w = width();
-    const double h = height();
-    const std::array<QPointF, 12> strip{{
-        {0.0, radius},
-        {0.0, h - radius},
-        {radius, radius},
-        {radius, h - radius},
-        {radius, 0.0},
-        {radius, h},
-        {w - radius, 0.0},
-        {w - radius, h},
-        {w - radius, radius},
-        {w - radius, h - radius},
-        {w, radius},
-        {w, h - radius},
-    }};
+    const std::vector<QPointF> strip = frameWidth_ > 0.0 ? frameStrip(width(), height(), radius, frameWidth_)
+                                                         : crossStrip(width(), height(), radius);
     QSGGeometry* geometry = cross->geometry();
     geometry->allocate(static_cast<int>(strip.size()), 0);
     QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();

@@ -16,7 +16,8 @@ namespace pneumora {
 //
 // With `filled` it is the whole tile: the cross between the corners is one more mesh that does not
 // overlap them, so each pixel is filled once, and it draws as opaque while the colour is, the corners
-// alone blending. `seeThrough` blends the cross too, for a tile that is faded.
+// alone blending. `seeThrough` blends the cross too, for a tile that is faded. With a `frameWidth` as
+// well, the cross is only the four bands of that width between the corners: the frame of a tile.
 class TileCorners : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,7 @@ class TileCorners : public QQuickItem {
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
     Q_PROPERTY(bool seeThrough READ seeThrough WRITE setSeeThrough NOTIFY seeThroughChanged)
+    Q_PROPERTY(qreal frameWidth READ frameWidth WRITE setFrameWidth NOTIFY frameWidthChanged)
 
 public:
     explicit TileCorners(QQuickItem* parent = nullptr);
@@ -36,12 +38,15 @@ public:
     void setFilled(bool filled);
     bool seeThrough() const { return seeThrough_; }
     void setSeeThrough(bool seeThrough);
+    qreal frameWidth() const { return frameWidth_; }
+    void setFrameWidth(qreal frameWidth);
 
 Q_SIGNALS:
     void colorChanged();
     void radiusChanged();
     void filledChanged();
     void seeThroughChanged();
+    void frameWidthChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
@@ -67,6 +72,7 @@ private:
     qreal radius_ = 0.0;
     bool filled_ = false;
     bool seeThrough_ = false;
+    qreal frameWidth_ = 0.0;
 };
 
 } // namespace pneumora
