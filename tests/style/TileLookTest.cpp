@@ -55,6 +55,14 @@ TEST(Tiles, LookLikeTheRoundedRectangleTheyStandFor) {
          "Rectangle { anchors.fill: parent; radius: 20; color: '#802FB8C6' }"},
         {"RoundedTile { anchors.fill: parent; radius: 0; color: '#22324A' }",
          "Rectangle { anchors.fill: parent; color: '#22324A' }"},
+        // The dials' ticks, turned: a pill and a plain bar.
+        {"RoundedMark { x: 70; y: 20; width: 40; height: 80; radius: 20; rotation: 33; color: '#2FB8C6' }",
+         "Rectangle { x: 70; y: 20; width: 40; height: 80; radius: 20; rotation: 33; antialiasing: true; "
+         "color: '#2FB8C6' }"},
+        {"RoundedMark { x: 75; y: 20; width: 30; height: 80; rotation: -61; color: '#F2C230' }",
+         "Rectangle { x: 75; y: 20; width: 30; height: 80; rotation: -61; antialiasing: true; color: "
+         "'#F2C230' "
+         "}"},
         {"FramedTile { anchors.fill: parent; radius: 12; frameWidth: 2; color: '#141E2B'; frameColor: "
          "'#22324A' }",
          "Rectangle { anchors.fill: parent; radius: 12; color: '#141E2B'; border.width: 2; border.color: "

@@ -118,7 +118,7 @@ ButtonWidget {
             readonly property vector3d scale3d: logic.needleScale
             anchors.fill: parent
             rotation: logic.needleAngle
-            Rectangle {
+            RoundedMark {
                 id: needleTick
                 width: dial.ringWidth * 1.4
                 height: dial.ringWidth * 3
@@ -128,7 +128,6 @@ ButtonWidget {
                 color: logic.needleColor
                 enabled: !logic.ghosted
                 opacity: logic.ghosted ? 0 : 1
-                antialiasing: true
                 transform: Scale {
                     origin.x: needleTick.width / 2
                     origin.y: needleTick.height / 2

@@ -15,7 +15,7 @@ Item {
 
     anchors.fill: parent
 
-    Rectangle {
+    RoundedMark {
         id: tick
         width: marker.ringWidth * 0.9
         height: marker.ringWidth * 2.6
@@ -24,7 +24,6 @@ Item {
         color: Style.circleButtonMarker
         enabled: !marker.ghosted
         opacity: marker.ghosted ? 0 : 1
-        antialiasing: true
         transform: Scale {
             origin.x: tick.width / 2
             origin.y: tick.height / 2

@@ -1,0 +1,155 @@
+#include "RoundedMark.h"
+
+#include "DevicePixels.h"
+
+#include <QSGGeometry>
+#include <QSGGeometryNode>
+#include <QSGVertexColorMaterial>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace pneumora {
+
+namespace {
+
+// About three device pixels of arc a wedge, as on the tiles' corners.
+constexpr double DevicePixelsPerWedge = 3.0;
+
+QSGGeometry::ColoredPoint2D vertex(const QPointF& at, const QColor& color, double alpha) {
+    // Premultiplied, as the vertex colour material blends.
+    const double a = color.alphaF() * alpha;
+    const auto channel = [a](double value) {
+        return static_cast<unsigned char>(std::lround(value * a * 255.0));
+    };
+    QSGGeometry::ColoredPoint2D point{};
+    point.set(static_cast<float>(at.x()), static_cast<float>(at.y()), channel(color.redF()),
+              channel(color.greenF()), channel(color.blueF()),
+              static_cast<unsigned char>(std::lround(a * 255.0)));
+    return point;
+}
+
+// The outline's directions and the corner centres they leave from, clockwise from the top left corner,
+// with y down: per corner, the arc's points at the given radius around the corner's centre.
+struct Outline {
+    std::vector<QPointF> centres;
+    std::vector<QPointF> directions;
+};
+
+Outline outline(double width, double height, double radius, int steps) {
+    struct Corner {
+        double x;
+        double y;
+        double startDegrees;
+    };
+    const std::array<Corner, 4> corners{{
+        {radius, radius, 180.0},
+        {width - radius, radius, 270.0},
+        {width - radius, height - radius, 0.0},
+        {radius, height - radius, 90.0},
+    }};
+    Outline result;
+    for (const Corner& corner : corners) {
+        for (int i = 0; i <= steps; ++i) {
+            const double angle = (corner.startDegrees + 90.0 * i / steps) * std::numbers::pi / 180.0;
+            result.centres.emplace_back(corner.x, corner.y);
+            result.directions.emplace_back(std::cos(angle), std::sin(angle));
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+RoundedMark::RoundedMark(QQuickItem* parent)
+    : QQuickItem(parent) {
+    setFlag(ItemHasContents, true);
+}
+
+void RoundedMark::setColor(const QColor& color) {
+    if (color_ == color) {
+        return;
+    }
+    color_ = color;
+    update();
+    Q_EMIT colorChanged();
+}
+
+void RoundedMark::setRadius(qreal radius) {
+    if (qFuzzyCompare(radius_, radius)) {
+        return;
+    }
+    radius_ = radius;
+    update();
+    Q_EMIT radiusChanged();
+}
+
+void RoundedMark::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        update();
+    }
+}
+
+void RoundedMark::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
+        update();
+    }
+}
+
+// The middle, then per outline point one of the full colour half a device pixel inside the outline and
+// a clear one half a pixel outside; a wedge of the fan and two triangles of the soft edge join each point
+// to the next, the last to the first.
+QSGNode* RoundedMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    if (width() <= 0.0 || height() <= 0.0 || color_.alpha() == 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGGeometryNode*>(oldNode);
+    if (node == nullptr) {
+        node = new QSGGeometryNode;
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
+                                         QSGGeometry::UnsignedShortType);
+        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
+        node->setGeometry(geometry);
+        node->setFlag(QSGNode::OwnsGeometry);
+        node->setMaterial(new QSGVertexColorMaterial);
+        node->setFlag(QSGNode::OwnsMaterial);
+    }
+    const double halfFeather = 0.5 / devicePixelsPerUnit(*this);
+    // Corners rounder than the soft edge itself would leave a sharp one; at half a device pixel they are
+    // still square to the eye.
+    const double radius = std::clamp(std::max(radius_, halfFeather), 0.0, std::min(width(), height()) / 2.0);
+    const double quarterLength = (radius + halfFeather) * devicePixelsPerUnit(*this) * std::numbers::pi / 2.0;
+    const int steps = std::clamp(static_cast<int>(std::ceil(quarterLength / DevicePixelsPerWedge)), 1, 16);
+    const Outline around = outline(width(), height(), radius, steps);
+    const auto points = static_cast<int>(around.centres.size());
+
+    QSGGeometry* geometry = node->geometry();
+    geometry->allocate(1 + 2 * points, 9 * points);
+    QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();
+    quint16* indices = geometry->indexDataAsUShort();
+    *vertices++ = vertex(QPointF(width() / 2.0, height() / 2.0), color_, 1.0);
+    for (int i = 0; i < points; ++i) {
+        const QPointF& centre = around.centres[static_cast<std::size_t>(i)];
+        const QPointF& along = around.directions[static_cast<std::size_t>(i)];
+        *vertices++ = vertex(centre + along * std::max(0.0, radius - halfFeather), color_, 1.0);
+        *vertices++ = vertex(centre + along * (radius + halfFeather), color_, 0.0);
+    }
+    for (int i = 0; i < points; ++i) {
+        const auto in = static_cast<quint16>(1 + 2 * i);
+        const auto out = static_cast<quint16>(in + 1);
+        const auto nextIn = static_cast<quint16>(1 + 2 * ((i + 1) % points));
+        const auto nextOut = static_cast<quint16>(nextIn + 1);
+        for (const quint16 index : {quint16{0}, in, nextIn, in, out, nextOut, in, nextOut, nextIn}) {
+            *indices++ = index;
+        }
+    }
+    node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
+    return node;
+}
+
+} // namespace pneumora
