@@ -1,6 +1,7 @@
 #include "RoundedMark.h"
 
 #include "DevicePixels.h"
+#include "SoftMesh.h"
 
 #include <QSGGeometry>
 #include <QSGGeometryNode>
@@ -17,19 +18,6 @@ namespace {
 
 // About three device pixels of arc a wedge, as on the tiles' corners.
 constexpr double DevicePixelsPerWedge = 3.0;
-
-QSGGeometry::ColoredPoint2D vertex(const QPointF& at, const QColor& color, double alpha) {
-    // Premultiplied, as the vertex colour material blends.
-    const double a = color.alphaF() * alpha;
-    const auto channel = [a](double value) {
-        return static_cast<unsigned char>(std::lround(value * a * 255.0));
-    };
-    QSGGeometry::ColoredPoint2D point{};
-    point.set(static_cast<float>(at.x()), static_cast<float>(at.y()), channel(color.redF()),
-              channel(color.greenF()), channel(color.blueF()),
-              static_cast<unsigned char>(std::lround(a * 255.0)));
-    return point;
-}
 
 // The outline's directions and the corner centres they leave from, clockwise from the top left corner,
 // with y down: per corner, the arc's points at the given radius around the corner's centre.
@@ -110,14 +98,7 @@ QSGNode* RoundedMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     }
     auto* node = static_cast<QSGGeometryNode*>(oldNode);
     if (node == nullptr) {
-        node = new QSGGeometryNode;
-        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
-                                         QSGGeometry::UnsignedShortType);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        node->setGeometry(geometry);
-        node->setFlag(QSGNode::OwnsGeometry);
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlag(QSGNode::OwnsMaterial);
+        node = newSoftMeshNode(QSGGeometry::DrawTriangles);
     }
     const double halfFeather = 0.5 / devicePixelsPerUnit(*this);
     // Corners rounder than the soft edge itself would leave a sharp one; at half a device pixel they are
@@ -132,12 +113,12 @@ QSGNode* RoundedMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     geometry->allocate(1 + 2 * points, 9 * points);
     QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();
     quint16* indices = geometry->indexDataAsUShort();
-    *vertices++ = vertex(QPointF(width() / 2.0, height() / 2.0), color_, 1.0);
+    *vertices++ = softVertex(QPointF(width() / 2.0, height() / 2.0), color_, 1.0);
     for (int i = 0; i < points; ++i) {
         const QPointF& centre = around.centres[static_cast<std::size_t>(i)];
         const QPointF& along = around.directions[static_cast<std::size_t>(i)];
-        *vertices++ = vertex(centre + along * std::max(0.0, radius - halfFeather), color_, 1.0);
-        *vertices++ = vertex(centre + along * (radius + halfFeather), color_, 0.0);
+        *vertices++ = softVertex(centre + along * std::max(0.0, radius - halfFeather), color_, 1.0);
+        *vertices++ = softVertex(centre + along * (radius + halfFeather), color_, 0.0);
     }
     for (int i = 0; i < points; ++i) {
         const auto in = static_cast<quint16>(1 + 2 * i);

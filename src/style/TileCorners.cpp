@@ -1,6 +1,7 @@
 #include "TileCorners.h"
 
 #include "DevicePixels.h"
+#include "SoftMesh.h"
 
 #include <QSGGeometry>
 #include <QSGGeometryNode>
@@ -31,31 +32,6 @@ constexpr std::array<Corner, 4> Corners{{
     {true, true, 0.0},
     {false, true, 90.0},
 }};
-
-QSGGeometry::ColoredPoint2D vertex(double x, double y, const QColor& color, double alpha) {
-    // Premultiplied, as the vertex colour material blends.
-    const double a = color.alphaF() * alpha;
-    const auto channel = [a](double value) {
-        return static_cast<unsigned char>(std::lround(value * a * 255.0));
-    };
-    QSGGeometry::ColoredPoint2D point{};
-    point.set(static_cast<float>(x), static_cast<float>(y), channel(color.redF()), channel(color.greenF()),
-              channel(color.blueF()), static_cast<unsigned char>(std::lround(a * 255.0)));
-    return point;
-}
-
-// A node of one coloured-vertex mesh, blended unless told otherwise.
-QSGGeometryNode* newMeshNode(QSGGeometry::DrawingMode mode) {
-    auto* node = new QSGGeometryNode;
-    auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0, 0,
-                                     QSGGeometry::UnsignedShortType);
-    geometry->setDrawingMode(mode);
-    node->setGeometry(geometry);
-    node->setFlag(QSGNode::OwnsGeometry);
-    node->setMaterial(new QSGVertexColorMaterial);
-    node->setFlag(QSGNode::OwnsMaterial);
-    return node;
-}
 
 } // namespace
 
@@ -127,14 +103,14 @@ void TileCorners::itemChange(ItemChange change, const ItemChangeData& value) {
 // that is clear; a wedge of the fan and two triangles of the soft edge join each step to the next.
 void TileCorners::appendCorner(const CornerFan& fan, QSGGeometry::ColoredPoint2D*& vertices,
                                quint16*& indices, quint16 first) const {
-    *vertices++ = vertex(fan.centre.x(), fan.centre.y(), color_, 1.0);
+    *vertices++ = softVertex(fan.centre, color_, 1.0);
     for (int i = 0; i <= fan.steps; ++i) {
         const double angle = (fan.startDegrees + 90.0 * i / fan.steps) * std::numbers::pi / 180.0;
         const QPointF along(std::cos(angle), std::sin(angle));
         const QPointF inner = fan.centre + along * fan.inner;
         const QPointF outer = fan.centre + along * fan.outer;
-        *vertices++ = vertex(inner.x(), inner.y(), color_, 1.0);
-        *vertices++ = vertex(outer.x(), outer.y(), color_, 0.0);
+        *vertices++ = softVertex(inner, color_, 1.0);
+        *vertices++ = softVertex(outer, color_, 0.0);
     }
     for (int i = 0; i < fan.steps; ++i) {
         const auto in = static_cast<quint16>(first + 1 + 2 * i);
@@ -153,8 +129,8 @@ QSGNode* TileCorners::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         delete oldNode;
         return nullptr;
     }
-    auto* node =
-        oldNode != nullptr ? static_cast<QSGGeometryNode*>(oldNode) : newMeshNode(QSGGeometry::DrawTriangles);
+    auto* node = oldNode != nullptr ? static_cast<QSGGeometryNode*>(oldNode)
+                                    : newSoftMeshNode(QSGGeometry::DrawTriangles);
     updateCorners(*node, radius);
     updateCross(*node, radius);
     return node;
@@ -231,7 +207,7 @@ void TileCorners::updateCross(QSGGeometryNode& cornersNode, double radius) const
         return;
     }
     if (cross == nullptr) {
-        cross = newMeshNode(QSGGeometry::DrawTriangleStrip);
+        cross = newSoftMeshNode(QSGGeometry::DrawTriangleStrip);
         cornersNode.appendChildNode(cross);
     }
     const std::vector<QPointF> strip = frameWidth_ > 0.0 ? frameStrip(width(), height(), radius, frameWidth_)
@@ -240,7 +216,7 @@ void TileCorners::updateCross(QSGGeometryNode& cornersNode, double radius) const
     geometry->allocate(static_cast<int>(strip.size()), 0);
     QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();
     for (const QPointF& point : strip) {
-        *vertices++ = vertex(point.x(), point.y(), color_, 1.0);
+        *vertices++ = softVertex(point, color_, 1.0);
     }
     cross->material()->setFlag(QSGMaterial::Blending, seeThrough_ || color_.alpha() < 255);
     cross->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
