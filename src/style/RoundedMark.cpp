@@ -49,76 +49,21 @@ Outline outline(double width, double height, double radius, int steps) {
     return result;
 }
 
-} // namespace
-
-RoundedMark::RoundedMark(QQuickItem* parent)
-    : QQuickItem(parent) {
-    setFlag(ItemHasContents, true);
-}
-
-void RoundedMark::setColor(const QColor& color) {
-    if (color_ == color) {
-        return;
-    }
-    color_ = color;
-    update();
-    Q_EMIT colorChanged();
-}
-
-void RoundedMark::setRadius(qreal radius) {
-    if (qFuzzyCompare(radius_, radius)) {
-        return;
-    }
-    radius_ = radius;
-    update();
-    Q_EMIT radiusChanged();
-}
-
-void RoundedMark::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        update();
-    }
-}
-
-void RoundedMark::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
-        update();
-    }
-}
-
 // The middle, then per outline point one of the full colour half a device pixel inside the outline and
 // a clear one half a pixel outside; a wedge of the fan and two triangles of the soft edge join each point
 // to the next, the last to the first.
-QSGNode* RoundedMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    if (width() <= 0.0 || height() <= 0.0 || color_.alpha() == 0) {
-        delete oldNode;
-        return nullptr;
-    }
-    auto* node = static_cast<QSGGeometryNode*>(oldNode);
-    if (node == nullptr) {
-        node = newSoftMeshNode(QSGGeometry::DrawTriangles);
-    }
-    const double halfFeather = 0.5 / devicePixelsPerUnit(*this);
-    // Corners rounder than the soft edge itself would leave a sharp one; at half a device pixel they are
-    // still square to the eye.
-    const double radius = std::clamp(std::max(radius_, halfFeather), 0.0, std::min(width(), height()) / 2.0);
-    const double quarterLength = (radius + halfFeather) * devicePixelsPerUnit(*this) * std::numbers::pi / 2.0;
-    const int steps = std::clamp(static_cast<int>(std::ceil(quarterLength / DevicePixelsPerWedge)), 1, 16);
-    const Outline around = outline(width(), height(), radius, steps);
+void fillMark(QSGGeometry& geometry, const Outline& around, const QPointF& middle, double corner,
+              double halfFeather, const QColor& color) {
     const auto points = static_cast<int>(around.centres.size());
-
-    QSGGeometry* geometry = node->geometry();
-    geometry->allocate(1 + 2 * points, 9 * points);
-    QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();
-    quint16* indices = geometry->indexDataAsUShort();
-    *vertices++ = softVertex(QPointF(width() / 2.0, height() / 2.0), color_, 1.0);
+    geometry.allocate(1 + 2 * points, 9 * points);
+    QSGGeometry::ColoredPoint2D* vertices = geometry.vertexDataAsColoredPoint2D();
+    quint16* indices = geometry.indexDataAsUShort();
+    *vertices++ = softVertex(middle, color, 1.0);
     for (int i = 0; i < points; ++i) {
         const QPointF& centre = around.centres[static_cast<std::size_t>(i)];
         const QPointF& along = around.directions[static_cast<std::size_t>(i)];
-        *vertices++ = softVertex(centre + along * std::max(0.0, radius - halfFeather), color_, 1.0);
-        *vertices++ = softVertex(centre + along * (radius + halfFeather), color_, 0.0);
+        *vertices++ = softVertex(centre + along * std::max(0.0, corner - halfFeather), color, 1.0);
+        *vertices++ = softVertex(centre + along * (corner + halfFeather), color, 0.0);
     }
     for (int i = 0; i < points; ++i) {
         const auto in = static_cast<quint16>(1 + 2 * i);
@@ -129,6 +74,29 @@ QSGNode* RoundedMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
             *indices++ = index;
         }
     }
+}
+
+} // namespace
+
+RoundedMark::RoundedMark(QQuickItem* parent)
+    : SoftShape(parent) {}
+
+QSGNode* RoundedMark::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
+    if (width() <= 0.0 || height() <= 0.0 || color().alpha() == 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto* node = oldNode != nullptr ? static_cast<QSGGeometryNode*>(oldNode)
+                                    : newSoftMeshNode(QSGGeometry::DrawTriangles);
+    const double scale = devicePixelsPerUnit(*this);
+    const double halfFeather = 0.5 / scale;
+    // Corners rounder than the soft edge itself would leave a sharp one; at half a device pixel they are
+    // still square to the eye.
+    const double corner = std::clamp(std::max(radius(), halfFeather), 0.0, std::min(width(), height()) / 2.0);
+    const double quarterLength = (corner + halfFeather) * scale * std::numbers::pi / 2.0;
+    const int steps = std::clamp(static_cast<int>(std::ceil(quarterLength / DevicePixelsPerWedge)), 1, 16);
+    fillMark(*node->geometry(), outline(width(), height(), corner, steps),
+             QPointF(width() / 2.0, height() / 2.0), corner, halfFeather, color());
     node->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
     return node;
 }

@@ -36,81 +36,20 @@ constexpr std::array<Corner, 4> Corners{{
 } // namespace
 
 TileCorners::TileCorners(QQuickItem* parent)
-    : QQuickItem(parent) {
-    setFlag(ItemHasContents, true);
-}
-
-void TileCorners::setColor(const QColor& color) {
-    if (color_ == color) {
-        return;
-    }
-    color_ = color;
-    update();
-    Q_EMIT colorChanged();
-}
-
-void TileCorners::setRadius(qreal radius) {
-    if (qFuzzyCompare(radius_, radius)) {
-        return;
-    }
-    radius_ = radius;
-    update();
-    Q_EMIT radiusChanged();
-}
-
-void TileCorners::setFilled(bool filled) {
-    if (filled_ == filled) {
-        return;
-    }
-    filled_ = filled;
-    update();
-    Q_EMIT filledChanged();
-}
-
-void TileCorners::setSeeThrough(bool seeThrough) {
-    if (seeThrough_ == seeThrough) {
-        return;
-    }
-    seeThrough_ = seeThrough;
-    update();
-    Q_EMIT seeThroughChanged();
-}
-
-void TileCorners::setFrameWidth(qreal frameWidth) {
-    if (qFuzzyCompare(frameWidth_, frameWidth)) {
-        return;
-    }
-    frameWidth_ = frameWidth;
-    update();
-    Q_EMIT frameWidthChanged();
-}
-
-void TileCorners::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        update();
-    }
-}
-
-void TileCorners::itemChange(ItemChange change, const ItemChangeData& value) {
-    QQuickItem::itemChange(change, value);
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged) {
-        update();
-    }
-}
+    : SoftShape(parent) {}
 
 // One corner's fan: the arc's centre, then per step an inner point of the full colour and an outer one
 // that is clear; a wedge of the fan and two triangles of the soft edge join each step to the next.
 void TileCorners::appendCorner(const CornerFan& fan, QSGGeometry::ColoredPoint2D*& vertices,
                                quint16*& indices, quint16 first) const {
-    *vertices++ = softVertex(fan.centre, color_, 1.0);
+    *vertices++ = softVertex(fan.centre, color(), 1.0);
     for (int i = 0; i <= fan.steps; ++i) {
         const double angle = (fan.startDegrees + 90.0 * i / fan.steps) * std::numbers::pi / 180.0;
         const QPointF along(std::cos(angle), std::sin(angle));
         const QPointF inner = fan.centre + along * fan.inner;
         const QPointF outer = fan.centre + along * fan.outer;
-        *vertices++ = softVertex(inner, color_, 1.0);
-        *vertices++ = softVertex(outer, color_, 0.0);
+        *vertices++ = softVertex(inner, color(), 1.0);
+        *vertices++ = softVertex(outer, color(), 0.0);
     }
     for (int i = 0; i < fan.steps; ++i) {
         const auto in = static_cast<quint16>(first + 1 + 2 * i);
@@ -124,15 +63,15 @@ void TileCorners::appendCorner(const CornerFan& fan, QSGGeometry::ColoredPoint2D
 }
 
 QSGNode* TileCorners::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    const double radius = std::max(0.0, std::min({radius_, width() / 2.0, height() / 2.0}));
-    if (color_.alpha() == 0 || (radius <= 0.0 && !filled_)) {
+    const double corner = std::max(0.0, std::min({radius(), width() / 2.0, height() / 2.0}));
+    if (color().alpha() == 0 || (corner <= 0.0 && !filled_)) {
         delete oldNode;
         return nullptr;
     }
     auto* node = oldNode != nullptr ? static_cast<QSGGeometryNode*>(oldNode)
                                     : newSoftMeshNode(QSGGeometry::DrawTriangles);
-    updateCorners(*node, radius);
-    updateCross(*node, radius);
+    updateCorners(*node, corner);
+    updateCross(*node, corner);
     return node;
 }
 
@@ -216,9 +155,9 @@ void TileCorners::updateCross(QSGGeometryNode& cornersNode, double radius) const
     geometry->allocate(static_cast<int>(strip.size()), 0);
     QSGGeometry::ColoredPoint2D* vertices = geometry->vertexDataAsColoredPoint2D();
     for (const QPointF& point : strip) {
-        *vertices++ = softVertex(point, color_, 1.0);
+        *vertices++ = softVertex(point, color(), 1.0);
     }
-    cross->material()->setFlag(QSGMaterial::Blending, seeThrough_ || color_.alpha() < 255);
+    cross->material()->setFlag(QSGMaterial::Blending, seeThrough_ || color().alpha() < 255);
     cross->markDirty(QSGNode::DirtyGeometry | QSGNode::DirtyMaterial);
 }
 

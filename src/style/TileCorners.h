@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QColor>
-#include <QQuickItem>
+#include "SoftShape.h"
+
 #include <QSGGeometry>
 #include <QSGGeometryNode>
 #include <QtQml/qqmlregistration.h>
@@ -18,11 +18,9 @@ namespace pneumora {
 // overlap them, so each pixel is filled once, and it draws as opaque while the colour is, the corners
 // alone blending. `seeThrough` blends the cross too, for a tile that is faded. With a `frameWidth` as
 // well, the cross is only the four bands of that width between the corners: the frame of a tile.
-class TileCorners : public QQuickItem {
+class TileCorners : public SoftShape {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool filled READ filled WRITE setFilled NOTIFY filledChanged)
     Q_PROPERTY(bool seeThrough READ seeThrough WRITE setSeeThrough NOTIFY seeThroughChanged)
     Q_PROPERTY(qreal frameWidth READ frameWidth WRITE setFrameWidth NOTIFY frameWidthChanged)
@@ -30,28 +28,20 @@ class TileCorners : public QQuickItem {
 public:
     explicit TileCorners(QQuickItem* parent = nullptr);
 
-    QColor color() const { return color_; }
-    void setColor(const QColor& color);
-    qreal radius() const { return radius_; }
-    void setRadius(qreal radius);
     bool filled() const { return filled_; }
-    void setFilled(bool filled);
+    void setFilled(bool filled) { assign(filled_, filled, &TileCorners::filledChanged); }
     bool seeThrough() const { return seeThrough_; }
-    void setSeeThrough(bool seeThrough);
+    void setSeeThrough(bool seeThrough) { assign(seeThrough_, seeThrough, &TileCorners::seeThroughChanged); }
     qreal frameWidth() const { return frameWidth_; }
-    void setFrameWidth(qreal frameWidth);
+    void setFrameWidth(qreal frameWidth) { assign(frameWidth_, frameWidth, &TileCorners::frameWidthChanged); }
 
 Q_SIGNALS:
-    void colorChanged();
-    void radiusChanged();
     void filledChanged();
     void seeThroughChanged();
     void frameWidthChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     // One corner's quarter: where its arc's centre is, where it starts, and its radii inside and outside
@@ -68,8 +58,6 @@ private:
     void updateCorners(QSGGeometryNode& node, double radius) const;
     void updateCross(QSGGeometryNode& cornersNode, double radius) const;
 
-    QColor color_ = Qt::white;
-    qreal radius_ = 0.0;
     bool filled_ = false;
     bool seeThrough_ = false;
     qreal frameWidth_ = 0.0;
