@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "FrameLoop.h"
 #include "Injector.h"
+#include "PreparedShaders.h"
 #include "Runtime.h"
 #include "Scene.h"
 #include "SceneManager.h"
@@ -130,6 +131,7 @@ bool Application::start() {
     if (qEnvironmentVariableIsEmpty("QSG_RENDERER_BATCH_VERTEX_THRESHOLD")) {
         qputenv("QSG_RENDERER_BATCH_VERTEX_THRESHOLD", "8192");
     }
+    registerPreparedShaders();
     run_ = std::make_unique<Run>(options_);
     connect(&run_->runtime.scenes(), &platform::SceneManager::quitRequested, this,
             &Application::quitRequested);
