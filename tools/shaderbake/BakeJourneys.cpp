@@ -1,11 +1,11 @@
 #include "BakeJourneys.h"
 
 #include "Application.h"
+#include "FrameMeasure.h"
 #include "SettingsStore.h"
 #include "ShaderHarvest.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -17,35 +17,15 @@ namespace pneumora::shaderbake {
 
 namespace {
 
-constexpr int SceneTimeout = 30000;
-constexpr int ViewTimeout = 10000;
+// Generous: the build may run on a busy machine, and a scene that does not come up fails it.
+constexpr int SceneTimeout = 60000;
+constexpr int ViewTimeout = 20000;
 
-bool runFor(int milliseconds, const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using bench::findItem;
+using bench::runUntil;
 
 void wait(int milliseconds) {
-    runFor(milliseconds, [] { return false; });
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (root->objectName() == name) {
-        return root;
-    }
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+    runUntil([] { return false; }, milliseconds);
 }
 
 bool shown(QQuickWindow& window, const QString& name) {
@@ -66,7 +46,7 @@ bool answerPopup(QQuickWindow& window) {
     QQuickItem* popup = findItem(window.contentItem(), QStringLiteral("PopupPanel"));
     if (QQuickItem* ok = findItem(popup, QStringLiteral("ButtonOk")); ok != nullptr && ok->isVisible()) {
         tap(window, ok);
-        runFor(ViewTimeout, [&] { return !popup->isVisible(); });
+        runUntil([&] { return !popup->isVisible(); }, ViewTimeout);
     }
     return true;
 }
@@ -76,10 +56,12 @@ bool answerPopup(QQuickWindow& window) {
 bool reach(QQuickWindow& window, const QString& panel, int milliseconds, int atLeast = 0) {
     QElapsedTimer clock;
     clock.start();
-    const bool reached = runFor(milliseconds, [&] {
-        return !answerPopup(window) && shown(window, panel) &&
-               !shown(window, QStringLiteral("LoadingPanel")) && clock.elapsed() >= atLeast;
-    });
+    const bool reached = runUntil(
+        [&] {
+            return !answerPopup(window) && shown(window, panel) &&
+                   !shown(window, QStringLiteral("LoadingPanel")) && clock.elapsed() >= atLeast;
+        },
+        milliseconds);
     if (!reached) {
         QTextStream(stderr) << panel << " did not show\n";
     }
@@ -101,7 +83,7 @@ void collectNextFrame(QQuickWindow& window, ShaderHarvest& harvest) {
         },
         Qt::DirectConnection);
     window.update();
-    runFor(ViewTimeout, [&] { return collected; });
+    runUntil([&] { return collected; }, ViewTimeout);
     QObject::disconnect(connection);
 }
 
@@ -144,12 +126,14 @@ bool bakeShowroom(int quality, ShaderHarvest& harvest) {
     bool up = reach(window, QStringLiteral("ButtonSkip"), SceneTimeout);
     if (up) {
         // A tap while the slide still fades in is not taken: tap until the showroom opens.
-        up = runFor(SceneTimeout, [&] {
-            if (shown(window, QStringLiteral("ButtonSkip"))) {
-                tap(window, findItem(window.contentItem(), QStringLiteral("ButtonSkip")));
-            }
-            return runFor(3000, [&] { return shown(window, QStringLiteral("ShowroomMainViewPanel")); });
-        });
+        up = runUntil(
+            [&] {
+                if (shown(window, QStringLiteral("ButtonSkip"))) {
+                    tap(window, findItem(window.contentItem(), QStringLiteral("ButtonSkip")));
+                }
+                return runUntil([&] { return shown(window, QStringLiteral("ShowroomMainViewPanel")); }, 3000);
+            },
+            SceneTimeout);
     }
     if (up && reach(window, QStringLiteral("ShowroomMainViewPanel"), SceneTimeout, QuestionsAfter)) {
         collectNextFrame(window, harvest);
