@@ -81,39 +81,39 @@ void ShaderHarvest::collect(QQuickWindow& window) {
     findViews(window.contentItem(), views);
     const QSSGRef<QSSGShaderCache> cache(new QSSGShaderCache(context->rhiContext(), &bakeForOpenGl));
     for (QQuick3DViewport* view : std::as_const(views)) {
-        QSSGRenderLayer* layer = layerOf(view);
-        if (layer == nullptr) {
-            continue;
-        }
-        // The scene is prepared again here, since what the last frame prepared is already let go.
-        context->beginFrame(layer);
-        if (context->prepareLayerForRender(*layer) || layer->renderData != nullptr) {
-            QSSGLayerRenderData& data = *layer->renderData;
-            const QSSGShaderFeatures features = data.features;
-            for (const auto* list :
-                 {&data.opaqueObjects, &data.transparentObjects, &data.screenTextureObjects}) {
-                for (const QSSGRenderableObjectHandle& handle : *list) {
-                    if (!handle.obj->renderableFlags.isDefaultMaterialMeshSubset()) {
-                        continue;
-                    }
-                    auto& renderable = static_cast<QSSGSubsetRenderable&>(*handle.obj);
-                    QByteArray key;
-                    const QSSGRef<QSSGRhiShaderPipeline> pipeline =
-                        QSSGRenderer::generateRhiShaderPipelineImpl(
-                            renderable, context->shaderLibraryManager(), cache,
-                            context->shaderProgramGenerator(),
-                            context->renderer()->defaultMaterialShaderKeyProperties(), features, key);
-                    if (pipeline.isNull() || pipeline->vertexStage() == nullptr ||
-                        pipeline->fragmentStage() == nullptr) {
-                        continue;
-                    }
-                    entries_.insert(QSSGShaderCacheKey::generateHashCode(key, features),
-                                    {key, featureDefines(features), pipeline->vertexStage()->shader(),
-                                     pipeline->fragmentStage()->shader()});
-                }
+        if (QSSGRenderLayer* layer = layerOf(view)) {
+            // The scene is prepared again here, since what the last frame prepared is already let go.
+            context->beginFrame(layer);
+            context->prepareLayerForRender(*layer);
+            if (layer->renderData != nullptr) {
+                collectLayer(*context, cache, *layer->renderData);
             }
+            context->endFrame(layer);
         }
-        context->endFrame(layer);
+    }
+}
+
+void ShaderHarvest::collectLayer(QSSGRenderContextInterface& context, const QSSGRef<QSSGShaderCache>& cache,
+                                 QSSGLayerRenderData& data) {
+    const QSSGShaderFeatures features = data.features;
+    for (const auto* list : {&data.opaqueObjects, &data.transparentObjects, &data.screenTextureObjects}) {
+        for (const QSSGRenderableObjectHandle& handle : *list) {
+            if (!handle.obj->renderableFlags.isDefaultMaterialMeshSubset()) {
+                continue;
+            }
+            QByteArray key;
+            const QSSGRef<QSSGRhiShaderPipeline> pipeline = QSSGRenderer::generateRhiShaderPipelineImpl(
+                static_cast<QSSGSubsetRenderable&>(*handle.obj), context.shaderLibraryManager(), cache,
+                context.shaderProgramGenerator(), context.renderer()->defaultMaterialShaderKeyProperties(),
+                features, key);
+            if (pipeline.isNull() || pipeline->vertexStage() == nullptr ||
+                pipeline->fragmentStage() == nullptr) {
+                continue;
+            }
+            entries_.insert(QSSGShaderCacheKey::generateHashCode(key, features),
+                            {key, featureDefines(features), pipeline->vertexStage()->shader(),
+                             pipeline->fragmentStage()->shader()});
+        }
     }
 }
 

@@ -7,6 +7,10 @@
 #include <QtGui/private/qshader_p.h>
 
 class QQuickWindow;
+class QSSGLayerRenderData;
+class QSSGRenderContextInterface;
+class QSSGShaderCache;
+template <typename T> class QSSGRef;
 
 namespace pneumora::shaderbake {
 
@@ -23,6 +27,10 @@ public:
     bool write(const QString& path) const;
 
 private:
+    // Generates the shaders of every material that the layer's last preparation draws.
+    void collectLayer(QSSGRenderContextInterface& context, const QSSGRef<QSSGShaderCache>& cache,
+                      QSSGLayerRenderData& data);
+
     struct Entry {
         QByteArray key;
         QMap<QByteArray, bool> features;
